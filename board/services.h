@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+namespace zv {
+
+// Message-box style codes: icon plus buttons, as the game's boxes are described.
+enum MsgBoxStyle : int {
+    StyleStop = 16,        // stop icon, OK
+    StyleExclamation = 48, // exclamation icon, OK
+    StyleInformation = 64, // information icon, OK
+    StyleQuitQuestion = 292 // Yes/No, question icon, No is the default
+};
+inline constexpr int AnswerOk = 1;
+inline constexpr int AnswerYes = 6;
+inline constexpr int AnswerNo = 7;
+
+// The modal boxes and the way out that the rules need from the window system.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    // Waits until the user closes the box; returns the answer code (6 for Yes).
+    virtual int MsgBox(const QString &text, int style, const QString &title) = 0;
+    // Returns the typed text, or the empty text when cancelled.
+    virtual QString InputBox(const QString &prompt, const QString &title,
+                             const QString &defaultText = QString()) = 0;
+    // Ends the program at once: every window closes and no further game event runs.
+    virtual void EndProgram() = 0;
+};
+
+struct Date
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    // Seconds since midnight, single precision, with the fraction of a second.
+    virtual float SecondsSinceMidnight() = 0;
+    virtual Date Today() = 0;
+};
+
+// A uniform generator that can be reseeded from a number.
+class Random
+{
+public:
+    virtual ~Random() = default;
+    virtual void Randomize(double seed) = 0;
+    // Uniform in [0, 1).
+    virtual double Rnd() = 0;
+};
+
+} // namespace zv

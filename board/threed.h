@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zv {
+
+// Stand-ins for the 3D frame, caption panel and push button the windows are drawn with.
+// Every one of them is a windowed control: the hover tips find them under the pointer.
+
+inline constexpr char WindowedProperty[] = "windowed";
+inline constexpr char TagProperty[] = "Tag";
+
+void markWindowed(QWidget *control);
+void setTag(QWidget *control, const QString &tag);
+
+class SSFrame : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit SSFrame(const QString &caption, QWidget *parent = nullptr);
+};
+
+class SSPanel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit SSPanel(const QString &caption, QWidget *parent = nullptr);
+};
+
+class SSCommand : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit SSCommand(const QString &caption, QWidget *parent = nullptr);
+};
+
+} // namespace zv

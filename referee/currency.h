@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zv {
+
+// A signed fixed-point decimal with four places, the way game times are stored and compared.
+class Currency
+{
+public:
+    static constexpr std::int64_t Scale = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency fromUnits(std::int64_t tenThousandths) { return Currency(tenThousandths); }
+    // A game time: ticks of 250 ms, so a quarter second is 2500 units.
+    static constexpr Currency fromTicks(std::int16_t ticks) { return Currency(std::int64_t{ticks} * (Scale / 4)); }
+
+    constexpr std::int64_t units() const { return m_units; }
+
+    // Shortest decimal form: no trailing zeros, no decimal mark for whole numbers, "-" when negative.
+    QString toString() const;
+
+    friend constexpr auto operator<=>(Currency, Currency) = default;
+
+private:
+    constexpr explicit Currency(std::int64_t units) : m_units(units) {}
+    std::int64_t m_units = 0;
+};
+
+} // namespace zv

@@ -1,0 +1,113 @@
+#pragma once
+
+// Scripted stand-ins for the rules' ports, so a test decides every answer, time and draw.
+
+#include "board/services.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <functional>
+
+namespace zv::test {
+
+struct ShownBox
+{
+    QString text;
+    int style = 0;
+    QString title;
+};
+
+struct AskedInput
+{
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+class ScriptedDialogs : public Dialogs
+{
+public:
+    // Answers given in turn; once used up, every box answers defaultAnswer.
+    std::deque<int> answers;
+    int defaultAnswer = AnswerOk;
+    std::deque<QString> typed;
+    QList<ShownBox> boxes;
+    QList<AskedInput> inputs;
+    int endCount = 0;
+    // Runs while a box is "open", so a test can look at the state at that moment.
+    std::function<void(const ShownBox &)> whileBoxOpen;
+    std::function<void(const AskedInput &)> whileInputOpen;
+
+    int MsgBox(const QString &text, int style, const QString &title) override
+    {
+        boxes.append({text, style, title});
+        if (whileBoxOpen)
+            whileBoxOpen(boxes.last());
+        if (answers.empty())
+            return defaultAnswer;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    QString InputBox(const QString &prompt, const QString &title, const QString &defaultText) override
+    {
+        inputs.append({prompt, title, defaultText});
+        if (whileInputOpen)
+            whileInputOpen(inputs.last());
+        if (typed.empty())
+            return {};
+        QString answer = typed.front();
+        typed.pop_front();
+        return answer;
+    }
+
+    void EndProgram() override { ++endCount; }
+};
+
+class FixedClock : public Clock
+{
+public:
+    float seconds = 43200.25f;
+    Date date{1996, 12, 19};
+    int secondsReads = 0;
+
+    float SecondsSinceMidnight() override
+    {
+        ++secondsReads;
+        return seconds;
+    }
+    Date Today() override { return date; }
+};
+
+// Draws come from a script; past its end it repeats the last value (or 0).
+class ScriptedRandom : public Random
+{
+public:
+    std::deque<double> draws;
+    QList<double> seeds;
+    int drawCount = 0;
+
+    void Randomize(double seed) override { seeds.append(seed); }
+    double Rnd() override
+    {
+        ++drawCount;
+        if (draws.empty())
+            return m_last;
+        m_last = draws.front();
+        draws.pop_front();
+        return m_last;
+    }
+
+    // The draw that makes int(9 * r + 1) give cell n.
+    static double forCell(int n) { return (n - 1 + 0.5) / 9.0; }
+    // The draw that makes int(2 * r + 1) give side 1 (user) or 2 (computer).
+    static double forToss(int side) { return side == 1 ? 0.25 : 0.75; }
+
+private:
+    double m_last = 0.0;
+};
+
+} // namespace zv::test
