@@ -14,6 +14,10 @@ public:
     void Pick();
     void RandomPiece();
 
+    // Tries before RandomPiece gives up on the generator and takes the lowest empty cell; with
+    // a sound generator that is never reached (one empty cell: (8/9)^1000, about 1e-51).
+    static constexpr int MaxTries = 1000;
+
 private:
     Board &m_board;
     const GameState &m_state;
