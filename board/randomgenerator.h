@@ -1,0 +1,32 @@
+#pragma once
+
+#include "services.h"
+
+#include <cstdint>
+
+namespace zv {
+
+// The game's real source of chance. Reseeding folds the seed into the running state instead of
+// replacing it, so the many reseeds with one reading of a coarse clock still give fresh draws.
+class RandomGenerator : public Random
+{
+public:
+    // Starts from an unpredictable state.
+    RandomGenerator();
+    // Starts from a given state, for reproducible sequences.
+    explicit RandomGenerator(std::uint64_t state);
+
+    void Randomize(double seed) override;
+    double Rnd() override;
+
+    // The top 53 bits as a double in [0, 1); all 64 bits would round up to 1.0.
+    static constexpr double unitFromBits(std::uint64_t bits)
+    {
+        return static_cast<double>(bits >> 11) * 0x1.0p-53;
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
+} // namespace zv
