@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
+#include <optional>
 
 namespace zv {
 
@@ -21,6 +23,9 @@ public:
 
     // Shortest decimal form: no trailing zeros, no decimal mark for whole numbers, "-" when negative.
     QString toString() const;
+    // Reads a plain decimal such as "12.5", "-3" or ".25"; digits past the fourth place are
+    // rounded half away from zero. Blanks, exponents and out-of-range values give nullopt.
+    static std::optional<Currency> parse(QStringView text);
 
     friend constexpr auto operator<=>(Currency, Currency) = default;
 
