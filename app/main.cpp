@@ -1,7 +1,29 @@
+#include "board/form1.h"
+#include "board/qtdialogs.h"
+#include "board/randomgenerator.h"
+#include "board/systemclock.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The hover tips ask where the pointer is over the whole desktop, which a Wayland client
+    // cannot do; there the game runs through XWayland unless the user picked a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("zorvane"));
+    QApplication::setApplicationDisplayName(QString());
+
+    zv::Form1 *mainWindow = nullptr;
+    zv::QtDialogs dialogs([&mainWindow]() -> QWidget * { return mainWindow; });
+    zv::SystemClock clock;
+    zv::RandomGenerator random;
+
+    zv::Form1 form(dialogs, clock, random);
+    mainWindow = &form;
+    form.show();
+    return app.exec();
 }

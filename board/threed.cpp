@@ -1,6 +1,11 @@
 #include "threed.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace zv {
 
@@ -12,6 +17,13 @@ void markWindowed(QWidget *control)
 void setTag(QWidget *control, const QString &tag)
 {
     control->setProperty(TagProperty, tag);
+}
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
 }
 
 SSFrame::SSFrame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
@@ -40,6 +52,24 @@ SSCommand::SSCommand(const QString &caption, QWidget *parent) : QPushButton(capt
     markWindowed(this);
     setTag(this, QString());
     setAutoDefault(false);
+}
+
+} // namespace zv
+
+namespace zv {
+
+void SSPanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    QFont font = this->font();
+    const QRect area = contentsRect().adjusted(1, 0, -1, 0);
+    const int needed = QFontMetrics(font).horizontalAdvance(text());
+    if (needed > area.width() && area.width() > 0)
+        font.setStretch(std::max(50, area.width() * 100 / needed));
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
 }
 
 } // namespace zv

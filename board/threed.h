@@ -15,6 +15,10 @@ inline constexpr char TagProperty[] = "Tag";
 void markWindowed(QWidget *control);
 void setTag(QWidget *control, const QString &tag);
 
+// The fonts the windows name are asked for by name; where a machine lacks them, prefer
+// substitutes of similar width before fontconfig's general default.
+void installFontSubstitutes();
+
 class SSFrame : public QGroupBox
 {
     Q_OBJECT
@@ -27,6 +31,10 @@ class SSPanel : public QLabel
     Q_OBJECT
 public:
     explicit SSPanel(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    // A caption wider than the panel is drawn condensed rather than cut off at both ends.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class SSCommand : public QPushButton

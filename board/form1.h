@@ -1,0 +1,113 @@
+#pragma once
+
+#include "board/board.h"
+#include "board/hoverhighlight.h"
+#include "flow/game.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSvgRenderer;
+class QTimer;
+
+namespace zv {
+
+class LineLayer;
+class PictureBox;
+class SSCommand;
+class SSFrame;
+class SSPanel;
+
+// The main window: a thin view over the Game. It renders the board model and turns clicks,
+// menu entries and timer ticks into the game's operations.
+class Form1 : public QMainWindow, private BoardObserver
+{
+    Q_OBJECT
+public:
+    Form1(Dialogs &dialogs, Clock &clock, Random &random, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    Game &game() { return m_game; }
+    const HoverHighlight &highlight() const { return m_highlight; }
+
+    // The computer's moves, reachable on the window as the game's design names them.
+    void Pick() { m_game.opponent().Pick(); }
+    void RandomPiece() { m_game.opponent().RandomPiece(); }
+
+    // The window's controls in their fixed order, as the hover tips search them.
+    QList<QWidget *> Controls() const;
+
+    double twipsPerPixelX() const { return m_tppX; }
+    double twipsPerPixelY() const { return m_tppY; }
+
+    // The picture each content shows: the Ball's, the Tube's, or Blank's empty one.
+    QSvgRenderer *pictureOf(CellContent content) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void boardChanged(BoardChange change, int index) override;
+    void buildMenu();
+    void buildControls();
+    void buildBoard(QWidget *frame);
+    void connectEvents();
+    void renderAll();
+    void renderHighlight();
+    void centreOnScreen();
+
+    QRect twipsRect(int left, int top, int width, int height) const;
+    int pxX(int twips) const;
+    int pxY(int twips) const;
+
+    Game m_game;
+    HoverHighlight m_highlight;
+    double m_tppX = 15.0;
+    double m_tppY = 15.0;
+    bool m_centredWithFrame = false;
+
+    std::unique_ptr<QSvgRenderer> m_ballPicture;
+    std::unique_ptr<QSvgRenderer> m_tubePicture;
+    std::unique_ptr<QSvgRenderer> m_logoPicture;
+    std::unique_ptr<QSvgRenderer> m_usersPicture;
+    std::unique_ptr<QSvgRenderer> m_computerPicture;
+
+    QMenu *mnuOptions = nullptr;
+    QAction *mnuNew = nullptr;
+    QAction *mnuRecords = nullptr;
+    QAction *mnuInformation = nullptr;
+    QAction *mnuSep1 = nullptr;
+    QAction *mnuExit = nullptr;
+
+    SSFrame *SSFrame1 = nullptr;
+    SSPanel *SSPanel1 = nullptr;
+    SSPanel *SSPanel2 = nullptr;
+    SSPanel *SSPanel3 = nullptr;
+    SSPanel *SSPanel4 = nullptr;
+    SSPanel *SSPanel5 = nullptr;
+    QLineEdit *txtMessage = nullptr;
+    SSCommand *SSCommand1 = nullptr;
+    SSCommand *SSCommand2 = nullptr;
+    QLabel *lblUser = nullptr;
+    QLabel *lblPC = nullptr;
+    PictureBox *Image1 = nullptr;
+    PictureBox *Image2 = nullptr;
+    PictureBox *Image12 = nullptr;
+    PictureBox *Image13 = nullptr;
+    PictureBox *Image14 = nullptr;
+    PictureBox *Blank = nullptr;
+    std::array<PictureBox *, CellCount> m_cells{}; // Image3 .. Image11
+    LineLayer *m_lines = nullptr;
+    QTimer *Timer1 = nullptr;
+};
+
+} // namespace zv

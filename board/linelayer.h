@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QWidget>
+
+namespace zv {
+
+// A line shape: two end points in twips, a colour, a width in pixels, a visible flag.
+struct LineShape
+{
+    QString name;
+    QPoint from;
+    QPoint to;
+    QColor color;
+    int widthPixels = 1;
+    bool visible = true;
+};
+
+// Draws the board's grid lines and red win markers over the cells. Lines have no window of
+// their own, so the layer lets every pointer event through to what lies beneath.
+class LineLayer : public QWidget
+{
+    Q_OBJECT
+public:
+    LineLayer(double twipsPerPixel, QWidget *parent = nullptr);
+
+    void addLine(const LineShape &line);
+    const QList<LineShape> &lines() const { return m_lines; }
+    const LineShape *line(const QString &name) const;
+    void setLineVisible(const QString &name, bool visible);
+    // End points converted to pixels of this layer.
+    QPoint toPixels(QPoint twips) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    double m_twipsPerPixel;
+    QList<LineShape> m_lines;
+};
+
+} // namespace zv

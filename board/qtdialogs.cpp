@@ -1,0 +1,74 @@
+#include "qtdialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace zv {
+
+QtDialogs::QtDialogs(std::function<QWidget *()> parent) : m_parent(std::move(parent)) {}
+
+int QtDialogs::MsgBox(const QString &text, int style, const QString &title)
+{
+    QWidget *parent = m_parent ? m_parent() : nullptr;
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (style & 0x70) {
+    case 16:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case 32:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case 48:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case 64:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    if ((style & 0x7) == 4) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton((style & 0x300) == 256 ? QMessageBox::No : QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int result = box.exec();
+    switch (result) {
+    case QMessageBox::Yes:
+        return AnswerYes;
+    case QMessageBox::No:
+        return AnswerNo;
+    default:
+        return AnswerOk;
+    }
+}
+
+QString QtDialogs::InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    QWidget *parent = m_parent ? m_parent() : nullptr;
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+void QtDialogs::EndProgram()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    if (m_onEnd)
+        m_onEnd();
+    // Leave the event loop at once; the windows go with it, and no game event runs after this.
+    QCoreApplication::exit(0);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+}
+
+} // namespace zv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "board/services.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace zv {
+
+// The modal boxes as Qt dialogs, and the way out through the Qt event loop.
+class QtDialogs : public Dialogs
+{
+public:
+    // parent gives the window the boxes are centred over (may return nullptr).
+    explicit QtDialogs(std::function<QWidget *()> parent = {});
+
+    int MsgBox(const QString &text, int style, const QString &title) override;
+    QString InputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+    void EndProgram() override;
+
+    bool ending() const { return m_ending; }
+    // Runs once the program is told to end, before any window closes.
+    void setOnEnd(std::function<void()> onEnd) { m_onEnd = std::move(onEnd); }
+
+private:
+    std::function<QWidget *()> m_parent;
+    std::function<void()> m_onEnd;
+    bool m_ending = false;
+};
+
+} // namespace zv

@@ -1,0 +1,19 @@
+#include "systemclock.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace zv {
+
+float SystemClock::SecondsSinceMidnight()
+{
+    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}
+
+Date SystemClock::Today()
+{
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+} // namespace zv

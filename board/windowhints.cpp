@@ -1,0 +1,44 @@
+#include "windowhints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace zv {
+
+void withdrawMaximize(QWidget *window)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !window->windowHandle())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    static const char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    if (!atom)
+        return;
+
+    enum : std::uint32_t {
+        HintFunctions = 1,
+        HintDecorations = 2,
+        FuncMove = 4,
+        FuncMinimize = 8,
+        FuncClose = 32,
+        DecorBorder = 2,
+        DecorTitle = 8,
+        DecorMenu = 16,
+        DecorMinimize = 32,
+    };
+    const std::uint32_t hints[5] = {HintFunctions | HintDecorations, FuncMove | FuncMinimize | FuncClose,
+                                    DecorBorder | DecorTitle | DecorMenu | DecorMinimize, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        atom->atom, atom->atom, 32, 5, hints);
+    xcb_flush(connection);
+    std::free(atom);
+}
+
+} // namespace zv

@@ -1,0 +1,55 @@
+#include "game.h"
+
+namespace zv {
+
+Game::Game(Dialogs &dialogs, Clock &clock, Random &random)
+    : m_dialogs(dialogs), m_referee(m_board, m_state, dialogs),
+      m_opponent(m_board, m_state, random, clock),
+      m_flow(m_board, m_state, random, clock, m_referee, m_opponent)
+{
+}
+
+QString Game::makerNotice()
+{
+    return QStringLiteral("\u00a9 1997 Velmora Games");
+}
+
+QString Game::designerCredit()
+{
+    return QStringLiteral("Designed and written by the Zorvane team.");
+}
+
+QString Game::contactAddress()
+{
+    return QStringLiteral("zorvane@example.org");
+}
+
+void Game::Load()
+{
+    m_state.ClockTicks = 0;
+    m_state.UserScore = 0;
+    m_state.CpuScore = 0;
+}
+
+bool Game::QueryUnload()
+{
+    if (m_dialogs.MsgBox(QStringLiteral("Do you want to quit?"), StyleQuitQuestion,
+                         QStringLiteral("Give up"))
+        != AnswerYes)
+        return false;
+    m_dialogs.EndProgram();
+    return true;
+}
+
+void Game::Information()
+{
+    m_dialogs.MsgBox(designerCredit(), StyleInformation, makerNotice());
+}
+
+void Game::Records()
+{
+    if (m_records)
+        m_records();
+}
+
+} // namespace zv

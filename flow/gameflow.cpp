@@ -1,0 +1,78 @@
+#include "gameflow.h"
+
+#include "opponent/opponent.h"
+#include "referee/referee.h"
+
+#include <algorithm>
+
+namespace zv {
+
+namespace {
+
+int cellFromDraw(double r)
+{
+    return std::clamp(static_cast<int>(9.0 * r + 1.0), 1, CellCount);
+}
+
+} // namespace
+
+GameFlow::GameFlow(Board &board, GameState &state, Random &random, Clock &clock, Referee &referee,
+                   Opponent &opponent)
+    : m_board(board), m_state(state), m_random(random), m_clock(clock), m_referee(referee),
+      m_opponent(opponent)
+{
+}
+
+void GameFlow::NewGame()
+{
+    for (int i = 0; i < LineCount; ++i)
+        m_board.setMarkerVisible(lineAt(i), false);
+    m_state.GameDrawn = false;
+    m_state.ClockTicks = 0;
+    m_board.setTimerRunning(true);
+    m_state.LineMade = false;
+    m_state.UserWon = false;
+    m_board.setStatusText(QStringLiteral("Pick the PIECE you want to use in this game"));
+    for (int n = 1; n <= CellCount; ++n) {
+        m_board.setCell(n, CellContent::Blank);
+        m_board.setCellEnabled(n, true);
+    }
+    m_board.setChooserVisible(true);
+    m_state.GameOn = true;
+    m_state.MovesAllowed = false;
+}
+
+void GameFlow::ChoosePiece(Piece chosen)
+{
+    m_state.MovesAllowed = true;
+    if (m_state.GameOn) {
+        m_state.UserPiece = chosen;
+        m_state.CpuPiece = otherPiece(chosen);
+        m_board.setChooserVisible(false);
+    }
+
+    m_random.Randomize(m_clock.SecondsSinceMidnight());
+    const int toss = static_cast<int>(2.0 * m_random.Rnd() + 1.0);
+    if (toss == 1) {
+        m_board.setStatusText(
+            QStringLiteral("You won the coin toss. Ok start the game. Click in the spot you wish."));
+        return;
+    }
+    m_board.setStatusText(QStringLiteral("The CPU won the coin toss. I will start this time."));
+    // The board is empty here, so any cell is free for the opening piece.
+    m_board.place(cellFromDraw(m_random.Rnd()), m_state.CpuPiece);
+}
+
+void GameFlow::CellClick(int n)
+{
+    if (!(m_state.GameOn && m_state.MovesAllowed) || m_referee.passRunning())
+        return;
+    m_board.place(n, m_state.UserPiece == Piece::Ball ? Piece::Ball : Piece::Tube);
+    m_referee.Tick();
+    // A pass that ended the game (the computer's line, announced now) leaves no reply to make:
+    // no piece is ever placed after a game has ended.
+    if (!m_state.SkipCpuReply && m_state.GameOn)
+        m_opponent.Pick();
+}
+
+} // namespace zv

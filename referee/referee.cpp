@@ -1,0 +1,118 @@
+#include "referee.h"
+
+#include "referee/currency.h"
+#include "referee/recordcheck.h"
+
+namespace zv {
+
+namespace {
+
+class PassGuard
+{
+public:
+    explicit PassGuard(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~PassGuard() { m_flag = false; }
+    PassGuard(const PassGuard &) = delete;
+    PassGuard &operator=(const PassGuard &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+} // namespace
+
+Referee::Referee(Board &board, GameState &state, Dialogs &dialogs)
+    : m_board(board), m_state(state), m_dialogs(dialogs)
+{
+}
+
+QString Referee::timeText(std::int16_t clockTicks)
+{
+    return QLatin1Char(' ') + Currency::fromTicks(clockTicks).toString();
+}
+
+void Referee::Tick()
+{
+    // The announcement boxes are modal, but the timer keeps firing inside their event loop.
+    // GameOn is cleared only once a box is closed, so a nested pass would announce the same
+    // line again and count the game twice.
+    if (m_passRunning)
+        return;
+    PassGuard guard(m_passRunning);
+    pass();
+}
+
+void Referee::pass()
+{
+    m_board.setScoreCaptions(QString::number(m_state.UserScore), QString::number(m_state.CpuScore));
+
+    if (!m_state.GameOn) {
+        m_state.ClockTicks = 0;
+        return;
+    }
+    saturatingIncrement(m_state.ClockTicks);
+
+    scan(Piece::Ball);
+    scan(Piece::Tube);
+
+    if (m_board.isFull() && !m_state.LineMade) {
+        m_board.setStatusText(QStringLiteral("Nobody won this game, you are playing good"));
+        m_state.GameDrawn = true;
+        m_state.GameOn = false;
+        m_state.MovesAllowed = false;
+        m_board.setTimerRunning(false);
+    }
+
+    if (m_state.LineMade && m_state.UserWon) {
+        saturatingIncrement(m_state.UserScore);
+        if (m_recordCheck)
+            m_recordCheck->CheckRecord(Currency::fromTicks(m_state.ClockTicks));
+        m_state.SkipCpuReply = true;
+    } else if (m_state.LineMade) {
+        saturatingIncrement(m_state.CpuScore);
+        m_state.SkipCpuReply = false;
+    } else {
+        m_state.SkipCpuReply = false;
+    }
+}
+
+void Referee::scan(Piece kind)
+{
+    // A, D and G all run through cell 1: a move there that makes two or three of them is
+    // announced once, by the first in that order. Every other line is tested on its own.
+    if (!test(Line::A, kind) && !test(Line::D, kind))
+        test(Line::G, kind);
+    test(Line::E, kind);
+    test(Line::H, kind);
+    test(Line::F, kind);
+    test(Line::B, kind);
+    test(Line::C, kind);
+}
+
+bool Referee::test(Line line, Piece kind)
+{
+    for (int n : cellsOf(line)) {
+        if (!m_board.holds(n, kind))
+            return false;
+    }
+    announce(line, kind);
+    return true;
+}
+
+void Referee::announce(Line line, Piece kind)
+{
+    m_board.setMarkerVisible(line, true);
+    m_state.LineMade = true;
+    if (m_state.UserPiece == kind) {
+        m_state.UserWon = true;
+        m_dialogs.MsgBox(QStringLiteral("You won in ") + timeText(m_state.ClockTicks) + QStringLiteral(" seconds "),
+                         StyleExclamation, QStringLiteral("We have a winner"));
+        m_state.GameOn = false;
+    } else if (m_state.CpuPiece == kind) {
+        m_dialogs.MsgBox(QStringLiteral("You lost"), StyleStop, QStringLiteral("We have a winner"));
+        m_state.GameOn = false;
+    }
+    m_state.MovesAllowed = false;
+}
+
+} // namespace zv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "board/board.h"
+#include "board/services.h"
+
+namespace zv {
+
+class RecordCheck;
+
+// The game's only judge: one pass keeps the clock, scans the lines, declares draws and counts
+// the finished game. The referee timer and every accepted user move each run one pass.
+class Referee
+{
+public:
+    Referee(Board &board, GameState &state, Dialogs &dialogs);
+
+    void setRecordCheck(RecordCheck *check) { m_recordCheck = check; }
+
+    // One referee pass. A pass asked for while another waits in a modal box is dropped.
+    void Tick();
+    bool passRunning() const { return m_passRunning; }
+
+    // The time as the win announcement writes it: a leading blank, then the shortest decimal.
+    static QString timeText(std::int16_t clockTicks);
+
+private:
+    void pass();
+    void scan(Piece kind);
+    bool test(Line line, Piece kind);
+    void announce(Line line, Piece kind);
+
+    Board &m_board;
+    GameState &m_state;
+    Dialogs &m_dialogs;
+    RecordCheck *m_recordCheck = nullptr;
+    bool m_passRunning = false;
+};
+
+} // namespace zv
