@@ -38,8 +38,11 @@ class FailingRecordFile : public RecordFile
 public:
     // When set, opening for reading fails with this reason.
     std::optional<QString> readFailure;
-    // When set, a write stops half way with this reason, as a full disk would.
+    // When set, a write stops half way with this reason, as a full disk would; the first
+    // writesBeforeFailure writes still succeed.
     std::optional<QString> writeFailure;
+    int writesBeforeFailure = 0;
+    int writes = 0;
 
 protected:
     std::optional<QString> openForReading(QFile &file) const override
@@ -51,7 +54,9 @@ protected:
 
     std::optional<QString> writeBytes(QFileDevice &file, const QByteArray &bytes) override
     {
-        if (!writeFailure)
+        const bool fail = writeFailure && writes >= writesBeforeFailure;
+        ++writes;
+        if (!fail)
             return RecordFile::writeBytes(file, bytes);
         file.write(bytes.left(bytes.size() / 2));
         return writeFailure;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zv {
+
+// Where the Records command shows the stored record: the window side loads the Best Record
+// dialog when it is not loaded and shows it without blocking, or only raises it when it is open.
+class RecordView
+{
+public:
+    virtual ~RecordView() = default;
+    virtual void ShowBestRecord() = 0;
+};
+
+} // namespace zv

@@ -1,0 +1,435 @@
+#include "board/board.h"
+#include "fakes/fakes.h"
+#include "fakes/recordfakes.h"
+#include "referee/bestrecord.h"
+#include "referee/recordview.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace zv;
+using zv::test::fileBytes;
+using zv::test::writeFileBytes;
+
+namespace {
+
+const QString Prompt = QStringLiteral("May I have your autograph?");
+const QString PromptTitle = QStringLiteral("World Record Holder");
+const QString Established = QStringLiteral("New record established");
+const QString Congratulations = QStringLiteral("Congratulations");
+const QString Destroyed = QStringLiteral("Wow you have destroyed the World Record");
+const QString StatusBefore = QStringLiteral("status before the check");
+
+// A stored record of 12.5 seconds.
+const QByteArray StoredLine("12.5,\"01-02-2003\",\"Old Champ\"\r\n");
+
+class FakeView : public RecordView
+{
+public:
+    int shown = 0;
+    std::function<void()> whileShowing;
+
+    void ShowBestRecord() override
+    {
+        ++shown;
+        if (whileShowing)
+            whileShowing();
+    }
+};
+
+QByteArray lineFor(int ticks, const QString &name, const QString &date = QStringLiteral("12-19-1996"))
+{
+    return formatRecordLine({Currency::fromTicks(static_cast<std::int16_t>(ticks)), date, name});
+}
+
+} // namespace
+
+class TestBestRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstRecordCreatesTheEmptyFileBeforeAskingTheName();
+    void promptAndBoxAreWordForWord();
+    void announcesWithBoxThenStatusThenDialog();
+    void recordNeedsAStrictlyFasterTime_data();
+    void recordNeedsAStrictlyFasterTime();
+    void emptyOrCancelledNameIsStoredAsAnonymous_data();
+    void emptyOrCancelledNameIsStoredAsAnonymous();
+    void dateIsTakenOnceTheNameIsGiven();
+    void damagedFileCountsAsNoRecord_data();
+    void damagedFileCountsAsNoRecord();
+
+    void recordsShowsTheDialogOnlyForAReadableRecord_data();
+    void recordsShowsTheDialogOnlyForAReadableRecord();
+
+    void diskFailureIsReportedAndLosesNothing_data();
+    void diskFailureIsReportedAndLosesNothing();
+    void recordsReportsAFileItCannotRead();
+    void afterAFailedFirstWriteTheNextWinIsStillARecord();
+
+private:
+    void makeCheck(RecordFile *file = nullptr);
+    void expectNoRecord(const QByteArray &before);
+    QString failureText(const QString &what, const QString &reason) const;
+
+    std::unique_ptr<test::ScratchCurrentDir> m_dir;
+    std::unique_ptr<Board> m_board;
+    std::unique_ptr<test::ScriptedDialogs> m_dialogs;
+    std::unique_ptr<test::FixedClock> m_clock;
+    std::unique_ptr<FakeView> m_view;
+    std::unique_ptr<BestRecord> m_check;
+};
+
+void TestBestRecord::init()
+{
+    m_dir = std::make_unique<test::ScratchCurrentDir>();
+    QVERIFY(m_dir->isValid());
+    m_board = std::make_unique<Board>();
+    m_board->setStatusText(StatusBefore);
+    m_dialogs = std::make_unique<test::ScriptedDialogs>();
+    m_clock = std::make_unique<test::FixedClock>();
+    m_view = std::make_unique<FakeView>();
+    makeCheck();
+}
+
+void TestBestRecord::cleanup()
+{
+    m_check.reset();
+    m_dir.reset();
+}
+
+void TestBestRecord::makeCheck(RecordFile *file)
+{
+    if (file)
+        m_check = std::make_unique<BestRecord>(*m_board, *m_dialogs, *m_clock, *m_view, *file);
+    else
+        m_check = std::make_unique<BestRecord>(*m_board, *m_dialogs, *m_clock, *m_view);
+}
+
+void TestBestRecord::expectNoRecord(const QByteArray &before)
+{
+    QVERIFY(m_dialogs->inputs.isEmpty());
+    QVERIFY(m_dialogs->boxes.isEmpty());
+    QCOMPARE(m_view->shown, 0);
+    QCOMPARE(m_board->statusText(), StatusBefore);
+    QCOMPARE(fileBytes(), before);
+}
+
+QString TestBestRecord::failureText(const QString &what, const QString &reason) const
+{
+    return QStringLiteral("Cannot %1 the best record file \"%2\": %3")
+        .arg(what, QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("record.dat"))),
+             reason);
+}
+
+void TestBestRecord::firstRecordCreatesTheEmptyFileBeforeAskingTheName()
+{
+    QVERIFY(!QFileInfo::exists(QStringLiteral("record.dat")));
+    bool existedEmpty = false;
+    m_dialogs->whileInputOpen = [&existedEmpty](const test::AskedInput &) {
+        const QFileInfo info(QStringLiteral("record.dat"));
+        existedEmpty = info.isFile() && info.size() == 0;
+    };
+    m_dialogs->typed = {QStringLiteral("Jo")};
+
+    m_check->CheckRecord(Currency::fromTicks(50));
+
+    QVERIFY(existedEmpty);
+    QCOMPARE(fileBytes(), QByteArray("12.5,\"12-19-1996\",\"Jo\"\r\n"));
+}
+
+void TestBestRecord::promptAndBoxAreWordForWord()
+{
+    m_dialogs->typed = {QStringLiteral("Jo")};
+    m_check->CheckRecord(Currency::fromTicks(50));
+
+    QCOMPARE(m_dialogs->inputs.size(), 1);
+    QCOMPARE(m_dialogs->inputs[0].prompt, Prompt);
+    QCOMPARE(m_dialogs->inputs[0].title, PromptTitle);
+    QCOMPARE(m_dialogs->inputs[0].defaultText, QString());
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes[0].text, Established);
+    QCOMPARE(m_dialogs->boxes[0].style, int(StyleExclamation));
+    QCOMPARE(m_dialogs->boxes[0].title, Congratulations);
+}
+
+void TestBestRecord::announcesWithBoxThenStatusThenDialog()
+{
+    QVERIFY(writeFileBytes(StoredLine));
+    QStringList order;
+    m_dialogs->whileInputOpen = [&order](const test::AskedInput &) { order << QStringLiteral("name"); };
+    m_dialogs->whileBoxOpen = [this, &order](const test::ShownBox &) {
+        order << QStringLiteral("box");
+        // The record is already on disk, the status and the dialog are still to come.
+        QCOMPARE(fileBytes(), lineFor(49, QStringLiteral("Anonymous")));
+        QCOMPARE(m_board->statusText(), StatusBefore);
+        QCOMPARE(m_view->shown, 0);
+    };
+    m_view->whileShowing = [this, &order] {
+        order << QStringLiteral("dialog");
+        QCOMPARE(m_board->statusText(), Destroyed);
+        QCOMPARE(m_dialogs->boxes.size(), 1);
+    };
+
+    m_check->CheckRecord(Currency::fromTicks(49));
+
+    QCOMPARE(order, (QStringList{"name", "box", "dialog"}));
+    QCOMPARE(m_board->statusText(), Destroyed);
+    QCOMPARE(m_view->shown, 1);
+}
+
+void TestBestRecord::recordNeedsAStrictlyFasterTime_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<bool>("isRecord");
+
+    QTest::newRow("equal time") << StoredLine << 50 << false;
+    QTest::newRow("a quarter second faster") << StoredLine << 49 << true;
+    QTest::newRow("a quarter second slower") << StoredLine << 51 << false;
+    QTest::newRow("whole seconds stored, equal") << QByteArray("12,\"01-02-2003\",\"Old\"\r\n") << 48 << false;
+    QTest::newRow("an hour beaten by a quarter") << QByteArray("3600,\"01-02-2003\",\"Old\"\r\n") << 1 << true;
+    QTest::newRow("stored zero cannot be beaten") << QByteArray("0,\"01-02-2003\",\"Old\"\r\n") << 1 << false;
+}
+
+void TestBestRecord::recordNeedsAStrictlyFasterTime()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, ticks);
+    QFETCH(bool, isRecord);
+    QVERIFY(writeFileBytes(stored));
+    m_dialogs->typed = {QStringLiteral("New")};
+
+    m_check->CheckRecord(Currency::fromTicks(static_cast<std::int16_t>(ticks)));
+
+    if (!isRecord) {
+        expectNoRecord(stored);
+        return;
+    }
+    QCOMPARE(m_dialogs->inputs.size(), 1);
+    QCOMPARE(fileBytes(), lineFor(ticks, QStringLiteral("New")));
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes[0].text, Established);
+    QCOMPARE(m_board->statusText(), Destroyed);
+    QCOMPARE(m_view->shown, 1);
+}
+
+void TestBestRecord::emptyOrCancelledNameIsStoredAsAnonymous_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("cancelled") << true << QString() << QStringLiteral("Anonymous");
+    QTest::newRow("confirmed empty") << false << QStringLiteral("") << QStringLiteral("Anonymous");
+    QTest::newRow("blanks kept") << false << QStringLiteral("   ") << QStringLiteral("   ");
+    QTest::newRow("commas and edge blanks kept") << false << QStringLiteral(" Jo, Jr. ") << QStringLiteral(" Jo, Jr. ");
+}
+
+void TestBestRecord::emptyOrCancelledNameIsStoredAsAnonymous()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    if (!cancel)
+        m_dialogs->typed = {typed};
+
+    m_check->CheckRecord(Currency::fromTicks(50));
+
+    QCOMPARE(fileBytes(), lineFor(50, stored));
+    const ReadResult back = RecordFile().read();
+    QCOMPARE(back.status, ReadStatus::Found);
+    QCOMPARE(back.record.name, stored);
+}
+
+void TestBestRecord::dateIsTakenOnceTheNameIsGiven()
+{
+    // A winner who types past midnight sets the record on the new day.
+    m_clock->date = {1999, 12, 31};
+    m_dialogs->whileInputOpen = [this](const test::AskedInput &) { m_clock->date = {2000, 1, 1}; };
+    m_dialogs->typed = {QStringLiteral("Jo")};
+
+    m_check->CheckRecord(Currency::fromTicks(50));
+
+    QCOMPARE(fileBytes(), lineFor(50, QStringLiteral("Jo"), QStringLiteral("01-01-2000")));
+}
+
+void TestBestRecord::damagedFileCountsAsNoRecord_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("hello\r\n");
+    QTest::newRow("lone number") << QByteArray("1\r\n");
+    QTest::newRow("two fields") << QByteArray("1,\"01-02-2003\"\r\n");
+    QTest::newRow("negative time") << QByteArray("-1,\"01-02-2003\",\"Eve\"\r\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01,\xfe\r\n", 7);
+}
+
+void TestBestRecord::damagedFileCountsAsNoRecord()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(writeFileBytes(content));
+    m_dialogs->typed = {QStringLiteral("Jo")};
+
+    // Even a slow win replaces a file that holds no record.
+    m_check->CheckRecord(Currency::fromTicks(14400));
+
+    QCOMPARE(m_dialogs->inputs.size(), 1);
+    QCOMPARE(fileBytes(), lineFor(14400, QStringLiteral("Jo")));
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes[0].text, Established);
+    QCOMPARE(m_view->shown, 1);
+}
+
+void TestBestRecord::recordsShowsTheDialogOnlyForAReadableRecord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("no file") << QStringLiteral("none") << QByteArray() << 0;
+    QTest::newRow("folder named record.dat") << QStringLiteral("folder") << QByteArray() << 0;
+    QTest::newRow("empty file") << QStringLiteral("file") << QByteArray() << 0;
+    QTest::newRow("two fields") << QStringLiteral("file") << QByteArray("12.5,\"01-02-2003\"\r\n") << 0;
+    QTest::newRow("a record") << QStringLiteral("file") << StoredLine << 1;
+}
+
+void TestBestRecord::recordsShowsTheDialogOnlyForAReadableRecord()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(int, shown);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir::current().mkdir(QStringLiteral("record.dat")));
+    else if (kind == QLatin1String("file"))
+        QVERIFY(writeFileBytes(content));
+
+    m_check->Records();
+
+    QCOMPARE(m_view->shown, shown);
+    QVERIFY(m_dialogs->boxes.isEmpty());
+    QVERIFY(m_dialogs->inputs.isEmpty());
+    QCOMPARE(m_board->statusText(), StatusBefore);
+    if (kind == QLatin1String("file"))
+        QCOMPARE(fileBytes(), content);
+}
+
+void TestBestRecord::diskFailureIsReportedAndLosesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");
+
+    // The folder is a real failure that holds for root too; the reason is the system's own.
+    QTest::newRow("folder named record.dat") << QStringLiteral("folder") << false << QStringLiteral("create")
+                                             << QString();
+    QTest::newRow("first record cannot be created") << QStringLiteral("create") << false
+                                                    << QStringLiteral("create") << QStringLiteral("Disk full");
+    QTest::newRow("first record cannot be written") << QStringLiteral("first") << true
+                                                    << QStringLiteral("write") << QStringLiteral("Disk full");
+    QTest::newRow("faster record cannot be written") << QStringLiteral("replace") << true
+                                                     << QStringLiteral("write") << QStringLiteral("Disk full");
+    QTest::newRow("stored record cannot be read") << QStringLiteral("read") << false << QStringLiteral("read")
+                                                  << QStringLiteral("Held by another program");
+}
+
+void TestBestRecord::diskFailureIsReportedAndLosesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, asked);
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+
+    test::FailingRecordFile file;
+    makeCheck(&file);
+    QByteArray before;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir::current().mkdir(QStringLiteral("record.dat")));
+    } else if (kind == QLatin1String("create")) {
+        file.writeFailure = reason;
+    } else if (kind == QLatin1String("first")) {
+        file.writeFailure = reason;
+        file.writesBeforeFailure = 1;
+    } else if (kind == QLatin1String("replace")) {
+        before = StoredLine;
+        QVERIFY(writeFileBytes(before));
+        file.writeFailure = reason;
+    } else if (kind == QLatin1String("read")) {
+        before = StoredLine;
+        QVERIFY(writeFileBytes(before));
+        file.readFailure = reason;
+    }
+    m_dialogs->typed = {QStringLiteral("Jo")};
+
+    m_check->CheckRecord(Currency::fromTicks(1));
+
+    QCOMPARE(m_dialogs->inputs.size(), asked ? 1 : 0);
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    const test::ShownBox box = m_dialogs->boxes[0];
+    QCOMPARE(box.style, int(StyleStop));
+    if (reason.isEmpty()) {
+        QVERIFY2(box.text.startsWith(failureText(what, QString())), qPrintable(box.text));
+        QVERIFY2(box.text.size() > failureText(what, QString()).size(), "the system's reason is missing");
+    } else {
+        QCOMPARE(box.text, failureText(what, reason));
+    }
+    // No announcement, no status, no dialog; the game goes on.
+    QCOMPARE(m_board->statusText(), StatusBefore);
+    QCOMPARE(m_view->shown, 0);
+
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QFileInfo(QStringLiteral("record.dat")).isDir());
+    else if (!before.isEmpty())
+        QCOMPARE(fileBytes(), before);
+    else
+        QVERIFY(RecordFile().read().status != ReadStatus::Found);
+}
+
+void TestBestRecord::recordsReportsAFileItCannotRead()
+{
+    QVERIFY(writeFileBytes(StoredLine));
+    test::FailingRecordFile file;
+    file.readFailure = QStringLiteral("Held by another program");
+    makeCheck(&file);
+
+    m_check->Records();
+
+    QCOMPARE(m_view->shown, 0);
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
+    QCOMPARE(m_dialogs->boxes[0].text, failureText(QStringLiteral("read"), QStringLiteral("Held by another program")));
+    QCOMPARE(fileBytes(), StoredLine);
+}
+
+void TestBestRecord::afterAFailedFirstWriteTheNextWinIsStillARecord()
+{
+    test::FailingRecordFile file;
+    file.writeFailure = QStringLiteral("Disk full");
+    file.writesBeforeFailure = 1;
+    makeCheck(&file);
+    m_dialogs->typed = {QStringLiteral("Jo"), QStringLiteral("Max")};
+
+    m_check->CheckRecord(Currency::fromTicks(1));
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
+
+    // The empty file left behind is no record, so a slower win still sets one.
+    file.writeFailure.reset();
+    m_check->CheckRecord(Currency::fromTicks(400));
+    QCOMPARE(m_dialogs->inputs.size(), 2);
+    QCOMPARE(fileBytes(), lineFor(400, QStringLiteral("Max")));
+    QCOMPARE(m_dialogs->boxes.size(), 2);
+    QCOMPARE(m_dialogs->boxes[1].text, Established);
+}
+
+QTEST_GUILESS_MAIN(TestBestRecord)
+#include "tst_bestrecord.moc"
