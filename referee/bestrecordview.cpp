@@ -1,0 +1,18 @@
+#include "bestrecordview.h"
+
+#include "referee/form2.h"
+
+namespace zv {
+
+BestRecordView::BestRecordView(QWidget *owner) : m_owner(owner) {}
+
+void BestRecordView::ShowBestRecord()
+{
+    if (!m_form)
+        m_form = new Form2(m_owner);
+    m_form->show();
+    m_form->raise();
+    m_form->activateWindow();
+}
+
+} // namespace zv

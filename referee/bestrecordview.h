@@ -1,0 +1,30 @@
+#pragma once
+
+#include "referee/recordview.h"
+
+#include <QPointer>
+
+class QWidget;
+
+namespace zv {
+
+class Form2;
+
+// Shows the Best Record dialog for the Records command: loads it when it is not loaded and
+// otherwise only brings it to the front, so an open dialog keeps the values it read.
+class BestRecordView : public RecordView
+{
+public:
+    // The owner is the main window: the dialog stays in front of it and closes with it.
+    explicit BestRecordView(QWidget *owner = nullptr);
+
+    void ShowBestRecord() override;
+    // The loaded dialog, or null once Ok has unloaded it.
+    Form2 *form() const { return m_form; }
+
+private:
+    QWidget *m_owner;
+    QPointer<Form2> m_form;
+};
+
+} // namespace zv

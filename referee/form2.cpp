@@ -1,0 +1,136 @@
+#include "form2.h"
+
+#include "board/threed.h"
+#include "referee/recordfile.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace zv {
+
+namespace {
+
+// Places and sizes are laid out in twips; the screen's logical DPI turns them into pixels.
+class Twips
+{
+public:
+    explicit Twips(const QScreen *screen)
+        : m_dpiX(screen ? screen->logicalDotsPerInchX() : 96.0)
+        , m_dpiY(screen ? screen->logicalDotsPerInchY() : 96.0)
+    {
+    }
+    int x(int twips) const { return qRound(twips * m_dpiX / 1440.0); }
+    int y(int twips) const { return qRound(twips * m_dpiY / 1440.0); }
+    QRect rect(int left, int top, int width, int height) const
+    {
+        return QRect(x(left), y(top), x(width), y(height));
+    }
+
+private:
+    qreal m_dpiX;
+    qreal m_dpiY;
+};
+
+QFont sansSerif(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *label(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *control = new QLabel(caption, parent);
+    control->setObjectName(QLatin1String(name));
+    setTag(control, QString());
+    return control;
+}
+
+} // namespace
+
+Form2::Form2(QWidget *parent) : Form2(RecordFile(), parent) {}
+
+Form2::Form2(const RecordFile &file, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    build();
+    load(file);
+}
+
+void Form2::build()
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Best Record"));
+    // Unloading: whatever closes it deletes it, so the next Records command loads it afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(sansSerif(8.25, false));
+
+    QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const Twips twips(screen);
+
+    SSFrame1 = new SSFrame(QStringLiteral("Best Record"), this);
+    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
+    SSFrame1->setGeometry(twips.rect(240, 120, 4335, 1695));
+
+    Label3 = label(QStringLiteral("CHAMPION:"), "Label3", SSFrame1);
+    Label3->setFont(sansSerif(8.25, true));
+    Label3->setGeometry(twips.rect(360, 360, 1095, 255));
+
+    SSPanel1 = new SSPanel(QString(), SSFrame1);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1->setFont(sansSerif(13.5, true));
+    SSPanel1->setGeometry(twips.rect(1560, 240, 2535, 375));
+
+    Label1 = label(QStringLiteral("Time elapsed:"), "Label1", SSFrame1);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setGeometry(twips.rect(240, 720, 1215, 255));
+
+    SSPanel2 = new SSPanel(QString(), SSFrame1);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    SSPanel2->setFont(sansSerif(8.25, false));
+    SSPanel2->setGeometry(twips.rect(1560, 720, 2535, 255));
+
+    Label2 = label(QStringLiteral("Date:"), "Label2", SSFrame1);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2->setGeometry(twips.rect(240, 1080, 1215, 255));
+
+    SSPanel3 = new SSPanel(QString(), SSFrame1);
+    SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
+    SSPanel3->setFont(sansSerif(8.25, false));
+    SSPanel3->setGeometry(twips.rect(1560, 1080, 2535, 255));
+
+    SSCommand1 = new SSCommand(QStringLiteral("Ok"), this);
+    SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
+    SSCommand1->setGeometry(twips.rect(1800, 1920, 1215, 255));
+    connect(SSCommand1, &SSCommand::clicked, this, &Form2::SSCommand1_Click);
+
+    setFixedSize(twips.x(4815), twips.y(2415));
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    move(origin + QPoint(twips.x(2400), twips.y(2655)));
+}
+
+void Form2::load(const RecordFile &file)
+{
+    // Only a well-formed record is shown; anything else leaves the panels empty.
+    const ReadResult stored = file.read();
+    if (stored.status != ReadStatus::Found)
+        return;
+    SSPanel1->setText(stored.record.name);
+    SSPanel2->setText(stored.record.time.toString() + QStringLiteral(" seconds "));
+    SSPanel3->setText(stored.record.date);
+}
+
+QList<QWidget *> Form2::Controls() const
+{
+    return {SSFrame1, Label3, SSPanel1, Label1, SSPanel2, Label2, SSPanel3, SSCommand1};
+}
+
+void Form2::SSCommand1_Click()
+{
+    close();
+}
+
+} // namespace zv
