@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tips/qttipwindow.h"
+#include "tips/qtwindowsystem.h"
+#include "tips/tipengine.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace zv {
+
+class frmTip;
+
+// The hover tips of the program: the tip window, the engine and the window system they poll.
+// The main window makes one at load and calls InitTips, then StartTips(0, 0).
+class Tips : public QObject
+{
+    Q_OBJECT
+public:
+    // mainForm is the first loaded form and the owner of this object.
+    explicit Tips(QWidget *mainForm);
+    ~Tips() override;
+
+    void InitTips();
+    void StartTips(qint16 idleDelay, qint16 trackDelay);
+    void StopTips();
+    void UnloadTips();
+
+    frmTip *tipForm() const { return m_tipWindow.form(); }
+    TipEngine &engine() { return m_engine; }
+    QtWindowSystem &windowSystem() { return m_windows; }
+
+private:
+    void tmrTipTimer();
+
+    QtWindowSystem m_windows;
+    QtTipWindow m_tipWindow{m_windows};
+    TipEngine m_engine{m_windows, m_tipWindow};
+};
+
+} // namespace zv
