@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorvane"));
     QApplication::setApplicationDisplayName(QString());
+    // Lets taskbars match the window with its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvane.Zorvane"));
 
     zv::Form1 *mainWindow = nullptr;
     zv::QtDialogs dialogs([&mainWindow]() -> QWidget * { return mainWindow; });

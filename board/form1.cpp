@@ -4,6 +4,7 @@
 #include "board/picturebox.h"
 #include "board/threed.h"
 #include "board/windowhints.h"
+#include "referee/form2.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -58,7 +59,8 @@ constexpr int ClientHeight = 5265;
 } // namespace
 
 Form1::Form1(Dialogs &dialogs, Clock &clock, Random &random, QWidget *parent)
-    : QMainWindow(parent), m_game(dialogs, clock, random)
+    : QMainWindow(parent), m_game(dialogs, clock, random),
+      m_bestRecord(m_game.board(), dialogs, clock, m_recordView)
 {
     setObjectName(QStringLiteral("Form1"));
     installFontSubstitutes();
@@ -87,6 +89,8 @@ Form1::Form1(Dialogs &dialogs, Clock &clock, Random &random, QWidget *parent)
     Timer1->setInterval(250);
 
     m_game.board().setObserver(this);
+    m_game.referee().setRecordCheck(&m_bestRecord);
+    m_game.setRecordsCommand([this] { m_bestRecord.Records(); });
     connectEvents();
 
     // Start-up: centred by the outer size, then the clock and the scores at 0. The referee
@@ -306,6 +310,11 @@ void Form1::connectEvents()
         renderHighlight();
     });
     SSFrame1->installEventFilter(this);
+}
+
+QWidget *Form1::bestRecordDialog() const
+{
+    return m_recordView.form();
 }
 
 QSvgRenderer *Form1::pictureOf(CellContent content) const

@@ -3,6 +3,8 @@
 #include "board/board.h"
 #include "board/hoverhighlight.h"
 #include "flow/game.h"
+#include "referee/bestrecord.h"
+#include "referee/bestrecordview.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -35,6 +37,8 @@ public:
     ~Form1() override;
 
     Game &game() { return m_game; }
+    // The Best Record dialog while it is loaded, else null.
+    QWidget *bestRecordDialog() const;
     const HoverHighlight &highlight() const { return m_highlight; }
 
     // The computer's moves, reachable on the window as the game's design names them.
@@ -70,6 +74,8 @@ private:
     int pxY(int twips) const;
 
     Game m_game;
+    BestRecordView m_recordView{this};
+    BestRecord m_bestRecord;
     HoverHighlight m_highlight;
     double m_tppX = 15.0;
     double m_tppY = 15.0;

@@ -15,4 +15,9 @@ void BestRecordView::ShowBestRecord()
     m_form->activateWindow();
 }
 
+Form2 *BestRecordView::form() const
+{
+    return m_form;
+}
+
 } // namespace zv

@@ -20,7 +20,7 @@ public:
 
     void ShowBestRecord() override;
     // The loaded dialog, or null once Ok has unloaded it.
-    Form2 *form() const { return m_form; }
+    Form2 *form() const;
 
 private:
     QWidget *m_owner;
