@@ -1,0 +1,337 @@
+#include "board/threed.h"
+#include "tips/autosizelabel.h"
+#include "tips/controlform.h"
+#include "tips/frmtip.h"
+#include "tips/qtwindowsystem.h"
+#include "tips/tips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace zv;
+
+namespace {
+
+// A small form like the main window: a tagged button and a tagged text box, a windowed frame
+// holding a picture, and a picture directly on the form.
+class SampleForm : public QWidget, public ControlForm
+{
+public:
+    SampleForm()
+    {
+        setGeometry(100, 100, 400, 300);
+        button = new QPushButton(QStringLiteral("New Game"), this);
+        button->setGeometry(10, 10, 120, 30);
+        markWindowed(button);
+        setTag(button, QStringLiteral("New"));
+        edit = new QLineEdit(this);
+        edit->setGeometry(10, 50, 120, 30);
+        markWindowed(edit);
+        setTag(edit, QStringLiteral("Message"));
+        frame = new QGroupBox(this);
+        frame->setGeometry(150, 10, 200, 200);
+        markWindowed(frame);
+        setTag(frame, QString());
+        framedPicture = new QLabel(frame);
+        framedPicture->setGeometry(20, 20, 60, 60);
+        setTag(framedPicture, QStringLiteral("Ball"));
+        loosePicture = new QLabel(this);
+        loosePicture->setGeometry(10, 200, 60, 60);
+        plain = new QPushButton(QStringLiteral("Other"), this);
+        plain->setGeometry(10, 100, 120, 30);
+        markWindowed(plain);
+    }
+    QList<QWidget *> Controls() const override
+    {
+        return {frame, framedPicture, button, edit, loosePicture, plain};
+    }
+
+    QPushButton *button = nullptr;
+    QLineEdit *edit = nullptr;
+    QGroupBox *frame = nullptr;
+    QLabel *framedPicture = nullptr;
+    QLabel *loosePicture = nullptr;
+    QPushButton *plain = nullptr;
+};
+
+class MdiFrame : public QMainWindow, public ControlForm
+{
+public:
+    QList<QWidget *> Controls() const override { return {}; }
+};
+
+class MdiChildForm : public QWidget, public ControlForm
+{
+public:
+    QList<QWidget *> Controls() const override { return {}; }
+};
+
+QPoint centreOf(const QWidget *widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+ScreenPoint pointOf(QPoint p)
+{
+    return ScreenPoint{p.x(), p.y()};
+}
+
+bool showAndActivate(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+} // namespace
+
+// The Qt window system under the tips, and the tips polling real widgets.
+class TstQtWindowSystem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyWindowedControlsHaveHandles();
+    void windowUnderPointerIsTheNearestWindowedContainer_data();
+    void windowUnderPointerIsTheNearestWindowedContainer();
+    void outsideOurWindowsIsAnotherProgramsThread();
+    void tagReadFailsWithoutTheProperty();
+    void comboBoxEditFieldIsItsFirstChildWindow();
+    void activeFormIsTheActiveWindowWhenItIsAForm();
+    void destroyedWidgetsHandleBelongsToNoThread();
+    void mdiFormChildAndActiveChildAreRecognised();
+    void pollOverRealWidgetsShowsTipAndKeepsActivation();
+    void tipTimerTickPollsThePointer();
+};
+
+void TstQtWindowSystem::onlyWindowedControlsHaveHandles()
+{
+    SampleForm form;
+    QtWindowSystem windows;
+    const FormRef ref{windows.handleOf(&form)};
+
+    QCOMPARE(windows.controlCount(ref), std::optional<int>(6));
+    QCOMPARE(windows.controlHandle(ControlRef{ref, 0}), std::optional(windows.handleOf(form.frame)));
+    QCOMPARE(windows.controlHandle(ControlRef{ref, 1}), std::nullopt);
+    QCOMPARE(windows.controlHandle(ControlRef{ref, 2}), std::optional(windows.handleOf(form.button)));
+    QCOMPARE(windows.controlHandle(ControlRef{ref, 4}), std::nullopt);
+    QCOMPARE(windows.controlHandle(ControlRef{ref, 6}), std::nullopt);
+    QVERIFY(windows.handleOf(form.button) != 0);
+    QCOMPARE(windows.handleOf(form.button), windows.handleOf(form.button));
+    QVERIFY(windows.handleOf(form.button) != windows.handleOf(form.edit));
+    // A plain window is no form: it has no controls to count.
+    QWidget notAForm;
+    QCOMPARE(windows.controlCount(FormRef{windows.handleOf(&notAForm)}), std::nullopt);
+    QCOMPARE(windows.controlCount(FormRef{}), std::nullopt);
+}
+
+void TstQtWindowSystem::windowUnderPointerIsTheNearestWindowedContainer_data()
+{
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<QString>("owner");
+
+    QTest::newRow("windowed button") << "button" << "button";
+    QTest::newRow("windowed text box") << "edit" << "edit";
+    QTest::newRow("picture inside the frame") << "framedPicture" << "frame";
+    QTest::newRow("picture on the form") << "loosePicture" << "form";
+}
+
+void TstQtWindowSystem::windowUnderPointerIsTheNearestWindowedContainer()
+{
+    QFETCH(QString, over);
+    QFETCH(QString, owner);
+
+    SampleForm form;
+    form.setObjectName(QStringLiteral("form"));
+    for (QObject *child : form.children())
+        child->setObjectName(QString());
+    form.button->setObjectName(QStringLiteral("button"));
+    form.edit->setObjectName(QStringLiteral("edit"));
+    form.frame->setObjectName(QStringLiteral("frame"));
+    form.framedPicture->setObjectName(QStringLiteral("framedPicture"));
+    form.loosePicture->setObjectName(QStringLiteral("loosePicture"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QtWindowSystem windows;
+
+    auto *target = over == QLatin1String("form") ? &form : form.findChild<QWidget *>(over);
+    auto *expected = owner == QLatin1String("form") ? &form : form.findChild<QWidget *>(owner);
+    QVERIFY(target && expected);
+
+    const WindowHandle window = windows.WindowFromPoint(pointOf(centreOf(target)));
+    QCOMPARE(windows.widgetOf(window), expected);
+    QCOMPARE(windows.GetWindowThreadProcessId(window), QtWindowSystem::UiThread);
+}
+
+void TstQtWindowSystem::outsideOurWindowsIsAnotherProgramsThread()
+{
+    SampleForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QtWindowSystem windows;
+
+    const WindowHandle outside = windows.WindowFromPoint(ScreenPoint{form.geometry().right() + 50, 5});
+    QVERIFY(outside != 0);
+    QCOMPARE(outside, QtWindowSystem::OtherProgramWindow);
+    const ThreadId thread = windows.GetWindowThreadProcessId(outside);
+    QVERIFY(thread != 0);
+    QVERIFY(thread != windows.GetWindowThreadProcessId(windows.handleOf(&form)));
+    QCOMPARE(windows.GetWindowThreadProcessId(0), ThreadId{0});
+}
+
+void TstQtWindowSystem::tagReadFailsWithoutTheProperty()
+{
+    SampleForm form;
+    QtWindowSystem windows;
+    const FormRef ref{windows.handleOf(&form)};
+
+    QCOMPARE(windows.controlTag(ControlRef{ref, 2}), std::optional(QStringLiteral("New")));
+    QCOMPARE(windows.controlTag(ControlRef{ref, 0}), std::optional(QString()));
+    QCOMPARE(windows.controlTag(ControlRef{ref, 4}), std::nullopt);
+    QCOMPARE(windows.controlTag(ControlRef{ref, 99}), std::nullopt);
+}
+
+void TstQtWindowSystem::comboBoxEditFieldIsItsFirstChildWindow()
+{
+    class ComboForm : public QWidget, public ControlForm
+    {
+    public:
+        QComboBox *editable = new QComboBox(this);
+        QComboBox *fixed = new QComboBox(this);
+        QList<QWidget *> Controls() const override { return {editable, fixed}; }
+    } form;
+    form.resize(300, 100);
+    form.editable->setEditable(true);
+    form.editable->setGeometry(10, 10, 200, 30);
+    form.fixed->setGeometry(10, 50, 200, 30);
+    markWindowed(form.editable);
+    markWindowed(form.fixed);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QtWindowSystem windows;
+    const FormRef ref{windows.handleOf(&form)};
+
+    QVERIFY(windows.isComboBox(ControlRef{ref, 0}));
+    const WindowHandle combo = *windows.controlHandle(ControlRef{ref, 0});
+    const WindowHandle child = windows.GetWindow(combo, GW_CHILD);
+    QVERIFY(child != 0);
+    QVERIFY(child != combo);
+    QCOMPARE(windows.widgetOf(child), form.editable->lineEdit());
+    QCOMPARE(windows.WindowFromPoint(pointOf(centreOf(form.editable->lineEdit()))), child);
+
+    const WindowHandle fixed = *windows.controlHandle(ControlRef{ref, 1});
+    QCOMPARE(windows.GetWindow(fixed, GW_CHILD), WindowHandle{0});
+    QVERIFY(!windows.isComboBox(ControlRef{FormRef{windows.handleOf(&form)}, 5}));
+}
+
+void TstQtWindowSystem::activeFormIsTheActiveWindowWhenItIsAForm()
+{
+    QtWindowSystem windows;
+    SampleForm form;
+    QVERIFY(showAndActivate(form));
+    QCOMPARE(windows.GetActiveWindow(), windows.handleOf(&form));
+    QCOMPARE(windows.activeForm(), FormRef{windows.handleOf(&form)});
+
+    // A window of ours that is no form, like a message box: active, but no active form.
+    QWidget box;
+    QVERIFY(showAndActivate(box));
+    QCOMPARE(windows.GetActiveWindow(), windows.handleOf(&box));
+    QVERIFY(!windows.activeForm());
+}
+
+void TstQtWindowSystem::destroyedWidgetsHandleBelongsToNoThread()
+{
+    QtWindowSystem windows;
+    auto *form = new SampleForm;
+    const WindowHandle handle = windows.handleOf(form->button);
+    QCOMPARE(windows.GetWindowThreadProcessId(handle), QtWindowSystem::UiThread);
+    delete form;
+
+    QCOMPARE(windows.widgetOf(handle), nullptr);
+    QCOMPARE(windows.GetWindowThreadProcessId(handle), ThreadId{0});
+    QVERIFY(!windows.ShowWindow(handle, SW_SHOWNOACTIVATE));
+    QCOMPARE(windows.controlCount(FormRef{handle}), std::nullopt);
+}
+
+void TstQtWindowSystem::mdiFormChildAndActiveChildAreRecognised()
+{
+    QtWindowSystem windows;
+    MdiFrame frame;
+    auto *area = new QMdiArea;
+    frame.setCentralWidget(area);
+    auto *child = new MdiChildForm;
+    QMdiSubWindow *sub = area->addSubWindow(child);
+    QVERIFY(showAndActivate(frame));
+    area->setActiveSubWindow(sub);
+    SampleForm ordinary;
+
+    const FormRef frameRef{windows.handleOf(&frame)};
+    const FormRef childRef{windows.handleOf(child)};
+    QVERIFY(windows.isMdiForm(frameRef));
+    QVERIFY(!windows.isMdiChild(frameRef));
+    QVERIFY(windows.isMdiChild(childRef));
+    QVERIFY(!windows.isMdiForm(childRef));
+    QCOMPARE(windows.activeMdiChild(frameRef), childRef);
+    QVERIFY(!windows.isMdiForm(FormRef{windows.handleOf(&ordinary)}));
+    QVERIFY(!windows.isMdiChild(FormRef{windows.handleOf(&ordinary)}));
+
+    windows.noteForm(&ordinary);
+    const std::vector<FormRef> forms = windows.forms();
+    QCOMPARE(forms.front(), FormRef{windows.handleOf(&ordinary)});
+    QVERIFY(std::find(forms.begin(), forms.end(), childRef) != forms.end());
+}
+
+void TstQtWindowSystem::pollOverRealWidgetsShowsTipAndKeepsActivation()
+{
+    SampleForm form;
+    Tips tips(&form);
+    tips.InitTips();
+    tips.StartTips(0, 0);
+    tips.StopTips();
+    QVERIFY(showAndActivate(form));
+    form.button->setFocus();
+
+    QCursor::setPos(centreOf(form.button));
+    tips.engine().PollTip();
+
+    frmTip *tip = tips.tipForm();
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->lblTip->text(), QStringLiteral("New Game"));
+    QCOMPARE(tip->pos(), centreOf(form.button) + QPoint(-2, 18));
+    QCOMPARE(tip->tmrTip->interval(), 50);
+    QCOMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QApplication::focusWidget(), form.button);
+
+    // Over the picture inside the frame: the frame has no tip text.
+    QCursor::setPos(centreOf(form.framedPicture));
+    tips.engine().PollTip();
+    QVERIFY(!tip->isVisible());
+    QCOMPARE(tip->tmrTip->interval(), 1000);
+}
+
+void TstQtWindowSystem::tipTimerTickPollsThePointer()
+{
+    SampleForm form;
+    Tips tips(&form);
+    tips.InitTips();
+    QVERIFY(showAndActivate(form));
+    QCursor::setPos(centreOf(form.edit));
+
+    tips.StartTips(20, 20);
+
+    QTRY_VERIFY(tips.tipForm()->isVisible());
+    QCOMPARE(tips.tipForm()->lblTip->text(), QStringLiteral("Status Message"));
+    QCursor::setPos(centreOf(form.plain));
+    QTRY_VERIFY(!tips.tipForm()->isVisible());
+}
+
+QTEST_MAIN(TstQtWindowSystem)
+#include "tst_qtwindowsystem.moc"
