@@ -12,8 +12,11 @@ namespace zv {
 
 void withdrawMaximize(QWidget *window)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window->windowHandle())
+    // Other platform plugins (offscreen among them) may offer an X11 interface of their own.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window->windowHandle())
         return;
     xcb_connection_t *connection = x11->connection();
     static const char name[] = "_MOTIF_WM_HINTS";

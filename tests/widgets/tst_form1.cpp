@@ -1,0 +1,485 @@
+// The main window as a player meets it: its layout, menu, shortcuts, close confirmation,
+// hover frames and the referee timer.
+
+#include "board/form1.h"
+#include "board/linelayer.h"
+#include "board/picturebox.h"
+#include "fakes/fakes.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace zv;
+
+namespace {
+
+struct Fixture
+{
+    test::ScriptedDialogs dialogs;
+    test::FixedClock clock;
+    test::ScriptedRandom random;
+    Form1 form{dialogs, clock, random};
+
+    template<typename T = QWidget>
+    T *control(const char *name)
+    {
+        auto *found = form.findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    PictureBox *cell(int n) { return control<PictureBox>(QByteArray("Image" + QByteArray::number(n + 2)).constData()); }
+    QAction *action(const char *name) { return control<QAction>(name); }
+
+    void showActive()
+    {
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+    // Moves the pointer over a control's centre, as a player would.
+    void hover(QWidget *target)
+    {
+        QTest::mouseMove(target, target->rect().center());
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The best record lives in the current directory: keep it out of the build tree.
+    void initTestCase() { QVERIFY(m_scratch.isValid() && QDir::setCurrent(m_scratch.path())); }
+    void controlsSitAtTheirTwipsPlaces_data();
+    void controlsSitAtTheirTwipsPlaces();
+    void linesRunBetweenTheirEndPoints_data();
+    void linesRunBetweenTheirEndPoints();
+    void windowIsFixedWithCaptionMenuAndStartUpState();
+    void tagsSitOnTheSixControls();
+    void menuEntriesHaveTheirCaptionsAndShortcuts();
+    void newGameRunsFromMenuButtonAndCtrlN();
+    void ctrlXRunsExitEvenWithTheStatusBoxFocused();
+    void everyCloseAsksAndNoKeepsTheGame();
+    void yesEndsTheProgramAndStopsTheClock();
+    void informationBoxIsStyle64();
+    void hoverFramesFollowThePointer_data();
+    void hoverFramesFollowThePointer();
+    void timerTickWhileABoxIsOpenStartsNoSecondPass();
+    void cellsShowTheirContentsPicture();
+
+private:
+    QTemporaryDir m_scratch;
+};
+
+void TestForm1::controlsSitAtTheirTwipsPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels"); // at 96 DPI: twips / 15, relative to the parent
+    QTest::newRow("SSFrame1") << "SSFrame1" << QRect(8, 0, 457, 265);
+    QTest::newRow("SSPanel5") << "SSPanel5" << QRect(8, 280, 89, 17);
+    QTest::newRow("txtMessage") << "txtMessage" << QRect(8, 304, 457, 33);
+    QTest::newRow("Image12") << "Image12" << QRect(480, 0, 121, 113);
+    QTest::newRow("SSPanel2") << "SSPanel2" << QRect(472, 120, 137, 17);
+    QTest::newRow("SSPanel4") << "SSPanel4" << QRect(480, 136, 129, 17);
+    QTest::newRow("SSCommand1") << "SSCommand1" << QRect(504, 184, 73, 25);
+    QTest::newRow("SSCommand2") << "SSCommand2" << QRect(504, 216, 73, 25);
+    QTest::newRow("SSPanel3") << "SSPanel3" << QRect(480, 256, 129, 17);
+    QTest::newRow("Image13") << "Image13" << QRect(496, 280, 32, 32);
+    QTest::newRow("Image14") << "Image14" << QRect(560, 280, 32, 32);
+    QTest::newRow("lblUser") << "lblUser" << QRect(488, 320, 49, 25);
+    QTest::newRow("lblPC") << "lblPC" << QRect(552, 320, 49, 25);
+    // Inside the board frame.
+    QTest::newRow("Image3") << "Image3" << QRect(72, 24, 57, 49);
+    QTest::newRow("Image4") << "Image4" << QRect(176, 24, 57, 49);
+    QTest::newRow("Image5") << "Image5" << QRect(280, 24, 57, 49);
+    QTest::newRow("Image6") << "Image6" << QRect(72, 96, 57, 49);
+    QTest::newRow("Image7") << "Image7" << QRect(176, 96, 57, 49);
+    QTest::newRow("Image8") << "Image8" << QRect(280, 96, 57, 49);
+    QTest::newRow("Image9") << "Image9" << QRect(72, 176, 57, 49);
+    QTest::newRow("Image10") << "Image10" << QRect(176, 176, 57, 49);
+    QTest::newRow("Image11") << "Image11" << QRect(280, 176, 57, 49);
+    QTest::newRow("SSPanel1") << "SSPanel1" << QRect(368, 120, 81, 17);
+    QTest::newRow("Image1") << "Image1" << QRect(384, 136, 57, 49);
+    QTest::newRow("Image2") << "Image2" << QRect(384, 184, 57, 49);
+    QTest::newRow("Blank") << "Blank" << QRect(384, 64, 57, 49);
+}
+
+void TestForm1::controlsSitAtTheirTwipsPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    Fixture f;
+    QCOMPARE(f.form.twipsPerPixelX(), 15.0);
+    QWidget *control = f.control(name.toLatin1().constData());
+    QCOMPARE(control->geometry(), pixels);
+    const bool onBoard = name.startsWith(QLatin1String("Image")) && name != QLatin1String("Image12")
+                         && name != QLatin1String("Image13") && name != QLatin1String("Image14");
+    const QString parent = onBoard || name == QLatin1String("SSPanel1") || name == QLatin1String("Blank")
+                               ? QStringLiteral("SSFrame1")
+                               : QStringLiteral("client");
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+}
+
+void TestForm1::linesRunBetweenTheirEndPoints_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("visible");
+    const QColor teal(0, 128, 128);
+    const QColor red(255, 0, 0);
+    QTest::newRow("Line1") << "Line1" << QPoint(152, 24) << QPoint(152, 240) << teal << 5 << true;
+    QTest::newRow("Line2") << "Line2" << QPoint(256, 24) << QPoint(256, 240) << teal << 5 << true;
+    QTest::newRow("Line3") << "Line3" << QPoint(64, 88) << QPoint(360, 88) << teal << 7 << true;
+    QTest::newRow("Line4") << "Line4" << QPoint(64, 160) << QPoint(360, 160) << teal << 7 << true;
+    QTest::newRow("A") << "A" << QPoint(56, 48) << QPoint(360, 48) << red << 7 << false;
+    QTest::newRow("B") << "B" << QPoint(56, 120) << QPoint(360, 120) << red << 7 << false;
+    QTest::newRow("C") << "C" << QPoint(64, 200) << QPoint(360, 200) << red << 7 << false;
+    QTest::newRow("D") << "D" << QPoint(104, 16) << QPoint(104, 248) << red << 7 << false;
+    QTest::newRow("E") << "E" << QPoint(208, 16) << QPoint(208, 248) << red << 7 << false;
+    QTest::newRow("F") << "F" << QPoint(312, 16) << QPoint(312, 248) << red << 7 << false;
+    QTest::newRow("G") << "G" << QPoint(72, 16) << QPoint(360, 240) << red << 7 << false;
+    QTest::newRow("H") << "H" << QPoint(56, 240) << QPoint(344, 16) << red << 7 << false;
+}
+
+void TestForm1::linesRunBetweenTheirEndPoints()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QColor, color);
+    QFETCH(int, width);
+    QFETCH(bool, visible);
+    Fixture f;
+    auto *layer = f.control<LineLayer>("lines");
+    QCOMPARE(layer->parentWidget()->objectName(), QStringLiteral("SSFrame1"));
+    QCOMPARE(layer->pos(), QPoint(0, 0));
+    const LineShape *line = layer->line(name);
+    QVERIFY(line);
+    QCOMPARE(layer->toPixels(line->from), from);
+    QCOMPARE(layer->toPixels(line->to), to);
+    QCOMPARE(line->color, color);
+    QCOMPARE(line->widthPixels, width);
+    QCOMPARE(line->visible, visible);
+}
+
+void TestForm1::windowIsFixedWithCaptionMenuAndStartUpState()
+{
+    Fixture f;
+    QCOMPARE(f.form.windowTitle(), QStringLiteral(" Velmora Zorvane '97"));
+    QCOMPARE(f.form.centralWidget()->size(), QSize(621, 351));
+    QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
+    const Qt::WindowFlags flags = f.form.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!f.form.windowIcon().isNull());
+    QCOMPARE(f.control<QGroupBox>("SSFrame1")->title(), QStringLiteral("Zorvane '97"));
+    QCOMPARE(f.control<QLabel>("SSPanel1")->text(), QStringLiteral("My Pieces"));
+    QCOMPARE(f.control<QLabel>("SSPanel3")->text(), QStringLiteral("Games Won"));
+    QCOMPARE(f.control<QLabel>("SSPanel5")->text(), QStringLiteral("Status Messages:"));
+    QCOMPARE(f.control<QPushButton>("SSCommand1")->text(), QStringLiteral("New Game"));
+    QCOMPARE(f.control<QPushButton>("SSCommand2")->text(), QStringLiteral("Quit"));
+    QCOMPARE(f.control<QPushButton>("SSCommand1")->font().pointSizeF(), 8.24);
+    QCOMPARE(f.control<QLabel>("SSPanel1")->font().pointSizeF(), 8.25);
+    QCOMPARE(f.control<QLabel>("SSPanel1")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    QCOMPARE(f.control<QLabel>("SSPanel1")->palette().color(QPalette::Window), QColor(192, 192, 192));
+    auto *user = f.control<QLabel>("lblUser");
+    QCOMPARE(user->text(), QStringLiteral("0"));
+    QCOMPARE(f.control<QLabel>("lblPC")->text(), QStringLiteral("0"));
+    QVERIFY(user->font().bold());
+    QCOMPARE(user->font().pointSize(), 12);
+    QCOMPARE(user->alignment(), Qt::AlignCenter);
+    QVERIFY(f.control<QLineEdit>("txtMessage")->text().isEmpty());
+    QVERIFY(f.control<QTimer>("Timer1")->isActive());
+    QCOMPARE(f.control<QTimer>("Timer1")->interval(), 250);
+    f.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QVERIFY(!f.control("Image1")->isVisible());
+    QVERIFY(!f.control("Image2")->isVisible());
+    QVERIFY(!f.control("Blank")->isVisible());
+    for (int n = 1; n <= CellCount; ++n) {
+        QVERIFY(f.cell(n)->isVisible());
+        QVERIFY(f.cell(n)->isEnabled());
+    }
+}
+
+void TestForm1::tagsSitOnTheSixControls()
+{
+    Fixture f;
+    const QList<QPair<const char *, QString>> tags{
+        {"SSCommand1", "New"}, {"SSCommand2", "Quit"}, {"txtMessage", "Message"},
+        {"SSPanel1", "Pieces"}, {"Image1", "Ball"},    {"Image2", "Tube"},
+    };
+    for (const auto &[name, tag] : tags)
+        QCOMPARE(f.control(name)->property("Tag").toString(), tag);
+    for (QWidget *control : f.form.Controls()) {
+        const QString name = control->objectName();
+        const bool windowed = control->property("windowed").toBool();
+        const bool shouldBe = name.startsWith(QLatin1String("SS")) || name == QLatin1String("txtMessage");
+        QVERIFY2(windowed == shouldBe, qPrintable(name));
+    }
+}
+
+void TestForm1::menuEntriesHaveTheirCaptionsAndShortcuts()
+{
+    Fixture f;
+    auto *options = f.control<QMenu>("mnuOptions");
+    QCOMPARE(options->title(), QStringLiteral("&Options"));
+    const QList<QAction *> entries = options->actions();
+    QCOMPARE(entries.size(), 5);
+    const QStringList names{"mnuNew", "mnuRecords", "mnuInformation", "mnuSep1", "mnuExit"};
+    const QStringList captions{"&New Game", "&Records", "&Information", "", "E&xit"};
+    const QStringList keys{"Ctrl+N", "Ctrl+R", "Ctrl+I", "", "Ctrl+X"};
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries.at(i)->objectName(), names.at(i));
+        QCOMPARE(entries.at(i)->text(), captions.at(i));
+        QCOMPARE(entries.at(i)->shortcut().toString(), keys.at(i));
+    }
+    QVERIFY(entries.at(3)->isSeparator());
+}
+
+void TestForm1::newGameRunsFromMenuButtonAndCtrlN()
+{
+    Fixture f;
+    f.showActive();
+    auto *status = f.control<QLineEdit>("txtMessage");
+    const QString prompt = QStringLiteral("Pick the PIECE you want to use in this game");
+
+    f.action("mnuNew")->trigger();
+    QCOMPARE(status->text(), prompt);
+    QVERIFY(f.control("Image1")->isVisible());
+
+    status->clear();
+    QTest::mouseClick(f.control("SSCommand1"), Qt::LeftButton);
+    QCOMPARE(status->text(), prompt);
+
+    status->clear();
+    QTest::keyClick(&f.form, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(status->text(), prompt);
+    QVERIFY(f.form.game().state().GameOn);
+}
+
+void TestForm1::ctrlXRunsExitEvenWithTheStatusBoxFocused()
+{
+    Fixture f;
+    f.showActive();
+    auto *status = f.control<QLineEdit>("txtMessage");
+    status->setText(QStringLiteral("some text"));
+    status->setFocus();
+    status->selectAll();
+    QTRY_VERIFY(status->hasFocus());
+    f.dialogs.answers = {AnswerNo};
+    QTest::keyClick(status, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(f.dialogs.boxes.first().text, QStringLiteral("Do you want to quit?"));
+    QCOMPARE(status->text(), QStringLiteral("some text")); // not cut
+    // Ctrl+I and Ctrl+R reach the window from the status box too.
+    QTest::keyClick(status, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.boxes.size(), 2);
+    QCOMPARE(f.dialogs.boxes.last().style, 64);
+}
+
+void TestForm1::everyCloseAsksAndNoKeepsTheGame()
+{
+    Fixture f;
+    f.showActive();
+    f.action("mnuNew")->trigger();
+    f.form.game().state().ClockTicks = 9;
+    f.dialogs.defaultAnswer = AnswerNo;
+
+    f.action("mnuExit")->trigger();                             // Exit
+    QTest::mouseClick(f.control("SSCommand2"), Qt::LeftButton); // Quit button
+    QVERIFY(!f.form.close());                                   // close box, system menu, Alt+F4
+    QCOMPARE(f.dialogs.boxes.size(), 3);
+    for (const test::ShownBox &box : f.dialogs.boxes) {
+        QCOMPARE(box.text, QStringLiteral("Do you want to quit?"));
+        QCOMPARE(box.title, QStringLiteral("Give up"));
+        QCOMPARE(box.style, 292);
+    }
+    QVERIFY(f.form.isVisible());
+    QCOMPARE(f.dialogs.endCount, 0);
+    QVERIFY(f.form.game().state().GameOn);
+    QCOMPARE(f.form.game().state().ClockTicks, 9);
+    QVERIFY(f.control<QTimer>("Timer1")->isActive());
+}
+
+void TestForm1::yesEndsTheProgramAndStopsTheClock()
+{
+    Fixture f;
+    f.showActive();
+    f.dialogs.answers = {AnswerNo, AnswerYes};
+    QVERIFY(!f.form.close());
+    QCOMPARE(f.dialogs.endCount, 0);
+    QVERIFY(f.form.close());
+    QCOMPARE(f.dialogs.endCount, 1);
+    QVERIFY(!f.form.isVisible());
+    QVERIFY(!f.control<QTimer>("Timer1")->isActive());
+}
+
+void TestForm1::informationBoxIsStyle64()
+{
+    Fixture f;
+    const GameState before = f.form.game().state();
+    f.action("mnuInformation")->trigger();
+    QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(f.dialogs.boxes.first().style, 64);
+    QCOMPARE(f.dialogs.boxes.first().title, f.control<QLabel>("SSPanel2")->text());
+    QVERIFY(!f.dialogs.boxes.first().text.isEmpty());
+    QCOMPARE(f.form.game().state().GameOn, before.GameOn);
+}
+
+void TestForm1::hoverFramesFollowThePointer_data()
+{
+    // A path is a list of steps: "c5" moves over cell 5, "ball"/"tube" over a piece image,
+    // "frame" over the bare board frame, "take5" places a piece on cell 5 (disabling it),
+    // "choose" picks the Ball (hiding the chooser), "new" runs New Game.
+    // Expected: the framed images afterwards, as "ball tube c1..c9" names.
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QStringList>("framed");
+    QTest::newRow("cell 5 then cell 6") << QStringList{"c5", "c6"} << QStringList{"c6"};
+    QTest::newRow("a cell then the Ball") << QStringList{"c2", "ball"} << QStringList{"ball"};
+    QTest::newRow("the Ball then a cell") << QStringList{"ball", "c4"} << QStringList{"ball", "c4"};
+    QTest::newRow("the Ball then the Tube") << QStringList{"ball", "tube"} << QStringList{"tube"};
+    QTest::newRow("the frame clears only the pieces")
+        << QStringList{"c3", "ball", "c9", "frame"} << QStringList{"c9"};
+    QTest::newRow("a disabled cell changes nothing")
+        << QStringList{"choose", "take5", "c1", "c5"} << QStringList{"c1"};
+    QTest::newRow("hiding and showing the chooser keeps its frame")
+        << QStringList{"ball", "choose", "new"} << QStringList{"ball"};
+    QTest::newRow("new game keeps a cell's frame") << QStringList{"c7", "new"} << QStringList{"c7"};
+}
+
+void TestForm1::hoverFramesFollowThePointer()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QStringList, framed);
+    Fixture f;
+    f.showActive();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    f.action("mnuNew")->trigger();
+    auto *frame = f.control("SSFrame1");
+    // The first synthetic move only brings the pointer into the window; start off the board.
+    f.hover(f.control("Image12"));
+    f.hover(f.control("Image13"));
+    for (const QString &step : path) {
+        if (step == QLatin1String("ball"))
+            f.hover(f.control("Image1"));
+        else if (step == QLatin1String("tube"))
+            f.hover(f.control("Image2"));
+        else if (step == QLatin1String("frame"))
+            QTest::mouseMove(frame, QPoint(20, frame->height() - 10));
+        else if (step == QLatin1String("choose")) {
+            f.random.draws = {test::ScriptedRandom::forToss(1)};
+            f.form.game().flow().ChoosePiece(Piece::Ball);
+        } else if (step == QLatin1String("new"))
+            f.action("mnuNew")->trigger();
+        else if (step.startsWith(QLatin1String("take")))
+            f.form.game().board().place(step.mid(4).toInt(), Piece::Tube);
+        else
+            f.hover(f.cell(step.mid(1).toInt()));
+        QCoreApplication::processEvents();
+    }
+    QStringList actual;
+    if (f.control<PictureBox>("Image1")->bordered())
+        actual << QStringLiteral("ball");
+    if (f.control<PictureBox>("Image2")->bordered())
+        actual << QStringLiteral("tube");
+    for (int n = 1; n <= CellCount; ++n) {
+        if (f.cell(n)->bordered())
+            actual << QStringLiteral("c%1").arg(n);
+    }
+    QCOMPARE(actual.join(QLatin1Char(' ')), framed.join(QLatin1Char(' ')));
+}
+
+void TestForm1::timerTickWhileABoxIsOpenStartsNoSecondPass()
+{
+    // A box that stays open for several real ticks of the referee timer, as a player reading it.
+    class SlowDialogs : public test::ScriptedDialogs
+    {
+    public:
+        QTimer *timer = nullptr;
+        QList<int> ticksWhileOpen;
+        int MsgBox(const QString &text, int style, const QString &title) override
+        {
+            const int answer = ScriptedDialogs::MsgBox(text, style, title);
+            QEventLoop loop;
+            int seen = 0;
+            auto c = QObject::connect(timer, &QTimer::timeout, &loop, [&] {
+                if (++seen == 4)
+                    loop.quit();
+            });
+            loop.exec();
+            QObject::disconnect(c);
+            ticksWhileOpen.append(seen);
+            return answer;
+        }
+    };
+    SlowDialogs dialogs;
+    test::FixedClock clock;
+    test::ScriptedRandom random;
+    Form1 form(dialogs, clock, random);
+    dialogs.timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
+    form.show();
+    Game &game = form.game();
+    game.flow().NewGame();
+    random.draws = {test::ScriptedRandom::forToss(1)};
+    game.flow().ChoosePiece(Piece::Ball);
+    game.board().place(1, Piece::Ball);
+    game.board().place(2, Piece::Ball);
+    game.board().place(5, Piece::Tube);
+    game.board().place(9, Piece::Tube);
+    const std::int16_t ticksBefore = game.state().ClockTicks;
+
+    int ticksAtWin = -1;
+    dialogs.whileBoxOpen = [&](const test::ShownBox &box) {
+        if (box.title == QStringLiteral("We have a winner"))
+            ticksAtWin = game.state().ClockTicks;
+    };
+    QTest::mouseClick(form.findChild<QWidget *>(QStringLiteral("Image5")), Qt::LeftButton); // cell 3
+    QCOMPARE(ticksAtWin, ticksBefore + 1);
+
+    // The win, then the first record in this folder ("New record established").
+    const auto wins = [&] {
+        return std::count_if(dialogs.boxes.cbegin(), dialogs.boxes.cend(),
+                             [](const test::ShownBox &b) { return b.title == QStringLiteral("We have a winner"); });
+    };
+    QCOMPARE(dialogs.ticksWhileOpen.first(), 4);
+    QCOMPARE(wins(), 1);
+    QCOMPARE(game.state().UserScore, 1);
+    QCOMPARE(game.state().ClockTicks, ticksBefore + 1); // the dropped ticks counted nothing
+    // The later passes find the game over and only refresh the labels.
+    QTRY_COMPARE(form.findChild<QLabel *>(QStringLiteral("lblUser"))->text(), QStringLiteral("1"));
+    QCOMPARE(game.state().ClockTicks, 0);
+    QCOMPARE(wins(), 1);
+}
+
+void TestForm1::cellsShowTheirContentsPicture()
+{
+    Fixture f;
+    Board &board = f.form.game().board();
+    board.place(1, Piece::Ball);
+    board.place(2, Piece::Tube);
+    QCOMPARE(f.cell(1)->picture(), f.control<PictureBox>("Image1")->picture());
+    QCOMPARE(f.cell(2)->picture(), f.control<PictureBox>("Image2")->picture());
+    QCOMPARE(f.cell(3)->picture(), f.control<PictureBox>("Blank")->picture());
+    QVERIFY(!f.cell(1)->isEnabled());
+    board.setMarkerVisible(Line::G, true);
+    QVERIFY(f.control<LineLayer>("lines")->line(QStringLiteral("G"))->visible);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
