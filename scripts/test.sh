@@ -1,9 +1,26 @@
 #!/usr/bin/env bash
-# Builds the game and its tests and runs them all; exits non-zero on any failure.
+# Builds the game and its tests and runs them all; before that it builds the tests once with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs them too. Exits non-zero on any
+# failure or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
+status=0
+echo "== Sanitizer build (address, undefined) and the unit and widget tests"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DZV_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j "$jobs"
+# Any report aborts the test process, so it fails the run.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The real-window tests drive the shipped binary; the unit and widget tests are what the
+# sanitizers look into.
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'e2e|install' || status=1
+unset ASAN_OPTIONS UBSAN_OPTIONS
+
+echo "== Build and run every test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+
+exit $status
