@@ -127,8 +127,11 @@ bool QtWindowSystem::ShowWindow(WindowHandle hWnd, int command)
 
 FormRef QtWindowSystem::activeForm()
 {
+    // A message box is no form: while one is up, the form that opened it stays the active form.
     QWidget *active = QApplication::activeWindow();
-    if (!asForm(active))
+    while (active && !asForm(active))
+        active = active->parentWidget() ? active->parentWidget()->window() : nullptr;
+    if (!active)
         return {};
     noteForm(active);
     return FormRef{handleOf(active)};

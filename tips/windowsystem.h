@@ -70,6 +70,7 @@ public:
     virtual bool ShowWindow(WindowHandle hWnd, int command) = 0;
 
     // The toolkit's forms and controls.
+    // The active form, or the form that owns the active window; no form when neither is one.
     virtual FormRef activeForm() = 0;
     // The loaded forms, in load order.
     virtual std::vector<FormRef> forms() = 0;

@@ -105,7 +105,7 @@ private slots:
     void outsideOurWindowsIsAnotherProgramsThread();
     void tagReadFailsWithoutTheProperty();
     void comboBoxEditFieldIsItsFirstChildWindow();
-    void activeFormIsTheActiveWindowWhenItIsAForm();
+    void activeFormIsTheActiveFormOrTheOwnerOfTheActiveBox();
     void destroyedWidgetsHandleBelongsToNoThread();
     void mdiFormChildAndActiveChildAreRecognised();
     void pollOverRealWidgetsShowsTipAndKeepsActivation();
@@ -232,7 +232,7 @@ void TstQtWindowSystem::comboBoxEditFieldIsItsFirstChildWindow()
     QVERIFY(!windows.isComboBox(ControlRef{FormRef{windows.handleOf(&form)}, 5}));
 }
 
-void TstQtWindowSystem::activeFormIsTheActiveWindowWhenItIsAForm()
+void TstQtWindowSystem::activeFormIsTheActiveFormOrTheOwnerOfTheActiveBox()
 {
     QtWindowSystem windows;
     SampleForm form;
@@ -240,7 +240,16 @@ void TstQtWindowSystem::activeFormIsTheActiveWindowWhenItIsAForm()
     QCOMPARE(windows.GetActiveWindow(), windows.handleOf(&form));
     QCOMPARE(windows.activeForm(), FormRef{windows.handleOf(&form)});
 
-    // A window of ours that is no form, like a message box: active, but no active form.
+    // A box the form opened: the box is the active window, the form stays the active form.
+    QWidget ownedBox(&form, Qt::Dialog);
+    showAndActivate(ownedBox);
+    // A transient window counts as active with its owner, so wait for the application's view.
+    QTRY_COMPARE(QApplication::activeWindow(), &ownedBox);
+    QCOMPARE(windows.GetActiveWindow(), windows.handleOf(&ownedBox));
+    QCOMPARE(windows.activeForm(), FormRef{windows.handleOf(&form)});
+    ownedBox.hide();
+
+    // A window of ours that no form owns: active, but no active form.
     QWidget box;
     QVERIFY(showAndActivate(box));
     QCOMPARE(windows.GetActiveWindow(), windows.handleOf(&box));
