@@ -95,11 +95,13 @@ def find_windows(title):
 
 
 def window_list():
-    """Every mapped window with its title and geometry, for failure messages."""
+    """Every mapped window of a program with its title and geometry, for failure messages."""
     lines = []
     result = run(["xdotool", "search", "--onlyvisible", "--name", ""], check=False)
     for wid in result.stdout.decode().split():
-        name = run(["xdotool", "getwindowname", wid], check=False).stdout.decode().strip()
+        name = run(["xdotool", "getwindowname", wid], check=False).stdout.decode().strip("\n")
+        if not name and b"= " not in run(["xprop", "-id", wid, "_NET_WM_PID"], check=False).stdout:
+            continue  # a part of the window manager's frame
         try:
             x, y, w, h = geometry(wid)
             lines.append(f"  {wid} {w}x{h}+{x}+{y} '{name}'")

@@ -18,16 +18,19 @@ e2e_init() {
 
 e2e_log() { echo "[$(date +%T.%3N)] $*"; }
 
-# Every mapped window with its id, geometry and title, and what the window manager manages.
+# Every mapped window of a program (the window manager's own frame parts left out) with its
+# id, geometry and title, and what the window manager manages.
 e2e_windows() {
-    local id
+    local id name
     echo "--- mapped windows (id x y width height title)"
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
         local geometry
+        name=$(xdotool getwindowname "$id" 2>/dev/null)
+        [[ -n $name ]] || xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q '= [0-9]' || continue
         geometry=$(xwininfo -id "$id" 2>/dev/null | awk '
             /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
             /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
-        echo "$id $geometry '$(xdotool getwindowname "$id" 2>/dev/null)'"
+        echo "$id $geometry '$name'"
     done
     echo "--- managed by the window manager"
     wmctrl -lpG 2>/dev/null
