@@ -7,6 +7,10 @@ As a command (for the shell scripts):
         within TOLERANCE of the colour (default 8); exits 1 when no pixel is.
     e2e.py row-run Y X_FROM X_TO R,G,B [TOLERANCE]
         the same along screen row Y.
+    e2e.py sharpness ONE TWO X Y WIDTH HEIGHT
+        compares the picture at X, Y (WIDTH x HEIGHT) of screenshot ONE with the same picture
+        in TWO, taken at twice the scale; exits 1 when TWO's is blurred or blocky, that is a
+        small bitmap enlarged rather than a drawing made at the new size.
 """
 
 import re
@@ -199,7 +203,46 @@ def colour_run(image, points, colour, tolerance):
     return (hits[0], hits[-1]) if hits else None
 
 
+def load_picture(path):
+    return parse_ppm(run(["convert", path, "-depth", "8", "ppm:-"], timeout=30).stdout)
+
+
+def sharpness(one, two, x, y, width, height):
+    """(edge ratio, blockiness) of the picture at x, y in `one` against the same in `two`.
+
+    Enlarging a bitmap smoothly halves the steepest step between neighbouring pixels (ratio
+    near 0.5); enlarging it without smoothing repeats each pixel in aligned 2 x 2 blocks
+    (blockiness near 1). A picture drawn afresh at twice the size keeps its steps (ratio near
+    1) and has no preference for aligned blocks (blockiness near 0)."""
+    def region(image, left, top, w, h):
+        return [[image.pixel(left + i, top + j) for i in range(w)] for j in range(h)]
+
+    def steepest(rows):
+        return max(sum(abs(a - b) for a, b in zip(row[i], row[i + 1]))
+                   for row in rows for i in range(len(row) - 1))
+
+    def uniform_blocks(rows, offset):
+        blocks = same = 0
+        for j in range(offset, len(rows) - 1, 2):
+            for i in range(offset, len(rows[0]) - 1, 2):
+                blocks += 1
+                same += rows[j][i] == rows[j][i + 1] == rows[j + 1][i] == rows[j + 1][i + 1]
+        return same / blocks
+
+    small = region(one, x, y, width, height)
+    large = region(two, 2 * x, 2 * y, 2 * width, 2 * height)
+    base = steepest(small)
+    if base == 0:
+        raise Failure(f"the picture at {x},{y} is flat: nothing to compare")
+    return steepest(large) / base, uniform_blocks(large, 0) - uniform_blocks(large, 1)
+
+
 def main(argv):
+    if len(argv) == 7 and argv[0] == "sharpness":
+        ratio, blockiness = sharpness(load_picture(argv[1]), load_picture(argv[2]),
+                                      *(int(v) for v in argv[3:]))
+        print(f"edge ratio {ratio:.2f}, blockiness {blockiness:.2f}")
+        return 0 if ratio >= 0.8 and blockiness <= 0.4 else 1
     if len(argv) >= 5 and argv[0] in ("column-run", "row-run"):
         fixed, start, end = int(argv[1]), int(argv[2]), int(argv[3])
         colour = tuple(int(v) for v in argv[4].split(","))
