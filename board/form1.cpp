@@ -5,6 +5,7 @@
 #include "board/threed.h"
 #include "board/windowhints.h"
 #include "referee/form2.h"
+#include "tips/tips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -93,9 +94,12 @@ Form1::Form1(Dialogs &dialogs, Clock &clock, Random &random, QWidget *parent)
     m_game.setRecordsCommand([this] { m_bestRecord.Records(); });
     connectEvents();
 
-    // Start-up: centred by the outer size, then the clock and the scores at 0. The referee
-    // timer runs from here on.
+    // Start-up: centred by the outer size, the hover tips prepared and started, then the clock
+    // and the scores at 0. The referee timer runs from here on.
     centreOnScreen();
+    auto *tips = new Tips(this);
+    tips->InitTips();
+    tips->StartTips(0, 0);
     m_game.Load();
     renderAll();
     Timer1->start();

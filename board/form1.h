@@ -5,6 +5,7 @@
 #include "flow/game.h"
 #include "referee/bestrecord.h"
 #include "referee/bestrecordview.h"
+#include "tips/controlform.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -29,7 +30,7 @@ class SSPanel;
 
 // The main window: a thin view over the Game. It renders the board model and turns clicks,
 // menu entries and timer ticks into the game's operations.
-class Form1 : public QMainWindow, private BoardObserver
+class Form1 : public QMainWindow, public ControlForm, private BoardObserver
 {
     Q_OBJECT
 public:
@@ -46,7 +47,7 @@ public:
     void RandomPiece() { m_game.opponent().RandomPiece(); }
 
     // The window's controls in their fixed order, as the hover tips search them.
-    QList<QWidget *> Controls() const;
+    QList<QWidget *> Controls() const override;
 
     double twipsPerPixelX() const { return m_tppX; }
     double twipsPerPixelY() const { return m_tppY; }

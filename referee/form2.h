@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tips/controlform.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ class SSPanel;
 
 // The Best Record dialog: shows the record that "record.dat" held when it was loaded, beside
 // the main window, until its Ok button unloads it.
-class Form2 : public QWidget
+class Form2 : public QWidget, public ControlForm
 {
     Q_OBJECT
 public:
@@ -23,7 +25,7 @@ public:
     explicit Form2(const RecordFile &file, QWidget *parent = nullptr);
 
     // In the order the hover tips search them.
-    QList<QWidget *> Controls() const;
+    QList<QWidget *> Controls() const override;
 
 private:
     void build();
