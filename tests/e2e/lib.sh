@@ -168,18 +168,20 @@ e2e_running() {
     [[ -n $state && $state != Z && $state != X ]]
 }
 
-# e2e_wait_exit PID [SECONDS]: waits for our child PID to end and prints its exit status;
-# returns 1 if it still runs after SECONDS.
+# e2e_wait_exit PID [SECONDS]: waits for our child PID to end and sets E2E_EXIT_STATUS to its
+# exit status; returns 1 if it still runs after SECONDS. Call it in the script's own shell, not
+# in $(...): only the shell that started the game can collect its status.
+E2E_EXIT_STATUS=
 e2e_wait_exit() {
     local pid=$1 seconds=${2:-10}
     local deadline=$((SECONDS + seconds))
+    E2E_EXIT_STATUS=
     while e2e_running "$pid"; do
         ((SECONDS < deadline)) || return 1
         sleep 0.1
     done
-    local status=0
-    wait "$pid" || status=$?
-    echo "$status"
+    E2E_EXIT_STATUS=0
+    wait "$pid" || E2E_EXIT_STATUS=$?
 }
 
 # Ids of the processes on this display that run BINARY (our game, not anybody else's).

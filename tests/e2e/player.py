@@ -111,6 +111,10 @@ def shown_markers(image, window):
     return [letter for letter in LINES if marker_shown(image, window, letter)]
 
 
+class Announced(Exception):
+    """A "We have a winner" box is open: the game is over."""
+
+
 class Player:
     def __init__(self, outdir):
         self.outdir = outdir
@@ -180,7 +184,9 @@ class Player:
         return board
 
     def read_board(self, timeout=10.0):
-        """A board read twice alike from two screenshots, so no repaint falls in between."""
+        """A board read twice alike from two screenshots, so no repaint falls in between.
+        Raises Announced when a win or loss is being announced instead: its red marker may
+        cross the cells."""
         deadline = time.monotonic() + timeout
         previous = None
         while True:
@@ -188,6 +194,8 @@ class Player:
             board = self.classify(image)
             if None not in board and board == previous:
                 return board, image
+            if e2e.find_windows("We have a winner"):
+                raise Announced()
             previous = board
             if time.monotonic() >= deadline:
                 self.fail(f"the board cannot be read: {show(board)}")
@@ -224,11 +232,17 @@ class Player:
 
     def play_one(self, game):
         """Plays one game to its end: 'won', 'lost' or 'drawn'."""
+        mine = set()
+        try:
+            return self.play_moves(game, mine)
+        except Announced:
+            return self.finish(mine)
+
+    def play_moves(self, game, mine):
         board, _ = self.read_board()
         log(f"game {game}: after the coin toss {show(board)}")
         if board.count(THEIRS) > 1 or MINE in board:
             self.fail(f"the board after the choice holds more than the computer's opening: {show(board)}")
-        mine = set()
         for _ in range(12):
             if e2e.find_windows("We have a winner"):
                 return self.finish(mine)
@@ -244,16 +258,12 @@ class Player:
                 return "drawn"
             move = choose(board)
             log(f"game {game}: {show(board)} -> cell {move}")
-            outcome = self.move(board, move)
-            mine.add(move)
-            if outcome == "box":
-                return self.finish(mine)
-            board = outcome
+            board = self.move(board, move, mine)
         self.fail(f"game {game} went on for more moves than a board has")
 
-    def move(self, board, cell):
-        """Clicks a cell; returns 'box' when an announcement opened, else the board once the
-        computer has replied."""
+    def move(self, board, cell, mine):
+        """Clicks a cell; returns the board once the computer has replied, or raises Announced
+        when the move ended the game."""
         before = board.count(EMPTY)
         for attempt in range(2):
             e2e.click(*self.window.cell_centre(cell))
@@ -261,9 +271,12 @@ class Player:
             deadline = time.monotonic() + 10
             while time.monotonic() < deadline:
                 if e2e.find_windows("We have a winner"):
-                    return "box"
+                    # Only an accepted click can end the game.
+                    mine.add(cell)
+                    raise Announced()
                 board, _ = self.read_board()
                 if board[cell - 1] == MINE:
+                    mine.add(cell)
                     # The reply comes inside the same click, unless the board is full.
                     if board.count(EMPTY) == before - 2 or (before == 1 and board.count(EMPTY) == 0):
                         return board

@@ -13,7 +13,7 @@ read -r screen_w screen_h < <(e2e_screen_size)
 # measure SCALE: starts the game at SCALE, checks it is centred, shows the piece chooser, saves
 # hidpi-scaleSCALE.png (the screen) and hidpi-scaleSCALE-window.png, quits; sets W and H.
 measure() {
-    local scale=$1 main x y w h fl fr ft fb centred=0 deadline box status
+    local scale=$1 main x y w h fl fr ft fb centred=0 deadline box
     e2e_start_game "$binary" "hidpi-scale$scale" QT_SCALE_FACTOR="$scale"
     main=$(e2e_wait_window "$E2E_MAIN_TITLE" 30) || e2e_fail "no main window at scale $scale"
     deadline=$((SECONDS + 10))
@@ -46,8 +46,8 @@ measure() {
     wmctrl -i -c "$main"
     box=$(e2e_wait_window "Give up" 10) || e2e_fail "no 'Give up' at scale $scale"
     e2e_answer "$box" y || e2e_fail "'Give up' does not take Yes at scale $scale"
-    status=$(e2e_wait_exit "$E2E_GAME_PID" 10) || e2e_fail "the game still runs after Yes at scale $scale"
-    [[ $status -eq 0 ]] || e2e_fail "the game ended with status $status at scale $scale"
+    e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "the game still runs after Yes at scale $scale"
+    [[ $E2E_EXIT_STATUS -eq 0 ]] || e2e_fail "the game ended with status $E2E_EXIT_STATUS at scale $scale"
     W=$w H=$h
 }
 

@@ -119,8 +119,8 @@ still_running "Ctrl+X in the status box"
 # The Quit button (client 7560, 3240 twips, 1095 x 375), answered Yes: the game ends with 0.
 ask_and_answer "the Quit button" y \
     'e2e_click "$main" $((504 + 36)) $((menu_bar + 216 + 12)); xdotool mousemove 5 5'
-status=$(e2e_wait_exit "$E2E_GAME_PID" 10) || e2e_fail "the game still runs 10 s after Yes to 'Give up'"
-[[ $status -eq 0 ]] || e2e_fail "the game ended with status $status after Yes, expected 0"
+e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "the game still runs 10 s after Yes to 'Give up'"
+[[ $E2E_EXIT_STATUS -eq 0 ]] || e2e_fail "the game ended with status $E2E_EXIT_STATUS after Yes, expected 0"
 left=$(e2e_processes_of "$binary")
 [[ -z $left ]] || e2e_fail "processes of the game left running: $left"
 [[ -z $(e2e_find_windows "$E2E_MAIN_TITLE") ]] || e2e_fail "the main window is still shown after the end"

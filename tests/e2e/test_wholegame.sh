@@ -14,14 +14,14 @@ name="Tester, E2E"
 
 # Quits through the window manager's close and "Give up", answered Yes; status 0, nothing left.
 quit_game() {
-    local main box status
+    local main box
     main=$(e2e_find_windows "$E2E_MAIN_TITLE" | head -n 1)
     [[ -n $main ]] || e2e_fail "no main window to close ($1)"
     wmctrl -i -c "$main"
     box=$(e2e_wait_window "Give up" 10) || e2e_fail "closing the main window showed no 'Give up' ($1)"
     e2e_answer "$box" y || e2e_fail "'Give up' does not take Yes ($1)"
-    status=$(e2e_wait_exit "$E2E_GAME_PID" 10) || e2e_fail "the game still runs 10 s after Yes ($1)"
-    [[ $status -eq 0 ]] || e2e_fail "the game ended with status $status ($1), expected 0"
+    e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "the game still runs 10 s after Yes ($1)"
+    [[ $E2E_EXIT_STATUS -eq 0 ]] || e2e_fail "the game ended with status $E2E_EXIT_STATUS ($1), expected 0"
     [[ -z $(e2e_processes_of "$binary") ]] || e2e_fail "game processes left running ($1)"
     e2e_log "quit ($1): status 0"
 }
