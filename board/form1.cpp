@@ -3,6 +3,7 @@
 #include "board/linelayer.h"
 #include "board/picturebox.h"
 #include "board/threed.h"
+#include "board/twips.h"
 #include "board/windowhints.h"
 #include "referee/form2.h"
 #include "tips/tips.h"
@@ -25,14 +26,6 @@
 namespace zv {
 
 namespace {
-
-QFont sansSerif(qreal points, bool bold = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 std::unique_ptr<QSvgRenderer> loadPicture(const char *name)
 {
@@ -60,15 +53,11 @@ constexpr int ClientHeight = 5265;
 } // namespace
 
 Form1::Form1(Dialogs &dialogs, Clock &clock, Random &random, QWidget *parent)
-    : QMainWindow(parent), m_game(dialogs, clock, random),
+    : QMainWindow(parent), m_game(dialogs, clock, random), m_twips(QGuiApplication::primaryScreen()),
       m_bestRecord(m_game.board(), dialogs, clock, m_recordView)
 {
     setObjectName(QStringLiteral("Form1"));
     installFontSubstitutes();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        m_tppX = 1440.0 / screen->logicalDotsPerInchX();
-        m_tppY = 1440.0 / screen->logicalDotsPerInchY();
-    }
 
     m_ballPicture = loadPicture("ball.svg");
     m_tubePicture = loadPicture("tube.svg");
@@ -110,21 +99,6 @@ Form1::~Form1()
     m_game.board().setObserver(nullptr);
 }
 
-int Form1::pxX(int twips) const
-{
-    return static_cast<int>(std::lround(twips / m_tppX));
-}
-
-int Form1::pxY(int twips) const
-{
-    return static_cast<int>(std::lround(twips / m_tppY));
-}
-
-QRect Form1::twipsRect(int left, int top, int width, int height) const
-{
-    return QRect(pxX(left), pxY(top), pxX(width), pxY(height));
-}
-
 void Form1::buildMenu()
 {
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -150,12 +124,12 @@ void Form1::buildControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(pxX(ClientWidth), pxY(ClientHeight));
+    client->setFixedSize(m_twips.x(ClientWidth), m_twips.y(ClientHeight));
     setCentralWidget(client);
 
     SSFrame1 = new SSFrame(QStringLiteral("Zorvane '97"), client);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    SSFrame1->setGeometry(twipsRect(120, 0, 6855, 3975));
+    SSFrame1->setGeometry(m_twips.rect(120, 0, 6855, 3975));
     SSFrame1->setFont(sansSerif(8.25));
     SSFrame1->setMouseTracking(true);
     buildBoard(SSFrame1);
@@ -166,22 +140,22 @@ void Form1::buildControls()
         member->setGeometry(place);
         member->setFont(sansSerif(8.25));
     };
-    panel(SSPanel5, "SSPanel5", QStringLiteral("Status Messages:"), twipsRect(120, 4200, 1335, 255));
+    panel(SSPanel5, "SSPanel5", QStringLiteral("Status Messages:"), m_twips.rect(120, 4200, 1335, 255));
 
     txtMessage = new QLineEdit(client);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setGeometry(twipsRect(120, 4560, 6855, 495));
+    txtMessage->setGeometry(m_twips.rect(120, 4560, 6855, 495));
     markWindowed(txtMessage);
     setTag(txtMessage, QStringLiteral("Message"));
     txtMessage->installEventFilter(this);
 
     Image12 = new PictureBox(client);
     Image12->setObjectName(QStringLiteral("Image12"));
-    Image12->setGeometry(twipsRect(7200, 0, 1815, 1695));
+    Image12->setGeometry(m_twips.rect(7200, 0, 1815, 1695));
     Image12->setPicture(m_logoPicture.get());
 
-    panel(SSPanel2, "SSPanel2", Game::makerNotice(), twipsRect(7080, 1800, 2055, 255));
-    panel(SSPanel4, "SSPanel4", Game::contactAddress(), twipsRect(7200, 2040, 1935, 255));
+    panel(SSPanel2, "SSPanel2", Game::makerNotice(), m_twips.rect(7080, 1800, 2055, 255));
+    panel(SSPanel4, "SSPanel4", Game::contactAddress(), m_twips.rect(7200, 2040, 1935, 255));
 
     auto button = [this, client](SSCommand *&member, const char *name, const QString &caption, QRect place,
                                  const QString &tag) {
@@ -192,20 +166,20 @@ void Form1::buildControls()
         member->setFocusPolicy(Qt::TabFocus);
         setTag(member, tag);
     };
-    button(SSCommand1, "SSCommand1", QStringLiteral("New Game"), twipsRect(7560, 2760, 1095, 375),
+    button(SSCommand1, "SSCommand1", QStringLiteral("New Game"), m_twips.rect(7560, 2760, 1095, 375),
            QStringLiteral("New"));
-    button(SSCommand2, "SSCommand2", QStringLiteral("Quit"), twipsRect(7560, 3240, 1095, 375),
+    button(SSCommand2, "SSCommand2", QStringLiteral("Quit"), m_twips.rect(7560, 3240, 1095, 375),
            QStringLiteral("Quit"));
 
-    panel(SSPanel3, "SSPanel3", QStringLiteral("Games Won"), twipsRect(7200, 3840, 1935, 255));
+    panel(SSPanel3, "SSPanel3", QStringLiteral("Games Won"), m_twips.rect(7200, 3840, 1935, 255));
 
     Image13 = new PictureBox(client);
     Image13->setObjectName(QStringLiteral("Image13"));
-    Image13->setGeometry(twipsRect(7440, 4200, 480, 480));
+    Image13->setGeometry(m_twips.rect(7440, 4200, 480, 480));
     Image13->setPicture(m_usersPicture.get());
     Image14 = new PictureBox(client);
     Image14->setObjectName(QStringLiteral("Image14"));
-    Image14->setGeometry(twipsRect(8400, 4200, 480, 480));
+    Image14->setGeometry(m_twips.rect(8400, 4200, 480, 480));
     Image14->setPicture(m_computerPicture.get());
 
     QFont scoreFont(QStringLiteral("Arial"), 12, QFont::Bold);
@@ -216,8 +190,8 @@ void Form1::buildControls()
         member->setFont(scoreFont);
         member->setAlignment(Qt::AlignCenter);
     };
-    score(lblUser, "lblUser", twipsRect(7320, 4800, 735, 375));
-    score(lblPC, "lblPC", twipsRect(8280, 4800, 735, 375));
+    score(lblUser, "lblUser", m_twips.rect(7320, 4800, 735, 375));
+    score(lblPC, "lblPC", m_twips.rect(8280, 4800, 735, 375));
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -229,26 +203,26 @@ void Form1::buildBoard(QWidget *frame)
         auto *cell = new PictureBox(frame);
         cell->setObjectName(QStringLiteral("Image%1").arg(n + 2));
         const CellPlace place = CellPlaces.at(static_cast<std::size_t>(n - 1));
-        cell->setGeometry(twipsRect(place.left, place.top, CellWidth, CellHeight));
+        cell->setGeometry(m_twips.rect(place.left, place.top, CellWidth, CellHeight));
         m_cells.at(static_cast<std::size_t>(n - 1)) = cell;
     }
 
     SSPanel1 = new SSPanel(QStringLiteral("My Pieces"), frame);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setGeometry(twipsRect(5520, 1800, 1215, 255));
+    SSPanel1->setGeometry(m_twips.rect(5520, 1800, 1215, 255));
     SSPanel1->setFont(sansSerif(8.25));
     setTag(SSPanel1, QStringLiteral("Pieces"));
 
     Image1 = new PictureBox(frame);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twipsRect(5760, 2040, 855, 735));
+    Image1->setGeometry(m_twips.rect(5760, 2040, 855, 735));
     Image1->setPicture(m_ballPicture.get());
     setTag(Image1, QStringLiteral("Ball"));
     Image1->hide();
 
     Image2 = new PictureBox(frame);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(twipsRect(5760, 2760, 855, 735));
+    Image2->setGeometry(m_twips.rect(5760, 2760, 855, 735));
     Image2->setPicture(m_tubePicture.get());
     setTag(Image2, QStringLiteral("Tube"));
     Image2->hide();
@@ -256,10 +230,10 @@ void Form1::buildBoard(QWidget *frame)
     // Blank stands for the empty cell: it holds no picture and is never shown.
     Blank = new PictureBox(frame);
     Blank->setObjectName(QStringLiteral("Blank"));
-    Blank->setGeometry(twipsRect(5760, 960, 855, 735));
+    Blank->setGeometry(m_twips.rect(5760, 960, 855, 735));
     Blank->hide();
 
-    m_lines = new LineLayer(m_tppX, frame);
+    m_lines = new LineLayer(m_twips.perPixelX(), frame);
     m_lines->setObjectName(QStringLiteral("lines"));
     m_lines->setGeometry(frame->rect());
     const QColor teal(0, 128, 128);
@@ -408,17 +382,18 @@ void Form1::centreOnScreen()
     // smaller than the window puts its top left corner off the screen.
     const QRect area = screen->geometry();
     const QRect outer = frameGeometry();
-    const double left = area.width() * m_tppX / 2.0 - outer.width() * m_tppX / 2.0;
-    const double top = area.height() * m_tppY / 2.0 - outer.height() * m_tppY / 2.0;
-    move(area.x() + static_cast<int>(std::lround(left / m_tppX)),
-         area.y() + static_cast<int>(std::lround(top / m_tppY)));
+    const double tx = m_twips.perPixelX();
+    const double ty = m_twips.perPixelY();
+    const double left = area.width() * tx / 2.0 - outer.width() * tx / 2.0;
+    const double top = area.height() * ty / 2.0 - outer.height() * ty / 2.0;
+    move(area.x() + m_twips.x(left), area.y() + m_twips.y(top));
 }
 
 void Form1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (QWindow *window = windowHandle(); window && !m_centredWithFrame) {
-        withdrawMaximize(this);
+        restrictWindowFunctions(this, WindowFunctions::MoveMinimizeClose);
         window->installEventFilter(this);
     }
 }

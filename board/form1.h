@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/hoverhighlight.h"
+#include "board/twips.h"
 #include "flow/game.h"
 #include "referee/bestrecord.h"
 #include "referee/bestrecordview.h"
@@ -49,8 +50,8 @@ public:
     // The window's controls in their fixed order, as the hover tips search them.
     QList<QWidget *> Controls() const override;
 
-    double twipsPerPixelX() const { return m_tppX; }
-    double twipsPerPixelY() const { return m_tppY; }
+    double twipsPerPixelX() const { return m_twips.perPixelX(); }
+    double twipsPerPixelY() const { return m_twips.perPixelY(); }
 
     // The picture each content shows: the Ball's, the Tube's, or Blank's empty one.
     QSvgRenderer *pictureOf(CellContent content) const;
@@ -70,16 +71,11 @@ private:
     void renderHighlight();
     void centreOnScreen();
 
-    QRect twipsRect(int left, int top, int width, int height) const;
-    int pxX(int twips) const;
-    int pxY(int twips) const;
-
     Game m_game;
+    Twips m_twips;
     BestRecordView m_recordView{this};
     BestRecord m_bestRecord;
     HoverHighlight m_highlight;
-    double m_tppX = 15.0;
-    double m_tppY = 15.0;
     bool m_centredWithFrame = false;
 
     std::unique_ptr<QSvgRenderer> m_ballPicture;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,9 @@ void setTag(QWidget *control, const QString &tag);
 // The fonts the windows name are asked for by name; where a machine lacks them, prefer
 // substitutes of similar width before fontconfig's general default.
 void installFontSubstitutes();
+
+// The windows' font by name, at a size in points.
+QFont sansSerif(qreal points, bool bold = false);
 
 class SSFrame : public QGroupBox
 {

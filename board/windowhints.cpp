@@ -10,7 +10,7 @@
 
 namespace zv {
 
-void withdrawMaximize(QWidget *window)
+void restrictWindowFunctions(QWidget *window, WindowFunctions functions)
 {
     // Other platform plugins (offscreen among them) may offer an X11 interface of their own.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -36,8 +36,12 @@ void withdrawMaximize(QWidget *window)
         DecorMenu = 16,
         DecorMinimize = 32,
     };
-    const std::uint32_t hints[5] = {HintFunctions | HintDecorations, FuncMove | FuncMinimize | FuncClose,
-                                    DecorBorder | DecorTitle | DecorMenu | DecorMinimize, 0, 0};
+    const bool full = functions == WindowFunctions::MoveMinimizeClose;
+    const std::uint32_t hints[5] = {HintFunctions | HintDecorations,
+                                    full ? FuncMove | FuncMinimize | FuncClose : std::uint32_t{FuncMove},
+                                    full ? DecorBorder | DecorTitle | DecorMenu | DecorMinimize
+                                         : DecorBorder | DecorTitle,
+                                    0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
                         atom->atom, atom->atom, 32, 5, hints);
     xcb_flush(connection);

@@ -1,6 +1,8 @@
 #include "form2.h"
 
 #include "board/threed.h"
+#include "board/twips.h"
+#include "board/windowhints.h"
 #include "referee/recordfile.h"
 
 #include <QFont>
@@ -11,35 +13,6 @@
 namespace zv {
 
 namespace {
-
-// Places and sizes are laid out in twips; the screen's logical DPI turns them into pixels.
-class Twips
-{
-public:
-    explicit Twips(const QScreen *screen)
-        : m_dpiX(screen ? screen->logicalDotsPerInchX() : 96.0)
-        , m_dpiY(screen ? screen->logicalDotsPerInchY() : 96.0)
-    {
-    }
-    int x(int twips) const { return qRound(twips * m_dpiX / 1440.0); }
-    int y(int twips) const { return qRound(twips * m_dpiY / 1440.0); }
-    QRect rect(int left, int top, int width, int height) const
-    {
-        return QRect(x(left), y(top), x(width), y(height));
-    }
-
-private:
-    qreal m_dpiX;
-    qreal m_dpiY;
-};
-
-QFont sansSerif(qreal points, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *label(const QString &caption, const char *name, QWidget *parent)
 {
@@ -66,7 +39,7 @@ void Form2::build()
     setWindowTitle(QStringLiteral("Best Record"));
     // Unloading: whatever closes it deletes it, so the next Records command loads it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(sansSerif(8.25, false));
+    setFont(sansSerif(8.25));
 
     QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const Twips twips(screen);
@@ -90,7 +63,7 @@ void Form2::build()
 
     SSPanel2 = new SSPanel(QString(), SSFrame1);
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
-    SSPanel2->setFont(sansSerif(8.25, false));
+    SSPanel2->setFont(sansSerif(8.25));
     SSPanel2->setGeometry(twips.rect(1560, 720, 2535, 255));
 
     Label2 = label(QStringLiteral("Date:"), "Label2", SSFrame1);
@@ -99,7 +72,7 @@ void Form2::build()
 
     SSPanel3 = new SSPanel(QString(), SSFrame1);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
-    SSPanel3->setFont(sansSerif(8.25, false));
+    SSPanel3->setFont(sansSerif(8.25));
     SSPanel3->setGeometry(twips.rect(1560, 1080, 2535, 255));
 
     SSCommand1 = new SSCommand(QStringLiteral("Ok"), this);
@@ -126,6 +99,13 @@ void Form2::load(const RecordFile &file)
 QList<QWidget *> Form2::Controls() const
 {
     return {SSFrame1, Label3, SSPanel1, Label1, SSPanel2, Label2, SSPanel3, SSCommand1};
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // No minimize, maximize or close: the Ok button is the way out.
+    restrictWindowFunctions(this, WindowFunctions::MoveOnly);
 }
 
 void Form2::SSCommand1_Click()

@@ -27,6 +27,9 @@ public:
     // In the order the hover tips search them.
     QList<QWidget *> Controls() const override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void build();
     void load(const RecordFile &file);

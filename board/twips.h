@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+
+class QScreen;
+
+namespace zv {
+
+// The windows are laid out in twips (1/1440 inch); the screen's logical DPI turns them into
+// pixels, so the layout keeps its proportions on any screen.
+class Twips
+{
+public:
+    explicit Twips(const QScreen *screen);
+
+    double perPixelX() const { return 1440.0 / m_dpiX; }
+    double perPixelY() const { return 1440.0 / m_dpiY; }
+    int x(double twips) const;
+    int y(double twips) const;
+    QRect rect(int left, int top, int width, int height) const
+    {
+        return QRect(x(left), y(top), x(width), y(height));
+    }
+
+private:
+    double m_dpiX;
+    double m_dpiY;
+};
+
+} // namespace zv
