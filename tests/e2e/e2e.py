@@ -24,7 +24,10 @@ class Failure(Exception):
 
 
 def run(args, timeout=10, check=True):
-    result = subprocess.run(args, capture_output=True, timeout=timeout)
+    try:
+        result = subprocess.run(args, capture_output=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(args)} did not finish within {timeout} s") from None
     if check and result.returncode != 0:
         raise Failure(f"{' '.join(args)} failed ({result.returncode}): "
                       f"{result.stderr.decode(errors='replace').strip()}")
@@ -185,12 +188,29 @@ def answer(wid, keyname, timeout=5.0):
     raise Failure(f"box {wid} does not close on '{keyname}'; mapped windows:\n" + window_list())
 
 
-def move_pointer(x, y):
-    run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y))])
+def pointer():
+    text = run(["xdotool", "getmouselocation"]).stdout.decode()
+    found = re.search(r"x:(-?\d+) y:(-?\d+)", text)
+    if not found:
+        raise Failure(f"xdotool cannot tell where the pointer is: {text!r}")
+    return int(found.group(1)), int(found.group(2))
+
+
+def move_pointer(x, y, timeout=5.0):
+    """Moves the pointer and waits until the server has it there. (xdotool's own --sync waits
+    for ever when the pointer is there already.)"""
+    target = (int(x), int(y))
+    run(["xdotool", "mousemove", str(target[0]), str(target[1])])
+    deadline = time.monotonic() + timeout
+    while pointer() != target:
+        if time.monotonic() >= deadline:
+            raise Failure(f"the pointer does not reach {target}: it is at {pointer()}")
+        time.sleep(0.02)
 
 
 def click(x, y):
-    run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", "1"])
+    move_pointer(x, y)
+    run(["xdotool", "click", "1"])
 
 
 def near(pixel, colour, tolerance):

@@ -143,11 +143,23 @@ e2e_screen_size() {
     xdpyinfo 2>/dev/null | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p'
 }
 
+# e2e_pointer X Y: moves the pointer to screen position X, Y and waits until it is there
+# (xdotool's own --sync waits for ever when the pointer is there already).
+e2e_pointer() {
+    local deadline=$((SECONDS + 5))
+    xdotool mousemove "$1" "$2"
+    until [[ $(xdotool getmouselocation 2>/dev/null) == "x:$1 y:$2 "* ]]; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.02
+    done
+}
+
 # e2e_click ID X Y: clicks at client position X, Y of window ID.
 e2e_click() {
     local geometry
     geometry=($(e2e_geometry "$1")) || return 1
-    xdotool mousemove --sync $((geometry[0] + $2)) $((geometry[1] + $3)) click 1
+    e2e_pointer $((geometry[0] + $2)) $((geometry[1] + $3)) || return 1
+    xdotool click 1
 }
 
 # e2e_start_game BINARY NAME [VAR=VALUE...]: starts the game in the current folder with the

@@ -81,7 +81,8 @@ grep -q "minimum size: $w by $h" <<<"$hints" && grep -q "maximum size: $w by $h"
     e2e_fail "size hints do not fix the size at ${w}x$h: $hints"
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
 # Openbox maximizes on a double click on the title bar.
-xdotool mousemove --sync $((x + w / 2)) $((y - ft / 2)) click --repeat 2 --delay 80 1
+e2e_pointer $((x + w / 2)) $((y - ft / 2)) || e2e_fail "the pointer does not reach the title bar"
+xdotool click --repeat 2 --delay 80 1
 sleep 0.5
 read -r x2 y2 w2 h2 < <(e2e_geometry "$main")
 [[ "$w2 $h2" == "$w $h" ]] || e2e_fail "maximizing changed the client area from ${w}x$h to ${w2}x$h2"
