@@ -5,8 +5,11 @@ screenshots, with no help from inside the program.
     player.py win OUTDIR NAME [MAX_GAMES]
         New Game, pick a piece, play until a game is won (new games after a loss or a draw),
         then answer the best-record questions with NAME and close the Best Record dialog.
-    player.py show-record OUTDIR
-        Records (Ctrl+R) must open Best Record showing what the first run's dialog showed.
+    player.py show-record OUTDIR same|other
+        Records (Ctrl+R) must open Best Record showing what the first run's dialog showed
+        (same), or something else (other).
+    player.py close-record
+        Ok closes the open Best Record dialog.
     player.py check-record FILE NAME DATE...
         FILE holds exactly the line <time>,"<date>","<name>" CR LF, the time a multiple of 0.25
         and the date one of DATE (mm-dd-yyyy).
@@ -357,16 +360,12 @@ class Player:
         time.sleep(0.5)
         self.save("record-first-run")
         save_record_view(dialog, os.path.join(self.outdir, "record-first-run.ppm"))
-        x, y, _, _ = e2e.geometry(dialog)
-        left, top, width, height = FORM2_OK
-        e2e.click(x + (left + width / 2) / TWIPS * self.window.scale,
-                  y + (top + height / 2) / TWIPS * self.window.scale)
-        e2e.wait_gone(dialog, 10)
-        log("Best Record closed with Ok")
+        close_record()
 
 
 def check_form2_place(dialog):
-    """Form2 stands at 2400, 2655 twips on the screen, its client area 4815 x 2415 twips."""
+    """Form2 stands at 2400, 2655 twips on the screen, its client area 4815 x 2415 twips, and
+    keeps that size."""
     deadline = time.monotonic() + 3
     while True:
         x, y, w, h = e2e.geometry(dialog)
@@ -375,11 +374,16 @@ def check_form2_place(dialog):
         if found:
             outer = (x - int(found.group(1)), y - int(found.group(3)))
             if abs(outer[0] - 160) <= 1 and abs(outer[1] - 177) <= 1 and (w, h) == (321, 161):
-                return
+                break
         if time.monotonic() >= deadline:
             raise Failure(f"Best Record has client {w}x{h}+{x}+{y}, frame extents {extents.strip()!r}: "
                           "expected its outer corner at 160, 177 and a 321x161 client area")
         time.sleep(0.1)
+    # A fixed single border: the window manager offers no resizing or maximizing.
+    actions = e2e.run(["xprop", "-id", str(dialog), "_NET_WM_ALLOWED_ACTIONS"]).stdout.decode()
+    for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
+        if action in actions:
+            raise Failure(f"Best Record can be resized or maximized: {actions.strip()}")
 
 
 def record_view(dialog):
@@ -444,9 +448,10 @@ def choose(board):
     return random.choice([n for n in range(1, 10) if board[n - 1] == EMPTY])
 
 
-def show_record(outdir):
+def show_record(outdir, expected):
+    """Records (Ctrl+R) opens Best Record at its place; its record frame shows, pixel for
+    pixel, what the first run's dialog showed ('same'), or something else ('other')."""
     main = e2e.wait_window(MAIN_TITLE, 30)
-    window = Window(main)
     if e2e.find_windows("Best Record"):
         raise Failure("'Best Record' is open before Records was asked for")
     e2e.move_pointer(5, 5)
@@ -455,18 +460,31 @@ def show_record(outdir):
     check_form2_place(dialog)
     log(f"Ctrl+R opened Best Record {dialog}")
     time.sleep(0.5)
-    e2e.save_screenshot(os.path.join(outdir, "record-second-run.png"))
+    name = "record-second-run" if expected == "same" else "record-other"
+    e2e.save_screenshot(os.path.join(outdir, name + ".png"))
     width, height, data = record_view(dialog)
     first = e2e.parse_ppm(open(os.path.join(outdir, "record-first-run.ppm"), "rb").read())
     if (first.width, first.height) != (width, height):
         raise Failure(f"the record frame is {width}x{height} now, {first.width}x{first.height} before")
     differing = sum(1 for i in range(0, len(data), 3) if data[i:i + 3] != first.data[i:i + 3])
-    if differing:
-        save_record_view(dialog, os.path.join(outdir, "record-second-run.ppm"))
-        raise Failure(f"Best Record shows another record than the first run: {differing} pixels of "
-                      f"its frame differ (record-first-run.ppm, record-second-run.ppm)")
-    log(f"Best Record shows the same record as after the win ({width}x{height} px alike)")
-    del window
+    if (differing == 0) != (expected == "same"):
+        save_record_view(dialog, os.path.join(outdir, name + ".ppm"))
+        what = "the same record as" if expected == "same" else "another record than"
+        raise Failure(f"Best Record should show {what} the first run, but {differing} pixels of its "
+                      f"frame differ (record-first-run.ppm, {name}.ppm)")
+    what = "the same record as" if expected == "same" else "another record than"
+    log(f"Best Record shows {what} after the win ({differing} of {width}x{height} px differ)")
+
+
+def close_record():
+    """Ok closes Best Record."""
+    dialog = e2e.wait_window("Best Record", 10)
+    x, y, _, _ = e2e.geometry(dialog)
+    left, top, width, height = FORM2_OK
+    e2e.click(x + (left + width / 2) / TWIPS, y + (top + height / 2) / TWIPS)
+    e2e.wait_gone(dialog, 10)
+    e2e.move_pointer(5, 5)
+    log("Best Record closed with Ok")
 
 
 def check_record(path, name, dates):
@@ -489,8 +507,10 @@ def check_record(path, name, dates):
 def main(argv):
     if len(argv) >= 3 and argv[0] == "win":
         Player(argv[1]).win(argv[2], int(argv[3]) if len(argv) > 3 else 30)
-    elif len(argv) == 2 and argv[0] == "show-record":
-        show_record(argv[1])
+    elif len(argv) == 3 and argv[0] == "show-record" and argv[2] in ("same", "other"):
+        show_record(argv[1], argv[2])
+    elif len(argv) == 1 and argv[0] == "close-record":
+        close_record()
     elif len(argv) >= 4 and argv[0] == "check-record":
         check_record(argv[1], argv[2], argv[3:])
     else:

@@ -39,7 +39,7 @@ python3 "$E2E_DIR/player.py" check-record record.dat "$name" "$today_before" "$t
 cp record.dat "$E2E_OUT/record.dat"
 
 e2e_start_game "$binary" wholegame-second
-python3 "$E2E_DIR/player.py" show-record "$E2E_OUT" || e2e_fail "Records did not show the stored record"
+python3 "$E2E_DIR/player.py" show-record "$E2E_OUT" same || e2e_fail "Records did not show the stored record"
 
 # Best Record has no close button of its own, but a window manager may offer one anyway:
 # closing it that way must not end the game nor ask "Give up", and Records opens it again.
@@ -54,6 +54,17 @@ e2e_is_mapped "$main" || e2e_fail "closing Best Record took the main window with
 e2e_keys "$main" ctrl+r
 e2e_wait_window "Best Record" 10 >/dev/null || e2e_fail "Records shows no Best Record after it was closed"
 e2e_log "Best Record closed by the window manager: the game goes on, Records opens it again"
-quit_game "second run"
+
+# Ok unloads the dialog, so the next Records reads the file afresh: another record shows.
+python3 "$E2E_DIR/player.py" close-record || e2e_fail "Ok does not close Best Record"
 cmp -s record.dat "$E2E_OUT/record.dat" || e2e_fail "the second run changed record.dat"
+printf '99.75,"01-02-2003","Somebody Else"\r\n' >"$E2E_OUT/record-other.dat"
+cp "$E2E_OUT/record-other.dat" record.dat
+python3 "$E2E_DIR/player.py" show-record "$E2E_OUT" other ||
+    e2e_fail "Best Record did not read record.dat afresh after Ok"
+python3 "$E2E_DIR/player.py" close-record || e2e_fail "Ok does not close Best Record"
+quit_game "second run"
+# Nothing is saved on the way out.
+cmp -s record.dat "$E2E_OUT/record-other.dat" || e2e_fail "quitting rewrote record.dat: $(od -c record.dat | head)"
+cp "$E2E_OUT/record.dat" record.dat
 echo "PASS"
