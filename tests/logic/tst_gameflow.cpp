@@ -1,7 +1,7 @@
 // The piece choice with its coin toss, the user's move and whole games through the rules.
 
-#include "fakes/fakes.h"
-#include "flow/game.h"
+#include "fakes/boards.h"
+#include "fakes/gamefixture.h"
 
 #include <QtTest>
 
@@ -10,16 +10,8 @@ using test::ScriptedRandom;
 
 namespace {
 
-struct Fixture
+struct Fixture : test::GameFixture
 {
-    test::ScriptedDialogs dialogs;
-    test::FixedClock clock;
-    test::ScriptedRandom random;
-    Game game{dialogs, clock, random};
-
-    Board &board() { return game.board(); }
-    GameState &state() { return game.state(); }
-
     void start()
     {
         game.Load();
@@ -151,12 +143,8 @@ void TestGameFlow::userWinEndsTheMoveWithoutAReply()
 void TestGameFlow::computerLineIsAnnouncedByTheNextTimerPass()
 {
     Fixture f;
-    f.start();
-    f.random.draws = {ScriptedRandom::forToss(1)};
-    f.game.flow().ChoosePiece(Piece::Ball);
-    f.board().place(5, Piece::Tube);
-    f.board().place(9, Piece::Tube);
-    f.board().place(2, Piece::Ball);
+    f.startPlaying(Piece::Ball);
+    test::placeFrom(f.board(), ".B..T...T");
     f.game.flow().CellClick(4); // the computer completes G at 1
     QCOMPARE(f.board().cell(1), CellContent::Tube);
     QVERIFY(f.dialogs.boxes.isEmpty());
@@ -175,14 +163,8 @@ void TestGameFlow::computerLineIsAnnouncedByTheNextTimerPass()
 void TestGameFlow::drawStopsTheTimerAndPlacesNothingMore()
 {
     Fixture f;
-    f.start();
-    f.random.draws = {ScriptedRandom::forToss(1)};
-    f.game.flow().ChoosePiece(Piece::Ball);
-    // Ball 1 3 4 8 and Tube 2 5 6 7; the user's ninth piece at 9 makes no line.
-    for (int n : {1, 3, 4, 8})
-        f.board().place(n, Piece::Ball);
-    for (int n : {2, 5, 6, 7})
-        f.board().place(n, Piece::Tube);
+    f.startPlaying(Piece::Ball);
+    test::placeFrom(f.board(), "BTBBTTTB."); // the user's ninth piece at 9 makes no line
     const int drawsBefore = f.random.drawCount;
     f.game.flow().CellClick(9);
     QVERIFY(f.state().GameDrawn);
@@ -239,14 +221,9 @@ void TestGameFlow::clockCountsFromNewGamePlusOneTickPerMove()
 void TestGameFlow::moveAfterTheComputersUnannouncedLineGetsNoReply()
 {
     Fixture f;
-    f.start();
-    f.random.draws = {ScriptedRandom::forToss(1)};
-    f.game.flow().ChoosePiece(Piece::Ball);
+    f.startPlaying(Piece::Ball);
     // The computer has just completed A; before the timer's pass the user fills the last cell.
-    for (int n : {1, 2, 3, 4, 8, 9})
-        f.board().place(n, Piece::Tube);
-    for (int n : {5, 7})
-        f.board().place(n, Piece::Ball);
+    test::placeFrom(f.board(), "TTTTB.BTT");
     const int drawsBefore = f.random.drawCount;
     f.game.flow().CellClick(6);
     QCOMPARE(f.dialogs.boxes.size(), 1);

@@ -1,7 +1,7 @@
 // The board model's start-up state and what New Game makes of every game state.
 
-#include "fakes/fakes.h"
-#include "flow/game.h"
+#include "fakes/boards.h"
+#include "fakes/gamefixture.h"
 
 #include <QtTest>
 
@@ -11,16 +11,8 @@ namespace {
 
 enum class From { Idle, Choosing, Playing, Finished, Drawn };
 
-struct Fixture
+struct Fixture : test::GameFixture
 {
-    test::ScriptedDialogs dialogs;
-    test::FixedClock clock;
-    test::ScriptedRandom random;
-    Game game{dialogs, clock, random};
-
-    Board &board() { return game.board(); }
-    GameState &state() { return game.state(); }
-
     // Plays up to the asked state with scripted tosses and draws.
     void reach(From from)
     {
@@ -47,11 +39,7 @@ struct Fixture
             QVERIFY(!state().GameOn && state().UserWon);
             return;
         }
-        // A full board with no line: Ball on 1 3 4 8 9, Tube on 2 5 6 7.
-        for (int n : {1, 3, 4, 8, 9})
-            board().place(n, Piece::Ball);
-        for (int n : {2, 5, 6, 7})
-            board().place(n, Piece::Tube);
+        test::placeFrom(board(), "BTBBTTTBB"); // full, and no line for either kind
         game.referee().Tick();
         QVERIFY(state().GameDrawn);
     }

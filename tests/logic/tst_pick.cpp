@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "fakes/boards.h"
 #include "fakes/fakes.h"
 #include "opponent/opponent.h"
 #include "opponent/rules.h"
@@ -16,36 +17,9 @@ using namespace zv;
 
 namespace {
 
-// "B" Ball, "T" Tube, "." empty, cells 1 to 9 in row order; filled cells are disabled as in play.
-Board boardFrom(const char *cells)
-{
-    Q_ASSERT(std::strlen(cells) == CellCount);
-    Board board;
-    for (int n = 1; n <= CellCount; ++n) {
-        if (cells[n - 1] == 'B')
-            board.place(n, Piece::Ball);
-        else if (cells[n - 1] == 'T')
-            board.place(n, Piece::Tube);
-    }
-    return board;
-}
-
-struct Snapshot
-{
-    std::array<CellContent, CellCount> content{};
-    std::array<bool, CellCount> enabled{};
-    bool operator==(const Snapshot &) const = default;
-};
-
-Snapshot snapshot(const Board &board)
-{
-    Snapshot s;
-    for (int n = 1; n <= CellCount; ++n) {
-        s.content[n - 1] = board.cell(n);
-        s.enabled[n - 1] = board.cellEnabled(n);
-    }
-    return s;
-}
+using test::boardFrom;
+using test::Snapshot;
+using test::snapshot;
 
 // The reply as the priorities put it: own line first, then the user's, earliest pattern row
 // (lines D, A, G, E, F, H, B, C, the empty cell taken from the top of the line down); counted

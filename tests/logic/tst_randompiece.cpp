@@ -1,5 +1,6 @@
 #include "board/board.h"
 #include "board/randomgenerator.h"
+#include "fakes/boards.h"
 #include "fakes/fakes.h"
 #include "opponent/opponent.h"
 
@@ -15,36 +16,9 @@ using namespace zv;
 
 namespace {
 
-// "B" Ball, "T" Tube, "." empty, cells 1 to 9 in row order; filled cells are disabled as in play.
-Board boardFrom(const char *cells)
-{
-    Q_ASSERT(std::strlen(cells) == CellCount);
-    Board board;
-    for (int n = 1; n <= CellCount; ++n) {
-        if (cells[n - 1] == 'B')
-            board.place(n, Piece::Ball);
-        else if (cells[n - 1] == 'T')
-            board.place(n, Piece::Tube);
-    }
-    return board;
-}
-
-struct Snapshot
-{
-    std::array<CellContent, CellCount> content{};
-    std::array<bool, CellCount> enabled{};
-    bool operator==(const Snapshot &) const = default;
-};
-
-Snapshot snapshot(const Board &board)
-{
-    Snapshot s;
-    for (int n = 1; n <= CellCount; ++n) {
-        s.content[n - 1] = board.cell(n);
-        s.enabled[n - 1] = board.cellEnabled(n);
-    }
-    return s;
-}
+using test::boardFrom;
+using test::Snapshot;
+using test::snapshot;
 
 GameState playing(Piece cpuPiece)
 {

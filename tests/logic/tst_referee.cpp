@@ -1,7 +1,7 @@
 // The referee pass: the line scan and its announcements, draws, outcomes and the clock.
 
-#include "fakes/fakes.h"
-#include "flow/game.h"
+#include "fakes/boards.h"
+#include "fakes/gamefixture.h"
 #include "referee/recordcheck.h"
 
 #include <QtTest>
@@ -17,34 +17,18 @@ public:
     void CheckRecord(Currency gameTime) override { times.append(gameTime); }
 };
 
-struct Fixture
+struct Fixture : test::GameFixture
 {
-    test::ScriptedDialogs dialogs;
-    test::FixedClock clock;
-    test::ScriptedRandom random;
     RecordSpy records;
-    Game game{dialogs, clock, random};
 
     Fixture() { game.referee().setRecordCheck(&records); }
 
-    Board &board() { return game.board(); }
-    GameState &state() { return game.state(); }
-
-    // A game in play with the given pieces; cells from a 9-letter picture: B, T or '.'.
+    // A game in play with the given pieces and board, the clock at the given ticks.
     void play(Piece user, const QString &cells, std::int16_t ticks = 0)
     {
-        game.Load();
-        game.flow().NewGame();
-        random.draws = {test::ScriptedRandom::forToss(1)};
-        game.flow().ChoosePiece(user);
-        for (int n = 1; n <= CellCount; ++n) {
-            const QChar c = cells.at(n - 1);
-            if (c == QLatin1Char('B'))
-                game.board().place(n, Piece::Ball);
-            else if (c == QLatin1Char('T'))
-                game.board().place(n, Piece::Tube);
-        }
-        game.state().ClockTicks = ticks;
+        startPlaying(user);
+        test::placeFrom(board(), cells.toLatin1().constData());
+        state().ClockTicks = ticks;
     }
 
     QString markers() const

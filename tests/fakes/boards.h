@@ -1,0 +1,51 @@
+#pragma once
+
+// Boards drawn as text for the tests: "B" Ball, "T" Tube, "." empty, cells 1 to 9 in row order.
+
+#include "board/board.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <cstring>
+
+namespace zv::test {
+
+// Fills the board as play would: every filled cell is disabled.
+inline void placeFrom(Board &board, const char *cells)
+{
+    Q_ASSERT(std::strlen(cells) == CellCount);
+    for (int n = 1; n <= CellCount; ++n) {
+        if (cells[n - 1] == 'B')
+            board.place(n, Piece::Ball);
+        else if (cells[n - 1] == 'T')
+            board.place(n, Piece::Tube);
+    }
+}
+
+inline Board boardFrom(const char *cells)
+{
+    Board board;
+    placeFrom(board, cells);
+    return board;
+}
+
+// What every cell holds and whether it is enabled, to compare a board before and after.
+struct Snapshot
+{
+    std::array<CellContent, CellCount> content{};
+    std::array<bool, CellCount> enabled{};
+    bool operator==(const Snapshot &) const = default;
+};
+
+inline Snapshot snapshot(const Board &board)
+{
+    Snapshot s;
+    for (int n = 1; n <= CellCount; ++n) {
+        s.content[static_cast<std::size_t>(n - 1)] = board.cell(n);
+        s.enabled[static_cast<std::size_t>(n - 1)] = board.cellEnabled(n);
+    }
+    return s;
+}
+
+} // namespace zv::test

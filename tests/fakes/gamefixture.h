@@ -1,0 +1,30 @@
+#pragma once
+
+// A whole game over scripted ports: the tests decide every box answer, time and draw.
+
+#include "fakes/fakes.h"
+#include "flow/game.h"
+
+namespace zv::test {
+
+struct GameFixture
+{
+    ScriptedDialogs dialogs;
+    FixedClock clock;
+    ScriptedRandom random;
+    Game game{dialogs, clock, random};
+
+    Board &board() { return game.board(); }
+    GameState &state() { return game.state(); }
+
+    // New Game and the piece choice; the user wins the toss and opens.
+    void startPlaying(Piece user)
+    {
+        game.Load();
+        game.flow().NewGame();
+        random.draws = {ScriptedRandom::forToss(1)};
+        game.flow().ChoosePiece(user);
+    }
+};
+
+} // namespace zv::test
