@@ -10,7 +10,7 @@ build_packages=(
 )
 test_packages=(
     xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3
-    desktop-file-utils appstream libbenchmark-dev
+    desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 wanted=("${build_packages[@]}")

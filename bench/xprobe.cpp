@@ -1,0 +1,621 @@
+// A small X client that times what the player sees, from outside the program: the game ships
+// with no hook for measuring. It watches the server's Damage reports, so a figure ends when
+// pixels actually reached the window, not when a poll happened to look.
+//
+//   xprobe launch [--log FILE] [--timeout MS] -- PROGRAM [ARGS...]
+//       Starts PROGRAM and prints "pid=N" at once, then "first_frame_ms=T window=ID area=..
+//       mapped_ms=M" when the first top-level window of that process has been drawn into, T
+//       and M (its map) counted from just before the exec. Then it waits for the program and
+//       prints "exit=CODE" or "signal=N".
+//   xprobe click WINDOW X Y [--reply X,Y,W,H]... [--timeout MS]
+//       Moves the pointer to X, Y of WINDOW, waits until the window has stopped repainting
+//       (its hover look), clicks, and prints "reply_ms=T first_damage_ms=T0", T counted from
+//       the button release to the first repaint that changed the pixels of a reply rectangle.
+//       "reply_ms=none reason=box" when another top-level window is mapped first (a message
+//       box), "reply_ms=none reason=timeout" when nothing came.
+//   xprobe cells WINDOW X,Y,W,H...
+//       Prints one hash of the pixels of each rectangle of WINDOW, to tell changed cells.
+//   xprobe popups PID
+//       Prints the ids of the shown override-redirect windows of process PID (its tips).
+//
+// Coordinates are in pixels of the window's own area; the program's output goes to FILE.
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xproto.h>
+#include <xcb/xtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+double millisecondsSince(SteadyClock::time_point start, SteadyClock::time_point end = SteadyClock::now())
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+struct Rect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool intersects(const Rect &other) const
+    {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height
+               && other.y < y + height;
+    }
+};
+
+std::optional<Rect> parseRect(const char *text)
+{
+    Rect rect;
+    if (std::sscanf(text, "%d,%d,%d,%d", &rect.x, &rect.y, &rect.width, &rect.height) != 4 || rect.width <= 0
+        || rect.height <= 0)
+        return std::nullopt;
+    return rect;
+}
+
+std::optional<long> parseNumber(const char *text)
+{
+    char *end = nullptr;
+    const long value = std::strtol(text, &end, 0);
+    if (end == text || *end != '\0')
+        return std::nullopt;
+    return value;
+}
+
+std::uint64_t fnv1a(const std::uint8_t *data, std::size_t size)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= data[i];
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+template<typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template<typename Reply>
+ReplyPtr<Reply> owned(Reply *reply)
+{
+    return ReplyPtr<Reply>(reply, &std::free);
+}
+
+// One connection with the Damage extension ready; the events arrive in one queue.
+class Display
+{
+public:
+    bool open()
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection)) {
+            std::fprintf(stderr, "xprobe: cannot connect to the X server\n");
+            return false;
+        }
+        // The programs we start must not inherit our connection.
+        fcntl(xcb_get_file_descriptor(m_connection), F_SETFD, FD_CLOEXEC);
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_connection, &xcb_damage_id);
+        if (!damage || !damage->present) {
+            std::fprintf(stderr, "xprobe: the X server has no Damage extension\n");
+            return false;
+        }
+        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+        // The extension answers only clients that announced their version first.
+        auto version = owned(xcb_damage_query_version_reply(
+            m_connection, xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
+        if (!version) {
+            std::fprintf(stderr, "xprobe: the Damage extension does not answer\n");
+            return false;
+        }
+        m_pidAtom = atom("_NET_WM_PID");
+        return true;
+    }
+
+    ~Display() { close(); }
+
+    void close()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+        m_connection = nullptr;
+    }
+
+    // Waits until the server has handled every request sent so far.
+    void sync()
+    {
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    xcb_connection_t *connection() const { return m_connection; }
+    xcb_window_t root() const { return m_root; }
+    std::uint8_t damageEvent() const { return m_damageEvent; }
+
+    xcb_atom_t atom(const char *name)
+    {
+        auto reply = owned(xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr));
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    void selectEvents(xcb_window_t window, std::uint32_t mask)
+    {
+        xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+    }
+
+    void watchDamage(xcb_window_t window, std::uint8_t level)
+    {
+        xcb_damage_create(m_connection, xcb_generate_id(m_connection), window, level);
+    }
+
+    std::optional<std::uint32_t> processOf(xcb_window_t window)
+    {
+        auto reply = owned(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+            return std::nullopt;
+        return *static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    }
+
+    xcb_get_image_cookie_t requestPixels(xcb_window_t window, const Rect &r)
+    {
+        // Only the colour planes: the padding byte of a 32-bit pixel carries nothing.
+        return xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(r.x),
+                             static_cast<std::int16_t>(r.y), static_cast<std::uint16_t>(r.width),
+                             static_cast<std::uint16_t>(r.height), 0x00ffffff);
+    }
+
+    std::optional<std::uint64_t> pixelHash(xcb_get_image_cookie_t cookie)
+    {
+        auto reply = owned(xcb_get_image_reply(m_connection, cookie, nullptr));
+        if (!reply)
+            return std::nullopt;
+        return fnv1a(xcb_get_image_data(reply.get()), static_cast<std::size_t>(xcb_get_image_data_length(reply.get())));
+    }
+
+    bool isViewable(xcb_window_t window)
+    {
+        auto reply = owned(xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    bool isOverrideRedirect(xcb_window_t window)
+    {
+        auto reply = owned(xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        return reply && reply->override_redirect;
+    }
+
+    std::optional<std::pair<int, int>> originOnScreen(xcb_window_t window)
+    {
+        auto reply = owned(xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+        if (!reply)
+            return std::nullopt;
+        return std::pair<int, int>(reply->dst_x, reply->dst_y);
+    }
+
+    // The next event, or nothing once the deadline has passed; errors are dropped, since a
+    // window may vanish while we watch it.
+    std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> nextEvent(SteadyClock::time_point deadline)
+    {
+        while (true) {
+            xcb_generic_event_t *event = xcb_poll_for_event(m_connection);
+            if (event && event->response_type == 0) {
+                std::free(event);
+                continue;
+            }
+            if (event)
+                return {event, &std::free};
+            if (xcb_connection_has_error(m_connection))
+                return {nullptr, &std::free};
+            const double left = millisecondsSince(SteadyClock::now(), deadline);
+            if (left <= 0)
+                return {nullptr, &std::free};
+            pollfd descriptor{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            poll(&descriptor, 1, static_cast<int>(left) + 1);
+        }
+    }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    std::uint8_t m_damageEvent = 0;
+    xcb_atom_t m_pidAtom = XCB_ATOM_NONE;
+};
+
+std::uint8_t eventType(const xcb_generic_event_t *event)
+{
+    return event->response_type & 0x7f;
+}
+
+int launch(int argc, char **argv)
+{
+    const char *logPath = nullptr;
+    long timeoutMs = 20000;
+    int first = 0;
+    for (; first < argc; ++first) {
+        const std::string_view arg = argv[first];
+        if (arg == "--") {
+            ++first;
+            break;
+        }
+        if (arg == "--log" && first + 1 < argc) {
+            logPath = argv[++first];
+        } else if (arg == "--timeout" && first + 1 < argc) {
+            const auto value = parseNumber(argv[++first]);
+            if (!value)
+                return 2;
+            timeoutMs = *value;
+        } else {
+            std::fprintf(stderr, "xprobe launch: unknown option %s\n", argv[first]);
+            return 2;
+        }
+    }
+    if (first >= argc) {
+        std::fprintf(stderr, "xprobe launch: no program given\n");
+        return 2;
+    }
+
+    Display display;
+    if (!display.open())
+        return 1;
+    // Every top-level window is created as a child of the root, so none can escape us.
+    display.selectEvents(display.root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    display.sync();
+
+    int log = -1;
+    if (logPath) {
+        log = open(logPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (log < 0) {
+            std::perror(logPath);
+            return 1;
+        }
+    }
+
+    const SteadyClock::time_point start = SteadyClock::now();
+    const pid_t child = fork();
+    if (child < 0) {
+        std::perror("fork");
+        return 1;
+    }
+    if (child == 0) {
+        if (log >= 0) {
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+        }
+        execvp(argv[first], argv + first);
+        std::perror(argv[first]);
+        _exit(127);
+    }
+    if (log >= 0)
+        close(log);
+    std::printf("pid=%d\n", static_cast<int>(child));
+    std::fflush(stdout);
+
+    // Damage is asked for as soon as a window exists: it cannot be drawn into before it is
+    // mapped and exposed, which takes the program several more round trips.
+    struct Watched
+    {
+        bool lateWatch = false; // already viewable when the watch began
+        std::optional<double> mappedMs;
+    };
+    std::map<xcb_window_t, Watched> watched;
+    const SteadyClock::time_point deadline = start + std::chrono::milliseconds(timeoutMs);
+    std::optional<double> firstFrame;
+    xcb_window_t frameWindow = XCB_WINDOW_NONE;
+    Rect frameArea;
+    while (!firstFrame) {
+        auto event = display.nextEvent(deadline);
+        if (!event)
+            break;
+        const SteadyClock::time_point now = SteadyClock::now();
+        const std::uint8_t type = eventType(event.get());
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto *created = reinterpret_cast<const xcb_create_notify_event_t *>(event.get());
+            if (created->parent != display.root() || created->override_redirect)
+                continue;
+            display.watchDamage(created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            display.selectEvents(created->window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+            watched[created->window].lateWatch = display.isViewable(created->window);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto *mapped = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
+            if (const auto it = watched.find(mapped->window); it != watched.end() && !it->second.mappedMs)
+                it->second.mappedMs = millisecondsSince(start, now);
+        } else if (type == display.damageEvent()) {
+            const auto *damage = reinterpret_cast<const xcb_damage_notify_event_t *>(event.get());
+            if (!watched.contains(damage->drawable))
+                continue;
+            const auto pid = display.processOf(damage->drawable);
+            if (!pid || *pid != static_cast<std::uint32_t>(child) || display.isOverrideRedirect(damage->drawable))
+                continue;
+            firstFrame = millisecondsSince(start, now);
+            frameWindow = damage->drawable;
+            frameArea = {damage->area.x, damage->area.y, damage->area.width, damage->area.height};
+        }
+    }
+    if (firstFrame) {
+        const Watched &window = watched[frameWindow];
+        std::printf("first_frame_ms=%.3f window=0x%" PRIx32 " area=%dx%d+%d+%d", *firstFrame, frameWindow,
+                    frameArea.width, frameArea.height, frameArea.x, frameArea.y);
+        if (window.mappedMs)
+            std::printf(" mapped_ms=%.3f", *window.mappedMs);
+        std::printf("%s\n", window.lateWatch ? " late_watch=1" : "");
+    } else {
+        std::printf("first_frame_ms=none\n");
+    }
+    std::fflush(stdout);
+    display.close();
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            std::perror("waitpid");
+            return 1;
+        }
+    }
+    if (WIFSIGNALED(status))
+        std::printf("signal=%d\n", WTERMSIG(status));
+    else
+        std::printf("exit=%d\n", WEXITSTATUS(status));
+    return 0;
+}
+
+int click(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: xprobe click WINDOW X Y [--reply X,Y,W,H]... [--timeout MS] [--trace]\n");
+        return 2;
+    }
+    const auto window = parseNumber(argv[0]);
+    const auto x = parseNumber(argv[1]);
+    const auto y = parseNumber(argv[2]);
+    if (!window || !x || !y)
+        return 2;
+    std::vector<Rect> replies;
+    long timeoutMs = 1000;
+    bool trace = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--trace") {
+            trace = true;
+        } else if (arg == "--reply" && i + 1 < argc) {
+            const auto rect = parseRect(argv[++i]);
+            if (!rect)
+                return 2;
+            replies.push_back(*rect);
+        } else if (arg == "--timeout" && i + 1 < argc) {
+            const auto value = parseNumber(argv[++i]);
+            if (!value)
+                return 2;
+            timeoutMs = *value;
+        } else {
+            std::fprintf(stderr, "xprobe click: unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+
+    Display display;
+    if (!display.open())
+        return 1;
+    const xcb_query_extension_reply_t *xtest = xcb_get_extension_data(display.connection(), &xcb_test_id);
+    if (!xtest || !xtest->present) {
+        std::fprintf(stderr, "xprobe: the X server has no XTEST extension\n");
+        return 1;
+    }
+    const auto target = static_cast<xcb_window_t>(*window);
+    const auto origin = display.originOnScreen(target);
+    if (!origin) {
+        std::fprintf(stderr, "xprobe: no window 0x%lx\n", *window);
+        return 1;
+    }
+    // Raw rectangles: every drawing operation is reported with its place.
+    display.watchDamage(target, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    // A message box is a new top-level window; its frame is mapped as a child of the root.
+    display.selectEvents(display.root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    xcb_connection_t *connection = display.connection();
+    const auto fake = [&](std::uint8_t type, std::uint8_t detail, int px = 0, int py = 0) {
+        xcb_test_fake_input(connection, type, detail, XCB_CURRENT_TIME, display.root(), static_cast<std::int16_t>(px),
+                            static_cast<std::int16_t>(py), 0);
+    };
+
+    // The pointer arrives first and the window repaints its hover look; the click is timed
+    // from a quiet window only.
+    fake(XCB_MOTION_NOTIFY, 0, origin->first + static_cast<int>(*x), origin->second + static_cast<int>(*y));
+    display.sync();
+    constexpr auto quiet = std::chrono::milliseconds(150);
+    const SteadyClock::time_point settleDeadline = SteadyClock::now() + std::chrono::seconds(3);
+    SteadyClock::time_point lastDamage = SteadyClock::now();
+    while (true) {
+        const SteadyClock::time_point until = std::min(lastDamage + quiet, settleDeadline);
+        auto event = display.nextEvent(until);
+        if (!event) {
+            if (SteadyClock::now() >= settleDeadline)
+                std::fprintf(stderr, "xprobe: the window never stopped repainting; clicking anyway\n");
+            break;
+        }
+        if (eventType(event.get()) == display.damageEvent())
+            lastDamage = SteadyClock::now();
+    }
+
+    // What the reply places looked like before the click: a repaint counts only once they changed.
+    std::vector<std::uint64_t> before;
+    for (const Rect &r : replies)
+        before.push_back(display.pixelHash(display.requestPixels(target, r)).value_or(0));
+    const auto changedReply = [&](const Rect &area) {
+        for (std::size_t i = 0; i < replies.size(); ++i) {
+            if (replies[i].intersects(area)
+                && display.pixelHash(display.requestPixels(target, replies[i])).value_or(before[i]) != before[i])
+                return true;
+        }
+        return false;
+    };
+
+    fake(XCB_BUTTON_PRESS, 1);
+    display.sync();
+    const SteadyClock::time_point start = SteadyClock::now();
+    fake(XCB_BUTTON_RELEASE, 1);
+    xcb_flush(connection);
+
+    const SteadyClock::time_point deadline = start + std::chrono::milliseconds(timeoutMs);
+    std::optional<double> firstDamage;
+    std::optional<double> reply;
+    const char *reason = "timeout";
+    while (!reply) {
+        auto event = display.nextEvent(deadline);
+        if (!event)
+            break;
+        const SteadyClock::time_point now = SteadyClock::now();
+        const std::uint8_t type = eventType(event.get());
+        if (type == display.damageEvent()) {
+            const auto *damage = reinterpret_cast<const xcb_damage_notify_event_t *>(event.get());
+            if (damage->drawable != target)
+                continue;
+            if (!firstDamage)
+                firstDamage = millisecondsSince(start, now);
+            const Rect area{damage->area.x, damage->area.y, damage->area.width, damage->area.height};
+            if (trace)
+                std::fprintf(stderr, "damage after %.3f ms: %d,%d %dx%d\n", millisecondsSince(start, now), area.x,
+                             area.y, area.width, area.height);
+            // The time is the report's: by then the server has drawn what the report covers.
+            if (replies.empty() || changedReply(area))
+                reply = millisecondsSince(start, now);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto *mapped = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
+            if (!mapped->override_redirect) {
+                reason = "box";
+                break;
+            }
+        }
+    }
+    if (reply)
+        std::printf("reply_ms=%.3f first_damage_ms=%.3f\n", *reply, firstDamage.value_or(*reply));
+    else if (firstDamage)
+        std::printf("reply_ms=none reason=%s first_damage_ms=%.3f\n", reason, *firstDamage);
+    else
+        std::printf("reply_ms=none reason=%s\n", reason);
+    return 0;
+}
+
+int cells(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: xprobe cells WINDOW X,Y,W,H...\n");
+        return 2;
+    }
+    const auto window = parseNumber(argv[0]);
+    if (!window)
+        return 2;
+    std::vector<Rect> rects;
+    for (int i = 1; i < argc; ++i) {
+        const auto rect = parseRect(argv[i]);
+        if (!rect)
+            return 2;
+        rects.push_back(*rect);
+    }
+    Display display;
+    if (!display.open())
+        return 1;
+    std::vector<xcb_get_image_cookie_t> cookies;
+    for (const Rect &r : rects)
+        cookies.push_back(display.requestPixels(static_cast<xcb_window_t>(*window), r));
+    std::string line;
+    for (const xcb_get_image_cookie_t &cookie : cookies) {
+        const auto hash = display.pixelHash(cookie);
+        if (!hash) {
+            std::fprintf(stderr, "xprobe: cannot read the pixels of window 0x%lx\n", *window);
+            return 1;
+        }
+        char hex[24];
+        std::snprintf(hex, sizeof hex, "%016" PRIx64, *hash);
+        if (!line.empty())
+            line += ' ';
+        line += hex;
+    }
+    std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+int popups(int argc, char **argv)
+{
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: xprobe popups PID\n");
+        return 2;
+    }
+    const auto pid = parseNumber(argv[0]);
+    if (!pid)
+        return 2;
+    Display display;
+    if (!display.open())
+        return 1;
+    auto tree = owned(xcb_query_tree_reply(display.connection(), xcb_query_tree(display.connection(), display.root()),
+                                           nullptr));
+    if (!tree)
+        return 1;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    std::string line;
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        auto attributes = owned(xcb_get_window_attributes_reply(
+            display.connection(), xcb_get_window_attributes(display.connection(), children[i]), nullptr));
+        if (!attributes || !attributes->override_redirect || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        if (display.processOf(children[i]) != static_cast<std::uint32_t>(*pid))
+            continue;
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%" PRIx32, children[i]);
+        if (!line.empty())
+            line += ' ';
+        line += id;
+    }
+    std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: xprobe launch|click|cells|popups ...\n");
+        return 2;
+    }
+    const std::string_view command = argv[1];
+    if (command == "launch")
+        return launch(argc - 2, argv + 2);
+    if (command == "click")
+        return click(argc - 2, argv + 2);
+    if (command == "cells")
+        return cells(argc - 2, argv + 2);
+    if (command == "popups")
+        return popups(argc - 2, argv + 2);
+    std::fprintf(stderr, "xprobe: unknown command %s\n", argv[1]);
+    return 2;
+}
