@@ -1,6 +1,6 @@
 # Helpers for the end-to-end scripts that xsession.sh runs. Source it, then call e2e_init with
 # the output folder. Every wait is bounded; every failure lists the windows and keeps a screenshot.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_OUT=.
@@ -14,6 +14,8 @@ E2E_MAIN_TITLE=" Velmora Zorvane '97"
 e2e_init() {
     E2E_OUT=$1
     mkdir -p "$E2E_OUT"
+    # Failure pictures of an earlier run would mislead whoever looks at this one.
+    rm -f "$E2E_OUT"/failure-*.png "$E2E_OUT"/player-failure-*.png
 }
 
 e2e_log() { echo "[$(date +%T.%3N)] $*"; }
@@ -157,7 +159,8 @@ e2e_pointer() {
 # e2e_click ID X Y: clicks at client position X, Y of window ID.
 e2e_click() {
     local geometry
-    geometry=($(e2e_geometry "$1")) || return 1
+    read -r -a geometry < <(e2e_geometry "$1")
+    ((${#geometry[@]} == 4)) || return 1
     e2e_pointer $((geometry[0] + $2)) $((geometry[1] + $3)) || return 1
     xdotool click 1
 }

@@ -77,22 +77,25 @@ for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_
     [[ $actions != *"$action"* ]] || e2e_fail "the window manager allows $action: $actions"
 done
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
-grep -q "minimum size: $w by $h" <<<"$hints" && grep -q "maximum size: $w by $h" <<<"$hints" ||
+if ! grep -q "minimum size: $w by $h" <<<"$hints" || ! grep -q "maximum size: $w by $h" <<<"$hints"; then
     e2e_fail "size hints do not fix the size at ${w}x$h: $hints"
+fi
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
 # Openbox maximizes on a double click on the title bar.
 e2e_pointer $((x + w / 2)) $((y - ft / 2)) || e2e_fail "the pointer does not reach the title bar"
 xdotool click --repeat 2 --delay 80 1
 sleep 0.5
-read -r x2 y2 w2 h2 < <(e2e_geometry "$main")
+read -r _ _ w2 h2 < <(e2e_geometry "$main")
 [[ "$w2 $h2" == "$w $h" ]] || e2e_fail "maximizing changed the client area from ${w}x$h to ${w2}x$h2"
 [[ $(xprop -id "$main" _NET_WM_STATE) != *MAXIMIZED* ]] || e2e_fail "the window is maximized"
 xdotool mousemove 5 5
 
-# Asks "Give up" through CLOSE (a closure that triggers the close) and answers with KEY.
+# ask_and_answer HOW KEY COMMAND...: COMMAND asks to close the window; "Give up" must show
+# and take KEY.
 ask_and_answer() {
     local how=$1 key=$2 box
-    eval "$3"
+    shift 2
+    "$@"
     box=$(e2e_wait_window "Give up" 10) || e2e_fail "$how showed no window titled 'Give up'"
     e2e_answer "$box" "$key" || e2e_fail "the 'Give up' box after $how does not take '$key'"
 }
@@ -105,21 +108,27 @@ still_running() {
     e2e_log "No after $1: still running"
 }
 
-ask_and_answer "wmctrl -c" n 'wmctrl -i -c "$main"'
+ctrl_x_in_status_box() {
+    e2e_click "$main" 200 $((menu_bar + 320)) && e2e_keys "$main" ctrl+x
+}
+# The Quit button: client 7560, 3240 twips, 1095 x 375.
+quit_button() {
+    e2e_click "$main" $((504 + 36)) $((menu_bar + 216 + 12)) && xdotool mousemove 5 5
+}
+
+ask_and_answer "wmctrl -c" n wmctrl -i -c "$main"
 still_running "wmctrl -c"
-ask_and_answer "Alt+F4" n 'e2e_keys "$main" alt+F4'
+ask_and_answer "Alt+F4" n e2e_keys "$main" alt+F4
 still_running "Alt+F4"
-ask_and_answer "Ctrl+X" alt+n 'e2e_keys "$main" ctrl+x'
+ask_and_answer "Ctrl+X" alt+n e2e_keys "$main" ctrl+x
 still_running "Ctrl+X"
 # The status box claims Ctrl+X for cutting text; Exit must still win there. Return answers
 # the default button, which is No.
-ask_and_answer "Ctrl+X in the status box" Return \
-    'e2e_click "$main" 200 $((menu_bar + 320)); e2e_keys "$main" ctrl+x'
+ask_and_answer "Ctrl+X in the status box" Return ctrl_x_in_status_box
 still_running "Ctrl+X in the status box"
 
-# The Quit button (client 7560, 3240 twips, 1095 x 375), answered Yes: the game ends with 0.
-ask_and_answer "the Quit button" y \
-    'e2e_click "$main" $((504 + 36)) $((menu_bar + 216 + 12)); xdotool mousemove 5 5'
+# Answered Yes, the game ends with status 0.
+ask_and_answer "the Quit button" y quit_button
 e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "the game still runs 10 s after Yes to 'Give up'"
 [[ $E2E_EXIT_STATUS -eq 0 ]] || e2e_fail "the game ended with status $E2E_EXIT_STATUS after Yes, expected 0"
 left=$(e2e_processes_of "$binary")

@@ -24,11 +24,11 @@ for tool in Xvfb openbox wmctrl xdotool xwininfo xprop import python3 setsid; do
 done
 
 mkdir -p "$outdir" || exit 1
-session=$(mktemp -d "${TMPDIR:-/tmp}/zv-e2e.XXXXXX") || exit 1
+session=$(mktemp -d -t zv-e2e.XXXXXX) || exit 1
 mkdir -p "$session/home" "$session/runtime" "$session/work"
 chmod 700 "$session/runtime"
 
-xvfb_pid= wm_pid= script_pid=
+xvfb_pid='' wm_pid='' script_pid=''
 
 # Stops a process we started: politely first, then for certain; a negative id is a group.
 stop() {
@@ -74,7 +74,8 @@ fi
 unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
     QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE XDG_CONFIG_HOME \
     XDG_DATA_HOME XDG_CACHE_HOME
-export DISPLAY=":$(head -n 1 "$session/display")"
+DISPLAY=":$(head -n 1 "$session/display")"
+export DISPLAY
 export HOME=$session/home XDG_RUNTIME_DIR=$session/runtime QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1
 
 openbox --sm-disable >"$outdir/openbox.log" 2>&1 &
