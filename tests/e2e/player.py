@@ -36,6 +36,7 @@ CELL_TOPS = (360, 1440, 2640)
 BALL_IMAGE = (5760, 2040)  # Image1, inside the frame
 TUBE_IMAGE = (5760, 2760)  # Image2
 NEW_GAME = (7560, 2760, 1095, 375)  # SSCommand1 on the client area
+SCORES = {"user": (7320, 4800, 735, 375), "computer": (8280, 4800, 735, 375)}  # lblUser, lblPC
 FORM2_OK = (1800, 1920, 1215, 255)  # Form2's SSCommand1 on its client area
 FORM2_FRAME = (240, 120, 4335, 1695)  # Form2's SSFrame1: the record as shown
 
@@ -85,6 +86,14 @@ class Window:
         left, top, width, height = NEW_GAME
         return self.client(left + width / 2, top + height / 2)
 
+    def score_look(self, image, side):
+        """The pixels of a score label, a little in from its edges."""
+        left, top, width, height = SCORES[side]
+        x0, y0 = self.client(left, top)
+        x1, y1 = self.client(left + width, top + height)
+        return [image.pixel(x, y) for y in range(int(y0) + 2, int(y1) - 2)
+                for x in range(int(x0) + 2, int(x1) - 2)]
+
     def resting_place(self):
         """A spot on the board frame away from every control, where the pointer waits."""
         return self.in_frame(5520 + 600, 360)
@@ -125,6 +134,7 @@ class Player:
         self.hidden = None  # what the chooser's places show while it is hidden
         self.refs = None
         self.shots = 0
+        self.start_scores = None  # how both score labels look while they read "0"
 
     def save(self, name, window="root"):
         path = os.path.join(self.outdir, name + ".png")
@@ -233,15 +243,15 @@ class Player:
                 self.fail(f"clicking the {user_piece} did not hide the chooser")
             time.sleep(0.1)
 
-    def play_one(self, game):
+    def play_one(self, game, careless=False):
         """Plays one game to its end: 'won', 'lost' or 'drawn'."""
         mine = set()
         try:
-            return self.play_moves(game, mine)
+            return self.play_moves(game, mine, careless)
         except Announced:
             return self.finish(mine)
 
-    def play_moves(self, game, mine):
+    def play_moves(self, game, mine, careless):
         board, _ = self.read_board()
         log(f"game {game}: after the coin toss {show(board)}")
         if board.count(THEIRS) > 1 or MINE in board:
@@ -259,7 +269,7 @@ class Player:
                     return self.finish(mine)
                 log(f"game {game}: drawn {show(board)}")
                 return "drawn"
-            move = choose(board)
+            move = choose_carelessly(board) if careless else choose(board)
             log(f"game {game}: {show(board)} -> cell {move}")
             board = self.move(board, move, mine)
         self.fail(f"game {game} went on for more moves than a board has")
@@ -325,17 +335,42 @@ class Player:
 
     # --- the whole run -----------------------------------------------------------------------
 
+    def check_scores(self, user_changed, computer_changed):
+        """Each score label shows "0" still, or shows something else, as expected; a new score
+        shows from the next referee tick on, so wait a little for it."""
+        deadline = time.monotonic() + 3
+        while True:
+            image = e2e.screenshot()
+            changed = {side: self.window.score_look(image, side) != self.start_scores[side]
+                       for side in SCORES}
+            if changed == {"user": user_changed, "computer": computer_changed}:
+                return
+            if time.monotonic() >= deadline:
+                self.fail(f"score labels changed {changed}; expected user {user_changed}, "
+                          f"computer {computer_changed}")
+            time.sleep(0.1)
+
     def win(self, name, max_games):
         self.window = Window(e2e.wait_window(MAIN_TITLE, 30))
+        image = e2e.screenshot()
+        self.start_scores = {side: self.window.score_look(image, side) for side in SCORES}
+        computer_scored = False
         for game in range(1, max_games + 1):
             piece = "Ball" if game % 2 else "Tube"
-            log(f"game {game}: New Game, I pick the {piece}")
+            # The first game is played carelessly, so that the computer most likely wins it and
+            # a lost game is seen through too.
+            careless = game == 1
+            log(f"game {game}: New Game, I pick the {piece}{' and play carelessly' if careless else ''}")
             self.new_game(piece)
-            outcome = self.play_one(game)
+            outcome = self.play_one(game, careless)
+            computer_scored |= outcome == "lost"
             if outcome == "won":
                 log(f"won game {game}")
                 self.best_record(name)
+                self.check_scores(True, computer_scored)
+                log("the score labels show the games won")
                 return
+            self.check_scores(False, computer_scored)
         self.fail(f"no game of {max_games} won")
 
     def best_record(self, name):
@@ -429,6 +464,14 @@ def forks(board, mark):
             if len(set(completing(trial, mark))) >= 2:
                 result.append(n)
     return result
+
+
+def choose_carelessly(board):
+    """A cell that neither wins nor blocks, wherever one is left."""
+    empty = [n for n in (2, 4, 6, 8, 1, 3, 7, 9, 5) if board[n - 1] == EMPTY]
+    harmless = [n for n in empty if n not in completing(board, MINE) + completing(board, THEIRS)]
+    losing = [n for n in empty if n not in completing(board, MINE)]
+    return (harmless or losing or empty)[0]
 
 
 def choose(board):
