@@ -176,6 +176,11 @@ e2e_start_game() {
     e2e_log "started $name: pid $E2E_GAME_PID"
 }
 
+# Fails when the game printed anything: a warning from the game or from Qt is a fault to mend.
+e2e_expect_silent_game() {
+    [[ ! -s $E2E_GAME_LOG ]] || e2e_fail "the game printed to its output ($E2E_GAME_LOG)"
+}
+
 # True while process PID runs (a finished but not yet collected process does not count).
 e2e_running() {
     local state

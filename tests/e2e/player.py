@@ -22,6 +22,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # leave no cache beside the sources
 import e2e  # noqa: E402
 from e2e import Failure, log  # noqa: E402
 

@@ -48,6 +48,7 @@ measure() {
     e2e_answer "$box" y || e2e_fail "'Give up' does not take Yes at scale $scale"
     e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "the game still runs after Yes at scale $scale"
     [[ $E2E_EXIT_STATUS -eq 0 ]] || e2e_fail "the game ended with status $E2E_EXIT_STATUS at scale $scale"
+    e2e_expect_silent_game
     W=$w H=$h
 }
 

@@ -134,5 +134,6 @@ e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "the game still runs 10 s after Yes
 left=$(e2e_processes_of "$binary")
 [[ -z $left ]] || e2e_fail "processes of the game left running: $left"
 [[ -z $(e2e_find_windows "$E2E_MAIN_TITLE") ]] || e2e_fail "the main window is still shown after the end"
-e2e_log "Yes: the game ended with status 0, nothing left"
+e2e_expect_silent_game
+e2e_log "Yes: the game ended with status 0, nothing left, nothing printed"
 echo "PASS"

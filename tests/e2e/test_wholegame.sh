@@ -23,6 +23,7 @@ quit_game() {
     e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "the game still runs 10 s after Yes ($1)"
     [[ $E2E_EXIT_STATUS -eq 0 ]] || e2e_fail "the game ended with status $E2E_EXIT_STATUS ($1), expected 0"
     [[ -z $(e2e_processes_of "$binary") ]] || e2e_fail "game processes left running ($1)"
+    e2e_expect_silent_game
     e2e_log "quit ($1): status 0"
 }
 
