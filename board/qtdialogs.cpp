@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -39,6 +40,10 @@ int QtDialogs::MsgBox(const QString &text, int style, const QString &title)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    // A short text makes a narrow box whose title the window manager cuts off; keep the
+    // text at least as wide as the title.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setMinimumWidth(box.fontMetrics().horizontalAdvance(title) + 60);
     const int result = box.exec();
     switch (result) {
     case QMessageBox::Yes:

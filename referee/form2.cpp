@@ -75,6 +75,13 @@ void Form2::build()
     SSPanel3->setFont(sansSerif(8.25));
     SSPanel3->setGeometry(twips.rect(1560, 1080, 2535, 255));
 
+    // The record is what the dialog is for: its panels read black, not the usual dark gray.
+    for (SSPanel *panel : {SSPanel1, SSPanel2, SSPanel3}) {
+        QPalette pal = panel->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        panel->setPalette(pal);
+    }
+
     SSCommand1 = new SSCommand(QStringLiteral("Ok"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setGeometry(twips.rect(1800, 1920, 1215, 255));

@@ -61,7 +61,7 @@ active_window() {
 }
 
 move_to() {
-    xdotool mousemove --sync "$1" "$2"
+    e2e_pointer "$1" "$2" || e2e_fail "the pointer did not reach $1,$2"
 }
 
 e2e_start_game "$1" tips
