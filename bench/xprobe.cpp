@@ -109,6 +109,11 @@ ReplyPtr<Reply> owned(Reply *reply)
 class Display
 {
 public:
+    Display() = default;
+    Display(const Display &) = delete;
+    Display &operator=(const Display &) = delete;
+    ~Display() { close(); }
+
     bool open()
     {
         m_connection = xcb_connect(nullptr, nullptr);
@@ -137,8 +142,6 @@ public:
         m_pidAtom = atom("_NET_WM_PID");
         return true;
     }
-
-    ~Display() { close(); }
 
     void close()
     {
