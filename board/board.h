@@ -39,6 +39,18 @@ inline constexpr std::array<int, 3> cellsOf(Line line) { return LineCells[static
 char lineLetter(Line line);
 inline constexpr Line lineAt(int index) { return static_cast<Line>(index); }
 
+// The cell a draw r in [0, 1) picks: int(9 * r + 1), each of the nine equally likely. Kept on
+// the board even if a generator strays outside [0, 1) or gives NaN.
+inline int cellFromDraw(double r)
+{
+    const double v = 9.0 * r + 1.0;
+    if (!(v >= 1.0))
+        return 1;
+    if (v >= 10.0)
+        return CellCount;
+    return static_cast<int>(v);
+}
+
 // Counters are signed 16-bit; they stop at their limit instead of wrapping negative.
 inline constexpr std::int16_t CounterLimit = 32767;
 inline void saturatingIncrement(std::int16_t &counter)

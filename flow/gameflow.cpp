@@ -3,18 +3,7 @@
 #include "opponent/opponent.h"
 #include "referee/referee.h"
 
-#include <algorithm>
-
 namespace zv {
-
-namespace {
-
-int cellFromDraw(double r)
-{
-    return std::clamp(static_cast<int>(9.0 * r + 1.0), 1, CellCount);
-}
-
-} // namespace
 
 GameFlow::GameFlow(Board &board, GameState &state, Random &random, Clock &clock, Referee &referee,
                    Opponent &opponent)

@@ -4,21 +4,6 @@
 
 namespace zv {
 
-namespace {
-
-// int(9 * r + 1), kept on the board even if a generator strays outside [0, 1).
-int cellFromDraw(double r)
-{
-    const double v = 9.0 * r + 1.0;
-    if (!(v >= 1.0)) // also catches NaN
-        return 1;
-    if (v >= 10.0)
-        return CellCount;
-    return static_cast<int>(v);
-}
-
-} // namespace
-
 Opponent::Opponent(Board &board, const GameState &state, Random &random, Clock &clock)
     : m_board(board), m_state(state), m_random(random), m_clock(clock)
 {
