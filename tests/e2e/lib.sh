@@ -215,3 +215,28 @@ e2e_processes_of() {
         echo "$pid"
     done
 }
+
+# e2e_wait_centred ID TOLERANCE [SECONDS]: waits until the window's outer frame (decorations
+# included) stands centred on the screen, within TOLERANCE pixels of rounding, on three looks in
+# a row: the window centres itself again once it knows its decorations. Leaves the last look in
+# x y w h (client) and fl fr ft fb (frame extents), also when it gives up; returns 1 then.
+e2e_wait_centred() {
+    local id=$1 tolerance=$2 deadline=$((SECONDS + ${3:-10})) centred=0 screen_w screen_h dx dy
+    read -r screen_w screen_h < <(e2e_screen_size)
+    while ((SECONDS < deadline)); do
+        read -r x y w h < <(e2e_geometry "$id")
+        read -r fl fr ft fb < <(e2e_frame_extents "$id")
+        if [[ -n ${fb:-} ]]; then
+            # Twice the offset from the exact centre, so one pixel of rounding is 2.
+            dx=$((2 * (x - fl) - (screen_w - w - fl - fr))) dy=$((2 * (y - ft) - (screen_h - h - ft - fb)))
+            if ((dx >= -2 * tolerance && dx <= 2 * tolerance && dy >= -2 * tolerance && dy <= 2 * tolerance)); then
+                centred=$((centred + 1))
+                ((centred >= 3)) && return 0
+            else
+                centred=0
+            fi
+        fi
+        sleep 0.1
+    done
+    return 1
+}

@@ -8,31 +8,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 binary=$1
 e2e_init "$2"
 
-read -r screen_w screen_h < <(e2e_screen_size)
-
 # measure SCALE: starts the game at SCALE, checks it is centred, shows the piece chooser, saves
 # hidpi-scaleSCALE.png (the screen) and hidpi-scaleSCALE-window.png, quits; sets W and H.
 measure() {
-    local scale=$1 main x y w h fl fr ft fb centred=0 deadline box
+    local scale=$1 main x y w h fl fr ft fb box
     e2e_start_game "$binary" "hidpi-scale$scale" QT_SCALE_FACTOR="$scale"
     main=$(e2e_wait_window "$E2E_MAIN_TITLE" 30) || e2e_fail "no main window at scale $scale"
-    deadline=$((SECONDS + 10))
-    while ((SECONDS < deadline)); do
-        read -r x y w h < <(e2e_geometry "$main")
-        read -r fl fr ft fb < <(e2e_frame_extents "$main")
-        if [[ -n ${fb:-} ]]; then
-            local dx=$((2 * (x - fl) - (screen_w - w - fl - fr))) dy=$((2 * (y - ft) - (screen_h - h - ft - fb)))
-            # Centred in logical pixels, so up to one logical pixel (2 * scale) off.
-            if ((dx >= -2 * scale && dx <= 2 * scale && dy >= -2 * scale && dy <= 2 * scale)); then
-                centred=$((centred + 1))
-                ((centred >= 3)) && break
-            else
-                centred=0
-            fi
-        fi
-        sleep 0.1
-    done
-    ((centred >= 3)) || e2e_fail "not centred at scale $scale: client ${w}x$h+$x+$y, frame '$fl $fr $ft $fb'"
+    # Centred in logical pixels, so up to one logical pixel (scale pixels) off.
+    e2e_wait_centred "$main" "$scale" || e2e_fail "not centred at scale $scale: client" \
+        "${w:-?}x${h:-?}+${x:-?}+${y:-?}, frame '${fl:-} ${fr:-} ${ft:-} ${fb:-}'"
 
     # New Game (client 7560, 2760 twips, 1095 x 375) brings the Ball and the Tube pictures.
     local menu=$((h / scale - 351))

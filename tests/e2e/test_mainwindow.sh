@@ -20,25 +20,9 @@ e2e_log "main window $main"
 # Centred by the outer size, decorations included. The window centres itself again once it
 # knows its decorations, so wait until the place settles.
 read -r screen_w screen_h < <(e2e_screen_size)
-centred=0 deadline=$((SECONDS + 10))
-while ((SECONDS < deadline)); do
-    read -r x y w h < <(e2e_geometry "$main")
-    read -r fl fr ft fb < <(e2e_frame_extents "$main")
-    if [[ -n ${fb:-} ]]; then
-        outer_x=$((x - fl)) outer_y=$((y - ft)) outer_w=$((w + fl + fr)) outer_h=$((h + ft + fb))
-        dx=$((2 * outer_x - (screen_w - outer_w))) dy=$((2 * outer_y - (screen_h - outer_h)))
-        # Twice the offset from the exact centre, so one pixel of rounding is 2.
-        if ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)); then
-            centred=$((centred + 1))
-            ((centred >= 3)) && break
-        else
-            centred=0
-        fi
-    fi
-    sleep 0.1
-done
-((centred >= 3)) || e2e_fail "not centred by its outer size on ${screen_w}x$screen_h: client" \
+e2e_wait_centred "$main" 1 || e2e_fail "not centred by its outer size on ${screen_w}x$screen_h: client" \
     "${w:-?}x${h:-?}+${x:-?}+${y:-?}, frame extents '${fl:-} ${fr:-} ${ft:-} ${fb:-}'"
+outer_x=$((x - fl)) outer_y=$((y - ft)) outer_w=$((w + fl + fr)) outer_h=$((h + ft + fb))
 e2e_log "outer ${outer_w}x$outer_h at $outer_x,$outer_y on ${screen_w}x$screen_h: centred"
 
 # 621 x (351 + menu bar) pixels at 96 DPI.
