@@ -50,6 +50,15 @@ constexpr int CellHeight = 735;
 constexpr int ClientWidth = 9315;
 constexpr int ClientHeight = 5265;
 
+PictureBox *picture(const char *name, QWidget *parent, QRect place, QSvgRenderer *content)
+{
+    auto *box = new PictureBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    box->setPicture(content);
+    return box;
+}
+
 } // namespace
 
 Form1::Form1(Dialogs &dialogs, Clock &clock, Random &random, QWidget *parent)
@@ -149,10 +158,7 @@ void Form1::buildControls()
     setTag(txtMessage, QStringLiteral("Message"));
     txtMessage->installEventFilter(this);
 
-    Image12 = new PictureBox(client);
-    Image12->setObjectName(QStringLiteral("Image12"));
-    Image12->setGeometry(m_twips.rect(7200, 0, 1815, 1695));
-    Image12->setPicture(m_logoPicture.get());
+    Image12 = picture("Image12", client, m_twips.rect(7200, 0, 1815, 1695), m_logoPicture.get());
 
     panel(SSPanel2, "SSPanel2", Game::makerNotice(), m_twips.rect(7080, 1800, 2055, 255));
     panel(SSPanel4, "SSPanel4", Game::contactAddress(), m_twips.rect(7200, 2040, 1935, 255));
@@ -173,14 +179,8 @@ void Form1::buildControls()
 
     panel(SSPanel3, "SSPanel3", QStringLiteral("Games Won"), m_twips.rect(7200, 3840, 1935, 255));
 
-    Image13 = new PictureBox(client);
-    Image13->setObjectName(QStringLiteral("Image13"));
-    Image13->setGeometry(m_twips.rect(7440, 4200, 480, 480));
-    Image13->setPicture(m_usersPicture.get());
-    Image14 = new PictureBox(client);
-    Image14->setObjectName(QStringLiteral("Image14"));
-    Image14->setGeometry(m_twips.rect(8400, 4200, 480, 480));
-    Image14->setPicture(m_computerPicture.get());
+    Image13 = picture("Image13", client, m_twips.rect(7440, 4200, 480, 480), m_usersPicture.get());
+    Image14 = picture("Image14", client, m_twips.rect(8400, 4200, 480, 480), m_computerPicture.get());
 
     QFont scoreFont(QStringLiteral("Arial"), 12, QFont::Bold);
     auto score = [&](QLabel *&member, const char *name, QRect place) {
@@ -200,11 +200,10 @@ void Form1::buildControls()
 void Form1::buildBoard(QWidget *frame)
 {
     for (int n = 1; n <= CellCount; ++n) {
-        auto *cell = new PictureBox(frame);
-        cell->setObjectName(QStringLiteral("Image%1").arg(n + 2));
         const CellPlace place = CellPlaces.at(static_cast<std::size_t>(n - 1));
-        cell->setGeometry(m_twips.rect(place.left, place.top, CellWidth, CellHeight));
-        m_cells.at(static_cast<std::size_t>(n - 1)) = cell;
+        m_cells.at(static_cast<std::size_t>(n - 1)) =
+            picture(QByteArray("Image" + QByteArray::number(n + 2)).constData(), frame,
+                    m_twips.rect(place.left, place.top, CellWidth, CellHeight), nullptr);
     }
 
     SSPanel1 = new SSPanel(QStringLiteral("My Pieces"), frame);
@@ -213,27 +212,19 @@ void Form1::buildBoard(QWidget *frame)
     SSPanel1->setFont(sansSerif(8.25));
     setTag(SSPanel1, QStringLiteral("Pieces"));
 
-    Image1 = new PictureBox(frame);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(m_twips.rect(5760, 2040, 855, 735));
-    Image1->setPicture(m_ballPicture.get());
+    Image1 = picture("Image1", frame, m_twips.rect(5760, 2040, CellWidth, CellHeight), m_ballPicture.get());
     setTag(Image1, QStringLiteral("Ball"));
     Image1->hide();
 
-    Image2 = new PictureBox(frame);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(m_twips.rect(5760, 2760, 855, 735));
-    Image2->setPicture(m_tubePicture.get());
+    Image2 = picture("Image2", frame, m_twips.rect(5760, 2760, CellWidth, CellHeight), m_tubePicture.get());
     setTag(Image2, QStringLiteral("Tube"));
     Image2->hide();
 
     // Blank stands for the empty cell: it holds no picture and is never shown.
-    Blank = new PictureBox(frame);
-    Blank->setObjectName(QStringLiteral("Blank"));
-    Blank->setGeometry(m_twips.rect(5760, 960, 855, 735));
+    Blank = picture("Blank", frame, m_twips.rect(5760, 960, CellWidth, CellHeight), nullptr);
     Blank->hide();
 
-    m_lines = new LineLayer(m_twips.perPixelX(), frame);
+    m_lines = new LineLayer(m_twips, frame);
     m_lines->setObjectName(QStringLiteral("lines"));
     m_lines->setGeometry(frame->rect());
     const QColor teal(0, 128, 128);

@@ -2,11 +2,9 @@
 
 #include <QPainter>
 
-#include <cmath>
-
 namespace zv {
 
-LineLayer::LineLayer(double twipsPerPixel, QWidget *parent) : QWidget(parent), m_twipsPerPixel(twipsPerPixel)
+LineLayer::LineLayer(const Twips &twips, QWidget *parent) : QWidget(parent), m_twips(twips)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -39,8 +37,7 @@ void LineLayer::setLineVisible(const QString &name, bool visible)
 
 QPoint LineLayer::toPixels(QPoint twips) const
 {
-    return {static_cast<int>(std::lround(twips.x() / m_twipsPerPixel)),
-            static_cast<int>(std::lround(twips.y() / m_twipsPerPixel))};
+    return {m_twips.x(twips.x()), m_twips.y(twips.y())};
 }
 
 void LineLayer::paintEvent(QPaintEvent *)

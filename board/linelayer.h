@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/twips.h"
+
 #include <QColor>
 #include <QList>
 #include <QPoint>
@@ -24,7 +26,7 @@ class LineLayer : public QWidget
 {
     Q_OBJECT
 public:
-    LineLayer(double twipsPerPixel, QWidget *parent = nullptr);
+    LineLayer(const Twips &twips, QWidget *parent = nullptr);
 
     void addLine(const LineShape &line);
     const QList<LineShape> &lines() const { return m_lines; }
@@ -37,7 +39,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    double m_twipsPerPixel;
+    Twips m_twips;
     QList<LineShape> m_lines;
 };
 

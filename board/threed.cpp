@@ -22,6 +22,7 @@ void setTag(QWidget *control, const QString &tag)
 QFont sansSerif(qreal points, bool bold)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -1,5 +1,6 @@
 #include "tips/frmtip.h"
 
+#include "board/threed.h"
 #include "tips/autosizelabel.h"
 
 #include <QColor>
@@ -43,11 +44,7 @@ frmTip::frmTip(QWidget *parent)
     lblTip = new AutoSizeLabel(m_client);
     lblTip->setObjectName(QStringLiteral("lblTip"));
     lblTip->setFocusPolicy(Qt::NoFocus);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setWeight(QFont::Normal);
-    font.setStyleHint(QFont::SansSerif);
-    lblTip->setFont(font);
+    lblTip->setFont(sansSerif(8.25));
 
     tmrTip = new QTimer(this);
     tmrTip->setObjectName(QStringLiteral("tmrTip"));

@@ -1,6 +1,7 @@
 #include "tips/qtwindowsystem.h"
 
 #include "board/threed.h"
+#include "board/twips.h"
 #include "tips/controlform.h"
 
 #include <QApplication>
@@ -209,8 +210,9 @@ ScreenMetrics QtWindowSystem::screen()
     if (!primary)
         return {};
     ScreenMetrics metrics;
-    metrics.TwipsPerPixelX = 1440.0f / static_cast<float>(primary->logicalDotsPerInchX());
-    metrics.TwipsPerPixelY = 1440.0f / static_cast<float>(primary->logicalDotsPerInchY());
+    const Twips twips(primary);
+    metrics.TwipsPerPixelX = static_cast<float>(twips.perPixelX());
+    metrics.TwipsPerPixelY = static_cast<float>(twips.perPixelY());
     metrics.Width = static_cast<float>(primary->size().width()) * metrics.TwipsPerPixelX;
     metrics.Height = static_cast<float>(primary->size().height()) * metrics.TwipsPerPixelY;
     return metrics;
