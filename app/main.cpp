@@ -1,7 +1,7 @@
-#include "board/form1.h"
-#include "board/qtdialogs.h"
+#include "board/ui/form1.h"
+#include "board/ui/qtdialogs.h"
 #include "board/randomgenerator.h"
-#include "board/systemclock.h"
+#include "board/ui/systemclock.h"
 
 #include <QApplication>
 

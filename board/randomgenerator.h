@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services.h"
+#include "board/services.h"
 
 #include <cstdint>
 

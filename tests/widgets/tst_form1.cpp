@@ -1,9 +1,9 @@
 // The main window as a player meets it: its layout, menu, shortcuts, close confirmation,
 // hover frames and the referee timer.
 
-#include "board/form1.h"
-#include "board/linelayer.h"
-#include "board/picturebox.h"
+#include "board/ui/form1.h"
+#include "board/ui/linelayer.h"
+#include "board/ui/picturebox.h"
 #include "fakes/fakes.h"
 
 #include <QAction>

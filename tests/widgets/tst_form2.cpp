@@ -1,7 +1,7 @@
-#include "board/threed.h"
+#include "board/ui/threed.h"
 #include "fakes/recordfakes.h"
-#include "referee/bestrecordview.h"
-#include "referee/form2.h"
+#include "referee/ui/bestrecordview.h"
+#include "referee/ui/form2.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "board/threed.h"
-#include "tips/autosizelabel.h"
-#include "tips/controlform.h"
-#include "tips/frmtip.h"
-#include "tips/qtwindowsystem.h"
-#include "tips/tips.h"
+#include "board/ui/threed.h"
+#include "tips/ui/autosizelabel.h"
+#include "board/ui/controlform.h"
+#include "tips/ui/frmtip.h"
+#include "tips/ui/qtwindowsystem.h"
+#include "tips/ui/tips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

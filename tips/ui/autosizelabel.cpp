@@ -1,4 +1,4 @@
-#include "tips/autosizelabel.h"
+#include "tips/ui/autosizelabel.h"
 
 namespace zv {
 

@@ -1,6 +1,6 @@
 #include "bestrecordview.h"
 
-#include "referee/form2.h"
+#include "referee/ui/form2.h"
 
 namespace zv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tips/controlform.h"
+#include "board/ui/controlform.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/twips.h"
+#include "board/ui/twips.h"
 
 #include <QColor>
 #include <QList>

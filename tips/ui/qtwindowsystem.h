@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tips/windowsystem.h"
+#include "board/windowsystem.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tips/qttipwindow.h"
-#include "tips/qtwindowsystem.h"
+#include "tips/ui/qttipwindow.h"
+#include "tips/ui/qtwindowsystem.h"
 #include "tips/tipengine.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "tips/tips.h"
+#include "tips/ui/tips.h"
 
-#include "tips/frmtip.h"
+#include "tips/ui/frmtip.h"
 
 #include <QTimer>
 #include <QWidget>

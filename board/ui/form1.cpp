@@ -1,12 +1,12 @@
 #include "form1.h"
 
-#include "board/linelayer.h"
-#include "board/picturebox.h"
-#include "board/threed.h"
-#include "board/twips.h"
-#include "board/windowhints.h"
-#include "referee/form2.h"
-#include "tips/tips.h"
+#include "board/ui/linelayer.h"
+#include "board/ui/picturebox.h"
+#include "board/ui/threed.h"
+#include "board/ui/twips.h"
+#include "board/ui/windowhints.h"
+#include "referee/ui/form2.h"
+#include "tips/ui/tips.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
-#include "tips/frmtip.h"
+#include "tips/ui/frmtip.h"
 
-#include "board/threed.h"
-#include "tips/autosizelabel.h"
+#include "board/ui/threed.h"
+#include "tips/ui/autosizelabel.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,8 +1,8 @@
 #include "form2.h"
 
-#include "board/threed.h"
-#include "board/twips.h"
-#include "board/windowhints.h"
+#include "board/ui/threed.h"
+#include "board/ui/twips.h"
+#include "board/ui/windowhints.h"
 #include "referee/recordfile.h"
 
 #include <QFont>

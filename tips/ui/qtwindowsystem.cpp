@@ -1,8 +1,8 @@
-#include "tips/qtwindowsystem.h"
+#include "tips/ui/qtwindowsystem.h"
 
-#include "board/threed.h"
-#include "board/twips.h"
-#include "tips/controlform.h"
+#include "board/ui/threed.h"
+#include "board/ui/twips.h"
+#include "board/ui/controlform.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "tips/qttipwindow.h"
+#include "tips/ui/qttipwindow.h"
 
-#include "tips/autosizelabel.h"
-#include "tips/qtwindowsystem.h"
+#include "tips/ui/autosizelabel.h"
+#include "tips/ui/qtwindowsystem.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tips/frmtip.h"
+#include "tips/ui/frmtip.h"
 #include "tips/tipwindow.h"
 
 #include <QPointer>
