@@ -1,10 +1,15 @@
+#include "board/randomgenerator.h"
 #include "board/ui/form1.h"
 #include "board/ui/qtdialogs.h"
-#include "board/randomgenerator.h"
 #include "board/ui/systemclock.h"
+#include "flow/game.h"
+#include "referee/ui/bestrecordview.h"
+#include "tips/ui/tips.h"
 
 #include <QApplication>
 
+// Where the program is put together: the Qt services, the game with its best record, the main
+// window that renders it and the hover tips over it, each handed what it needs.
 int main(int argc, char *argv[])
 {
     // The hover tips ask where the pointer is over the whole desktop, which a Wayland client
@@ -23,9 +28,20 @@ int main(int argc, char *argv[])
     zv::QtDialogs dialogs([&mainWindow]() -> QWidget * { return mainWindow; });
     zv::SystemClock clock;
     zv::RandomGenerator random;
+    zv::BestRecordView recordView;
+    zv::Game game(dialogs, clock, random, recordView);
 
-    zv::Form1 form(dialogs, clock, random);
+    zv::Form1 form(game);
     mainWindow = &form;
+    recordView.setOwner(&form);
+
+    // The tips belong to the main window, which starts them while it loads.
+    auto *tips = new zv::Tips(&form);
+    QObject::connect(&form, &zv::Form1::tipsWanted, tips, [tips] {
+        tips->InitTips();
+        tips->StartTips(0, 0);
+    });
+    form.Form_Load();
     form.show();
     return app.exec();
 }

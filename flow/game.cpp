@@ -2,11 +2,14 @@
 
 namespace zv {
 
-Game::Game(Dialogs &dialogs, Clock &clock, Random &random)
+Game::Game(Dialogs &dialogs, Clock &clock, Random &random, RecordView &recordView,
+           std::unique_ptr<RecordFile> recordFile)
     : m_dialogs(dialogs), m_referee(m_board, m_state, dialogs),
       m_opponent(m_board, m_state, random, clock),
-      m_flow(m_board, m_state, random, clock, m_referee, m_opponent)
+      m_flow(m_board, m_state, random, clock, m_referee, m_opponent), m_recordFile(std::move(recordFile)),
+      m_bestRecord(m_board, dialogs, clock, recordView, *m_recordFile)
 {
+    m_referee.setRecordCheck(&m_bestRecord);
 }
 
 QString Game::makerNotice()
@@ -48,8 +51,7 @@ void Game::Information()
 
 void Game::Records()
 {
-    if (m_records)
-        m_records();
+    m_bestRecord.Records();
 }
 
 } // namespace zv

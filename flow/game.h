@@ -4,18 +4,27 @@
 #include "board/services.h"
 #include "flow/gameflow.h"
 #include "opponent/opponent.h"
+#include "referee/bestrecord.h"
+#include "referee/recordfile.h"
 #include "referee/referee.h"
 
-#include <functional>
+#include <memory>
 
 namespace zv {
 
-// Everything the main window plays with, wired together: the model, the referee, the computer
-// and the flow of a game. The window holds one and forwards its events here.
+class RecordView;
+
+// Everything the main window plays with, wired together: the model, the referee, the computer,
+// the flow of a game and the best record with its file. The window is handed one and forwards
+// its events here.
 class Game
 {
 public:
-    Game(Dialogs &dialogs, Clock &clock, Random &random);
+    // The record file layer is the game's own unless a test hands in one whose disk fails.
+    Game(Dialogs &dialogs, Clock &clock, Random &random, RecordView &recordView,
+         std::unique_ptr<RecordFile> recordFile = std::make_unique<RecordFile>());
+    Game(const Game &) = delete;
+    Game &operator=(const Game &) = delete;
 
     Board &board() { return m_board; }
     const Board &board() const { return m_board; }
@@ -31,8 +40,6 @@ public:
     bool QueryUnload();
     void Information();
     void Records();
-    // The best record lives outside the game: it is handed the referee's call and this command.
-    void setRecordsCommand(std::function<void()> command) { m_records = std::move(command); }
 
     static QString makerNotice();
     static QString designerCredit();
@@ -45,7 +52,8 @@ private:
     Referee m_referee;
     Opponent m_opponent;
     GameFlow m_flow;
-    std::function<void()> m_records;
+    std::unique_ptr<RecordFile> m_recordFile;
+    BestRecord m_bestRecord;
 };
 
 } // namespace zv

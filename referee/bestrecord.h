@@ -3,6 +3,8 @@
 #include "referee/recordcheck.h"
 #include "referee/recordfile.h"
 
+#include <optional>
+
 namespace zv {
 
 class Board;
@@ -15,8 +17,7 @@ class RecordView;
 class BestRecord : public RecordCheck
 {
 public:
-    BestRecord(Board &board, Dialogs &dialogs, Clock &clock, RecordView &view);
-    // With a file layer of the caller's, so tests can make the disk fail.
+    // The file layer is the caller's: the game owns it, tests hand in one whose disk fails.
     BestRecord(Board &board, Dialogs &dialogs, Clock &clock, RecordView &view, RecordFile &file);
     BestRecord(const BestRecord &) = delete;
     BestRecord &operator=(const BestRecord &) = delete;
@@ -26,15 +27,14 @@ public:
 
 private:
     QString askName();
-    bool store(Currency gameTime);
+    std::optional<Record> store(Currency gameTime);
     void reportFailure(const QString &what, const QString &reason);
 
     Board &m_board;
     Dialogs &m_dialogs;
     Clock &m_clock;
     RecordView &m_view;
-    RecordFile m_ownFile;
-    RecordFile *m_file = &m_ownFile;
+    RecordFile &m_file;
 };
 
 } // namespace zv

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "referee/recordfile.h"
+
 namespace zv {
 
 // Where the Records command shows the stored record: the window side loads the Best Record
-// dialog when it is not loaded and shows it without blocking, or only raises it when it is open.
+// dialog with the record it is handed when it is not loaded and shows it without blocking, or
+// only raises it when it is open.
 class RecordView
 {
 public:
     virtual ~RecordView() = default;
-    virtual void ShowBestRecord() = 0;
+    virtual void ShowBestRecord(const Record &record) = 0;
 };
 
 } // namespace zv

@@ -5,8 +5,6 @@
 #include "board/ui/threed.h"
 #include "board/ui/twips.h"
 #include "board/ui/windowhints.h"
-#include "referee/ui/form2.h"
-#include "tips/ui/tips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -61,9 +59,8 @@ PictureBox *picture(const char *name, QWidget *parent, QRect place, QSvgRenderer
 
 } // namespace
 
-Form1::Form1(Dialogs &dialogs, Clock &clock, Random &random, QWidget *parent)
-    : QMainWindow(parent), m_game(dialogs, clock, random), m_twips(QGuiApplication::primaryScreen()),
-      m_bestRecord(m_game.board(), dialogs, clock, m_recordView)
+Form1::Form1(Game &game, QWidget *parent)
+    : QMainWindow(parent), m_game(game), m_twips(QGuiApplication::primaryScreen())
 {
     setObjectName(QStringLiteral("Form1"));
     installFontSubstitutes();
@@ -88,16 +85,14 @@ Form1::Form1(Dialogs &dialogs, Clock &clock, Random &random, QWidget *parent)
     Timer1->setInterval(250);
 
     m_game.board().setObserver(this);
-    m_game.referee().setRecordCheck(&m_bestRecord);
-    m_game.setRecordsCommand([this] { m_bestRecord.Records(); });
     connectEvents();
+    renderAll();
+}
 
-    // Start-up: centred by the outer size, the hover tips prepared and started, then the clock
-    // and the scores at 0. The referee timer runs from here on.
+void Form1::Form_Load()
+{
     centreOnScreen();
-    auto *tips = new Tips(this);
-    tips->InitTips();
-    tips->StartTips(0, 0);
+    emit tipsWanted();
     m_game.Load();
     renderAll();
     Timer1->start();
@@ -279,11 +274,6 @@ void Form1::connectEvents()
         renderHighlight();
     });
     SSFrame1->installEventFilter(this);
-}
-
-QWidget *Form1::bestRecordDialog() const
-{
-    return m_recordView.form();
 }
 
 QSvgRenderer *Form1::pictureOf(CellContent content) const

@@ -29,23 +29,18 @@ class SSCommand;
 class SSFrame;
 class SSPanel;
 
-// The main window: a thin view over the Game. It renders the board model and turns clicks,
-// menu entries and timer ticks into the game's operations.
+// The main window: a thin view over the Game it is handed. It renders the board model and turns
+// clicks, menu entries and timer ticks into the game's operations.
 class Form1 : public QMainWindow, public ControlForm, private BoardObserver
 {
     Q_OBJECT
 public:
-    Form1(Dialogs &dialogs, Clock &clock, Random &random, QWidget *parent = nullptr);
+    explicit Form1(Game &game, QWidget *parent = nullptr);
     ~Form1() override;
 
-    Game &game() { return m_game; }
-    // The Best Record dialog while it is loaded, else null.
-    QWidget *bestRecordDialog() const;
-    const HoverHighlight &highlight() const { return m_highlight; }
-
-    // The computer's moves, reachable on the window as the game's design names them.
-    void Pick() { m_game.opponent().Pick(); }
-    void RandomPiece() { m_game.opponent().RandomPiece(); }
+    // Start-up: centred by the outer size, the hover tips prepared and started (whoever made
+    // them listens to tipsWanted), then the clock and the scores at 0 and the referee timer on.
+    void Form_Load();
 
     // The window's controls in their fixed order, as the hover tips search them.
     QList<QWidget *> Controls() const override;
@@ -55,6 +50,9 @@ public:
 
     // The picture each content shows: the Ball's, the Tube's, or Blank's empty one.
     QSvgRenderer *pictureOf(CellContent content) const;
+
+signals:
+    void tipsWanted();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -71,10 +69,8 @@ private:
     void renderHighlight();
     void centreOnScreen();
 
-    Game m_game;
+    Game &m_game;
     Twips m_twips;
-    BestRecordView m_recordView{this};
-    BestRecord m_bestRecord;
     HoverHighlight m_highlight;
     bool m_centredWithFrame = false;
 

@@ -6,10 +6,10 @@ namespace zv {
 
 BestRecordView::BestRecordView(QWidget *owner) : m_owner(owner) {}
 
-void BestRecordView::ShowBestRecord()
+void BestRecordView::ShowBestRecord(const Record &record)
 {
     if (!m_form)
-        m_form = new Form2(m_owner);
+        m_form = new Form2(record, m_owner);
     m_form->show();
     m_form->raise();
     m_form->activateWindow();

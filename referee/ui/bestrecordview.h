@@ -10,15 +10,18 @@ namespace zv {
 
 class Form2;
 
-// Shows the Best Record dialog for the Records command: loads it when it is not loaded and
-// otherwise only brings it to the front, so an open dialog keeps the values it read.
+// Shows the Best Record dialog for the Records command: loads it with the record it is handed
+// when it is not loaded and otherwise only brings it to the front, so an open dialog keeps the
+// values it was loaded with.
 class BestRecordView : public RecordView
 {
 public:
-    // The owner is the main window: the dialog stays in front of it and closes with it.
+    // The owner is the main window: the dialog stays in front of it and closes with it. The
+    // main window is made after the game that shows records through this view, so it is set later.
     explicit BestRecordView(QWidget *owner = nullptr);
+    void setOwner(QWidget *owner) { m_owner = owner; }
 
-    void ShowBestRecord() override;
+    void ShowBestRecord(const Record &record) override;
     // The loaded dialog, or null once Ok has unloaded it.
     Form2 *form() const;
 

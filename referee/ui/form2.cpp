@@ -24,13 +24,11 @@ QLabel *label(const QString &caption, const char *name, QWidget *parent)
 
 } // namespace
 
-Form2::Form2(QWidget *parent) : Form2(RecordFile(), parent) {}
-
-Form2::Form2(const RecordFile &file, QWidget *parent)
+Form2::Form2(const Record &record, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     build();
-    load(file);
+    load(record);
 }
 
 void Form2::build()
@@ -92,15 +90,11 @@ void Form2::build()
     move(origin + QPoint(twips.x(2400), twips.y(2655)));
 }
 
-void Form2::load(const RecordFile &file)
+void Form2::load(const Record &record)
 {
-    // Only a well-formed record is shown; anything else leaves the panels empty.
-    const ReadResult stored = file.read();
-    if (stored.status != ReadStatus::Found)
-        return;
-    SSPanel1->setText(stored.record.name);
-    SSPanel2->setText(stored.record.time.toString() + QStringLiteral(" seconds "));
-    SSPanel3->setText(stored.record.date);
+    SSPanel1->setText(record.name);
+    SSPanel2->setText(record.time.toString() + QStringLiteral(" seconds "));
+    SSPanel3->setText(record.date);
 }
 
 QList<QWidget *> Form2::Controls() const

@@ -9,20 +9,19 @@ class QLabel;
 
 namespace zv {
 
-class RecordFile;
+struct Record;
 class SSCommand;
 class SSFrame;
 class SSPanel;
 
-// The Best Record dialog: shows the record that "record.dat" held when it was loaded, beside
-// the main window, until its Ok button unloads it.
+// The Best Record dialog: shows the record it was loaded with, beside the main window, until its
+// Ok button unloads it. It never reads the record file: the best record hands it what it read.
 class Form2 : public QWidget, public ControlForm
 {
     Q_OBJECT
 public:
-    // Loading reads the file in the current directory; the dialog deletes itself when closed.
-    explicit Form2(QWidget *parent = nullptr);
-    explicit Form2(const RecordFile &file, QWidget *parent = nullptr);
+    // The dialog deletes itself when closed.
+    explicit Form2(const Record &record, QWidget *parent = nullptr);
 
     // In the order the hover tips search them.
     QList<QWidget *> Controls() const override;
@@ -32,7 +31,7 @@ protected:
 
 private:
     void build();
-    void load(const RecordFile &file);
+    void load(const Record &record);
     void SSCommand1_Click();
 
     SSFrame *SSFrame1 = nullptr;

@@ -3,6 +3,7 @@
 // A whole game over scripted ports: the tests decide every box answer, time and draw.
 
 #include "fakes/fakes.h"
+#include "fakes/recordfakes.h"
 #include "flow/game.h"
 
 namespace zv::test {
@@ -12,7 +13,10 @@ struct GameFixture
     ScriptedDialogs dialogs;
     FixedClock clock;
     ScriptedRandom random;
-    Game game{dialogs, clock, random};
+    // A won game checks the best record: it lives in a folder of the test's own.
+    ScratchCurrentDir scratch;
+    RecordingView records;
+    Game game{dialogs, clock, random, records};
 
     Board &board() { return game.board(); }
     GameState &state() { return game.state(); }

@@ -4,6 +4,7 @@
 // can be made to fail, which a read-only folder cannot do when the tests run as root.
 
 #include "referee/recordfile.h"
+#include "referee/recordview.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 
 namespace zv::test {
@@ -60,6 +62,21 @@ protected:
             return RecordFile::writeBytes(file, bytes);
         file.write(bytes.left(bytes.size() / 2));
         return writeFailure;
+    }
+};
+
+// Keeps every record the game asked to show, in order.
+class RecordingView : public RecordView
+{
+public:
+    QList<Record> shown;
+    std::function<void()> whileShowing;
+
+    void ShowBestRecord(const Record &record) override
+    {
+        shown.append(record);
+        if (whileShowing)
+            whileShowing();
     }
 };
 

@@ -27,19 +27,10 @@ const QString StatusBefore = QStringLiteral("status before the check");
 // A stored record of 12.5 seconds.
 const QByteArray StoredLine("12.5,\"01-02-2003\",\"Old Champ\"\r\n");
 
-class FakeView : public RecordView
-{
-public:
-    int shown = 0;
-    std::function<void()> whileShowing;
-
-    void ShowBestRecord() override
-    {
-        ++shown;
-        if (whileShowing)
-            whileShowing();
-    }
-};
+// What a row puts into the scratch folder before the check runs.
+enum class Stored { Nothing, Folder, File };
+// How a row makes the disk fail.
+enum class Failure { FolderInTheWay, CannotCreate, CannotWriteFirst, CannotReplace, CannotRead };
 
 QByteArray lineFor(int ticks, const QString &name, const QString &date = QStringLiteral("12-19-1996"))
 {
@@ -47,6 +38,9 @@ QByteArray lineFor(int ticks, const QString &name, const QString &date = QString
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Stored)
+Q_DECLARE_METATYPE(Failure)
 
 class TestBestRecord : public QObject
 {
@@ -84,7 +78,8 @@ private:
     std::unique_ptr<Board> m_board;
     std::unique_ptr<test::ScriptedDialogs> m_dialogs;
     std::unique_ptr<test::FixedClock> m_clock;
-    std::unique_ptr<FakeView> m_view;
+    std::unique_ptr<test::RecordingView> m_view;
+    RecordFile m_file;
     std::unique_ptr<BestRecord> m_check;
 };
 
@@ -96,7 +91,7 @@ void TestBestRecord::init()
     m_board->setStatusText(StatusBefore);
     m_dialogs = std::make_unique<test::ScriptedDialogs>();
     m_clock = std::make_unique<test::FixedClock>();
-    m_view = std::make_unique<FakeView>();
+    m_view = std::make_unique<test::RecordingView>();
     makeCheck();
 }
 
@@ -108,17 +103,14 @@ void TestBestRecord::cleanup()
 
 void TestBestRecord::makeCheck(RecordFile *file)
 {
-    if (file)
-        m_check = std::make_unique<BestRecord>(*m_board, *m_dialogs, *m_clock, *m_view, *file);
-    else
-        m_check = std::make_unique<BestRecord>(*m_board, *m_dialogs, *m_clock, *m_view);
+    m_check = std::make_unique<BestRecord>(*m_board, *m_dialogs, *m_clock, *m_view, file ? *file : m_file);
 }
 
 void TestBestRecord::expectNoRecord(const QByteArray &before)
 {
     QVERIFY(m_dialogs->inputs.isEmpty());
     QVERIFY(m_dialogs->boxes.isEmpty());
-    QCOMPARE(m_view->shown, 0);
+    QCOMPARE(m_view->shown.size(), 0);
     QCOMPARE(m_board->statusText(), StatusBefore);
     QCOMPARE(fileBytes(), before);
 }
@@ -171,7 +163,7 @@ void TestBestRecord::announcesWithBoxThenStatusThenDialog()
         // The record is already on disk, the status and the dialog are still to come.
         QCOMPARE(fileBytes(), lineFor(49, QStringLiteral("Anonymous")));
         QCOMPARE(m_board->statusText(), StatusBefore);
-        QCOMPARE(m_view->shown, 0);
+        QCOMPARE(m_view->shown.size(), 0);
     };
     m_view->whileShowing = [this, &order] {
         order << QStringLiteral("dialog");
@@ -183,7 +175,9 @@ void TestBestRecord::announcesWithBoxThenStatusThenDialog()
 
     QCOMPARE(order, (QStringList{"name", "box", "dialog"}));
     QCOMPARE(m_board->statusText(), Destroyed);
-    QCOMPARE(m_view->shown, 1);
+    QCOMPARE(m_view->shown.size(), 1);
+    // The dialog shows what the file now holds, as a later Records would read it.
+    QCOMPARE(m_view->shown[0], parseRecordLine(fileBytes()).value());
 }
 
 void TestBestRecord::recordNeedsAStrictlyFasterTime_data()
@@ -219,7 +213,7 @@ void TestBestRecord::recordNeedsAStrictlyFasterTime()
     QCOMPARE(m_dialogs->boxes.size(), 1);
     QCOMPARE(m_dialogs->boxes[0].text, Established);
     QCOMPARE(m_board->statusText(), Destroyed);
-    QCOMPARE(m_view->shown, 1);
+    QCOMPARE(m_view->shown.size(), 1);
 }
 
 void TestBestRecord::emptyOrCancelledNameIsStoredAsAnonymous_data()
@@ -286,65 +280,67 @@ void TestBestRecord::damagedFileCountsAsNoRecord()
     QCOMPARE(fileBytes(), lineFor(14400, QStringLiteral("Jo")));
     QCOMPARE(m_dialogs->boxes.size(), 1);
     QCOMPARE(m_dialogs->boxes[0].text, Established);
-    QCOMPARE(m_view->shown, 1);
+    QCOMPARE(m_view->shown.size(), 1);
 }
 
 void TestBestRecord::recordsShowsTheDialogOnlyForAReadableRecord_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Stored>("kind");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("shown");
 
-    QTest::newRow("no file") << QStringLiteral("none") << QByteArray() << 0;
-    QTest::newRow("folder named record.dat") << QStringLiteral("folder") << QByteArray() << 0;
-    QTest::newRow("empty file") << QStringLiteral("file") << QByteArray() << 0;
-    QTest::newRow("two fields") << QStringLiteral("file") << QByteArray("12.5,\"01-02-2003\"\r\n") << 0;
-    QTest::newRow("a record") << QStringLiteral("file") << StoredLine << 1;
+    QTest::newRow("no file") << Stored::Nothing << QByteArray() << 0;
+    QTest::newRow("folder named record.dat") << Stored::Folder << QByteArray() << 0;
+    QTest::newRow("empty file") << Stored::File << QByteArray() << 0;
+    QTest::newRow("two fields") << Stored::File << QByteArray("12.5,\"01-02-2003\"\r\n") << 0;
+    QTest::newRow("a record") << Stored::File << StoredLine << 1;
 }
 
 void TestBestRecord::recordsShowsTheDialogOnlyForAReadableRecord()
 {
-    QFETCH(QString, kind);
+    QFETCH(Stored, kind);
     QFETCH(QByteArray, content);
     QFETCH(int, shown);
-    if (kind == QLatin1String("folder"))
+    if (kind == Stored::Folder)
         QVERIFY(QDir::current().mkdir(QStringLiteral("record.dat")));
-    else if (kind == QLatin1String("file"))
+    else if (kind == Stored::File)
         QVERIFY(writeFileBytes(content));
 
     m_check->Records();
 
-    QCOMPARE(m_view->shown, shown);
+    QCOMPARE(m_view->shown.size(), shown);
     QVERIFY(m_dialogs->boxes.isEmpty());
     QVERIFY(m_dialogs->inputs.isEmpty());
     QCOMPARE(m_board->statusText(), StatusBefore);
-    if (kind == QLatin1String("file"))
+    if (shown)
+        QCOMPARE(m_view->shown[0], parseRecordLine(StoredLine).value());
+    if (kind == Stored::File)
         QCOMPARE(fileBytes(), content);
 }
 
 void TestBestRecord::diskFailureIsReportedAndLosesNothing_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Failure>("kind");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("reason");
 
     // The folder is a real failure that holds for root too; the reason is the system's own.
-    QTest::newRow("folder named record.dat") << QStringLiteral("folder") << false << QStringLiteral("create")
+    QTest::newRow("folder named record.dat") << Failure::FolderInTheWay << false << QStringLiteral("create")
                                              << QString();
-    QTest::newRow("first record cannot be created") << QStringLiteral("create") << false
+    QTest::newRow("first record cannot be created") << Failure::CannotCreate << false
                                                     << QStringLiteral("create") << QStringLiteral("Disk full");
-    QTest::newRow("first record cannot be written") << QStringLiteral("first") << true
+    QTest::newRow("first record cannot be written") << Failure::CannotWriteFirst << true
                                                     << QStringLiteral("write") << QStringLiteral("Disk full");
-    QTest::newRow("faster record cannot be written") << QStringLiteral("replace") << true
+    QTest::newRow("faster record cannot be written") << Failure::CannotReplace << true
                                                      << QStringLiteral("write") << QStringLiteral("Disk full");
-    QTest::newRow("stored record cannot be read") << QStringLiteral("read") << false << QStringLiteral("read")
+    QTest::newRow("stored record cannot be read") << Failure::CannotRead << false << QStringLiteral("read")
                                                   << QStringLiteral("Held by another program");
 }
 
 void TestBestRecord::diskFailureIsReportedAndLosesNothing()
 {
-    QFETCH(QString, kind);
+    QFETCH(Failure, kind);
     QFETCH(bool, asked);
     QFETCH(QString, what);
     QFETCH(QString, reason);
@@ -352,21 +348,27 @@ void TestBestRecord::diskFailureIsReportedAndLosesNothing()
     test::FailingRecordFile file;
     makeCheck(&file);
     QByteArray before;
-    if (kind == QLatin1String("folder")) {
+    switch (kind) {
+    case Failure::FolderInTheWay:
         QVERIFY(QDir::current().mkdir(QStringLiteral("record.dat")));
-    } else if (kind == QLatin1String("create")) {
+        break;
+    case Failure::CannotCreate:
         file.writeFailure = reason;
-    } else if (kind == QLatin1String("first")) {
+        break;
+    case Failure::CannotWriteFirst:
         file.writeFailure = reason;
         file.writesBeforeFailure = 1;
-    } else if (kind == QLatin1String("replace")) {
+        break;
+    case Failure::CannotReplace:
         before = StoredLine;
         QVERIFY(writeFileBytes(before));
         file.writeFailure = reason;
-    } else if (kind == QLatin1String("read")) {
+        break;
+    case Failure::CannotRead:
         before = StoredLine;
         QVERIFY(writeFileBytes(before));
         file.readFailure = reason;
+        break;
     }
     m_dialogs->typed = {QStringLiteral("Jo")};
 
@@ -384,9 +386,9 @@ void TestBestRecord::diskFailureIsReportedAndLosesNothing()
     }
     // No announcement, no status, no dialog; the game goes on.
     QCOMPARE(m_board->statusText(), StatusBefore);
-    QCOMPARE(m_view->shown, 0);
+    QCOMPARE(m_view->shown.size(), 0);
 
-    if (kind == QLatin1String("folder"))
+    if (kind == Failure::FolderInTheWay)
         QVERIFY(QFileInfo(QStringLiteral("record.dat")).isDir());
     else if (!before.isEmpty())
         QCOMPARE(fileBytes(), before);
@@ -403,7 +405,7 @@ void TestBestRecord::recordsReportsAFileItCannotRead()
 
     m_check->Records();
 
-    QCOMPARE(m_view->shown, 0);
+    QCOMPARE(m_view->shown.size(), 0);
     QCOMPARE(m_dialogs->boxes.size(), 1);
     QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
     QCOMPARE(m_dialogs->boxes[0].text, failureText(QStringLiteral("read"), QStringLiteral("Held by another program")));

@@ -132,8 +132,11 @@ void TestGameFlow::userWinEndsTheMoveWithoutAReply()
     f.board().place(5, Piece::Tube);
     const int filledBefore = f.filled();
     f.game.flow().CellClick(8);
-    QCOMPARE(f.dialogs.boxes.size(), 1);
+    // The win, then the game's first record: it was the fastest so far.
+    QCOMPARE(f.dialogs.boxes.size(), 2);
     QCOMPARE(f.dialogs.boxes.first().style, 48);
+    QCOMPARE(f.dialogs.boxes.last().title, QStringLiteral("Congratulations"));
+    QCOMPARE(f.records.shown.size(), 1);
     QVERIFY(f.state().SkipCpuReply);
     QCOMPARE(f.state().UserScore, 1);
     QVERIFY(!f.state().GameOn);

@@ -29,7 +29,12 @@ QStringList entriesHere()
     return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+// Something named like the record file that holds no record.
+enum class NotARecord { Folder, UpperCaseName, LongerName, LinkToFolder, DanglingLink, Pipe };
+
 } // namespace
+
+Q_DECLARE_METATYPE(NotARecord)
 
 class TestRecordFile : public QObject
 {
@@ -319,38 +324,45 @@ void TestRecordFile::readsOnlyTheHeadOfAHugeLine()
 
 void TestRecordFile::onlyARegularFileNamedExactlyRecordDatCounts_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("folder named record.dat") << QStringLiteral("folder");
-    QTest::newRow("file named RECORD.DAT") << QStringLiteral("upper");
-    QTest::newRow("file named record.dat.bak") << QStringLiteral("longer");
-    QTest::newRow("link to a folder") << QStringLiteral("dirlink");
-    QTest::newRow("dangling link") << QStringLiteral("dangling");
+    QTest::addColumn<NotARecord>("kind");
+    QTest::newRow("folder named record.dat") << NotARecord::Folder;
+    QTest::newRow("file named RECORD.DAT") << NotARecord::UpperCaseName;
+    QTest::newRow("file named record.dat.bak") << NotARecord::LongerName;
+    QTest::newRow("link to a folder") << NotARecord::LinkToFolder;
+    QTest::newRow("dangling link") << NotARecord::DanglingLink;
 #ifdef Q_OS_UNIX
-    QTest::newRow("pipe named record.dat") << QStringLiteral("pipe");
+    QTest::newRow("pipe named record.dat") << NotARecord::Pipe;
 #endif
 }
 
 void TestRecordFile::onlyARegularFileNamedExactlyRecordDatCounts()
 {
-    QFETCH(QString, kind);
+    QFETCH(NotARecord, kind);
     const QString name = QLatin1String(RecordFileName);
     const QByteArray good("12.5,\"12-19-1996\",\"Jo\"\r\n");
-    if (kind == QLatin1String("folder")) {
+    switch (kind) {
+    case NotARecord::Folder:
         QVERIFY(QDir::current().mkdir(name));
-    } else if (kind == QLatin1String("upper")) {
+        break;
+    case NotARecord::UpperCaseName:
         QVERIFY(writeFileBytes(good, QStringLiteral("RECORD.DAT")));
-    } else if (kind == QLatin1String("longer")) {
+        break;
+    case NotARecord::LongerName:
         QVERIFY(writeFileBytes(good, QStringLiteral("record.dat.bak")));
-    } else if (kind == QLatin1String("dirlink")) {
+        break;
+    case NotARecord::LinkToFolder:
         QVERIFY(QDir::current().mkdir(QStringLiteral("elsewhere")));
         QVERIFY(QFile::link(QStringLiteral("elsewhere"), name));
-    } else if (kind == QLatin1String("dangling")) {
+        break;
+    case NotARecord::DanglingLink:
         QVERIFY(QFile::link(QStringLiteral("nowhere.dat"), name));
-    } else if (kind == QLatin1String("pipe")) {
+        break;
+    case NotARecord::Pipe:
 #ifdef Q_OS_UNIX
         // Opening a pipe for reading would wait for a writer forever.
         QCOMPARE(::mkfifo(name.toLocal8Bit().constData(), 0600), 0);
 #endif
+        break;
     }
 
     RecordFile file;

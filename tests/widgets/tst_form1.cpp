@@ -5,6 +5,7 @@
 #include "board/ui/linelayer.h"
 #include "board/ui/picturebox.h"
 #include "fakes/fakes.h"
+#include "fakes/recordfakes.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -26,7 +27,12 @@ struct Fixture
     test::ScriptedDialogs dialogs;
     test::FixedClock clock;
     test::ScriptedRandom random;
-    Form1 form{dialogs, clock, random};
+    test::ScratchCurrentDir scratch;
+    test::RecordingView records;
+    Game game{dialogs, clock, random, records};
+    Form1 form{game};
+
+    Fixture() { form.Form_Load(); }
 
     template<typename T = QWidget>
     T *control(const char *name)
@@ -270,7 +276,7 @@ void TestForm1::newGameRunsFromMenuButtonAndCtrlN()
     status->clear();
     QTest::keyClick(&f.form, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(status->text(), prompt);
-    QVERIFY(f.form.game().state().GameOn);
+    QVERIFY(f.game.state().GameOn);
 }
 
 void TestForm1::ctrlXRunsExitEvenWithTheStatusBoxFocused()
@@ -298,7 +304,7 @@ void TestForm1::everyCloseAsksAndNoKeepsTheGame()
     Fixture f;
     f.showActive();
     f.action("mnuNew")->trigger();
-    f.form.game().state().ClockTicks = 9;
+    f.game.state().ClockTicks = 9;
     f.dialogs.defaultAnswer = AnswerNo;
 
     f.action("mnuExit")->trigger();                             // Exit
@@ -312,8 +318,8 @@ void TestForm1::everyCloseAsksAndNoKeepsTheGame()
     }
     QVERIFY(f.form.isVisible());
     QCOMPARE(f.dialogs.endCount, 0);
-    QVERIFY(f.form.game().state().GameOn);
-    QCOMPARE(f.form.game().state().ClockTicks, 9);
+    QVERIFY(f.game.state().GameOn);
+    QCOMPARE(f.game.state().ClockTicks, 9);
     QVERIFY(f.control<QTimer>("Timer1")->isActive());
 }
 
@@ -333,13 +339,13 @@ void TestForm1::yesEndsTheProgramAndStopsTheClock()
 void TestForm1::informationBoxIsStyle64()
 {
     Fixture f;
-    const GameState before = f.form.game().state();
+    const GameState before = f.game.state();
     f.action("mnuInformation")->trigger();
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.dialogs.boxes.first().style, 64);
     QCOMPARE(f.dialogs.boxes.first().title, f.control<QLabel>("SSPanel2")->text());
     QVERIFY(!f.dialogs.boxes.first().text.isEmpty());
-    QCOMPARE(f.form.game().state().GameOn, before.GameOn);
+    QCOMPARE(f.game.state().GameOn, before.GameOn);
 }
 
 void TestForm1::hoverFramesFollowThePointer_data()
@@ -384,11 +390,11 @@ void TestForm1::hoverFramesFollowThePointer()
             QTest::mouseMove(frame, QPoint(20, frame->height() - 10));
         else if (step == QLatin1String("choose")) {
             f.random.draws = {test::ScriptedRandom::forToss(1)};
-            f.form.game().flow().ChoosePiece(Piece::Ball);
+            f.game.flow().ChoosePiece(Piece::Ball);
         } else if (step == QLatin1String("new"))
             f.action("mnuNew")->trigger();
         else if (step.startsWith(QLatin1String("take")))
-            f.form.game().board().place(step.mid(4).toInt(), Piece::Tube);
+            f.game.board().place(step.mid(4).toInt(), Piece::Tube);
         else
             f.hover(f.cell(step.mid(1).toInt()));
         QCoreApplication::processEvents();
@@ -431,10 +437,13 @@ void TestForm1::timerTickWhileABoxIsOpenStartsNoSecondPass()
     SlowDialogs dialogs;
     test::FixedClock clock;
     test::ScriptedRandom random;
-    Form1 form(dialogs, clock, random);
+    test::ScratchCurrentDir scratch;
+    test::RecordingView records;
+    Game game(dialogs, clock, random, records);
+    Form1 form(game);
+    form.Form_Load();
     dialogs.timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
     form.show();
-    Game &game = form.game();
     game.flow().NewGame();
     random.draws = {test::ScriptedRandom::forToss(1)};
     game.flow().ChoosePiece(Piece::Ball);
@@ -470,7 +479,7 @@ void TestForm1::timerTickWhileABoxIsOpenStartsNoSecondPass()
 void TestForm1::cellsShowTheirContentsPicture()
 {
     Fixture f;
-    Board &board = f.form.game().board();
+    Board &board = f.game.board();
     board.place(1, Piece::Ball);
     board.place(2, Piece::Tube);
     QCOMPARE(f.cell(1)->picture(), f.control<PictureBox>("Image1")->picture());

@@ -1,5 +1,5 @@
 #include "board/ui/threed.h"
-#include "fakes/recordfakes.h"
+#include "referee/recordfile.h"
 #include "referee/ui/bestrecordview.h"
 #include "referee/ui/form2.h"
 
@@ -13,11 +13,10 @@
 #include <memory>
 
 using namespace zv;
-using zv::test::writeFileBytes;
-
 namespace {
 
-const QByteArray StoredLine("12.5,\"12-19-1996\",\"Jo, the Champ\"\r\n");
+const Record Champion{Currency::fromTicks(50), QStringLiteral("12-19-1996"), QStringLiteral("Jo, the Champ")};
+const Record Faster{Currency::fromTicks(37), QStringLiteral("01-02-2003"), QStringLiteral("Max")};
 
 QString captionOf(const QWidget *control)
 {
@@ -49,12 +48,8 @@ class TestForm2 : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void showsCaptionsAfterLoad_data();
     void showsCaptionsAfterLoad();
-    void fileWithoutARecordLeavesThePanelsEmpty();
     void controlsSitInTheirTwipsAt96Dpi_data();
     void controlsSitInTheirTwipsAt96Dpi();
     void formSitsAtItsPlaceWithAFixedClientArea();
@@ -66,22 +61,7 @@ private slots:
 
     void recordsLoadsOnceAndOnlyRaisesWhileOpen();
     void dialogStaysInFrontOfItsOwner();
-
-private:
-    std::unique_ptr<test::ScratchCurrentDir> m_dir;
 };
-
-void TestForm2::init()
-{
-    m_dir = std::make_unique<test::ScratchCurrentDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(writeFileBytes(StoredLine));
-}
-
-void TestForm2::cleanup()
-{
-    m_dir.reset();
-}
 
 void TestForm2::showsCaptionsAfterLoad_data()
 {
@@ -90,7 +70,7 @@ void TestForm2::showsCaptionsAfterLoad_data()
 
     QTest::newRow("frame") << "SSFrame1" << "Best Record";
     QTest::newRow("champion label") << "Label3" << "CHAMPION:";
-    QTest::newRow("name from the file, commas and all") << "SSPanel1" << "Jo, the Champ";
+    QTest::newRow("name as handed, commas and all") << "SSPanel1" << "Jo, the Champ";
     QTest::newRow("time label") << "Label1" << "Time elapsed:";
     QTest::newRow("time with the word, blank on each side") << "SSPanel2" << "12.5 seconds ";
     QTest::newRow("date label") << "Label2" << "Date:";
@@ -103,20 +83,12 @@ void TestForm2::showsCaptionsAfterLoad()
     QFETCH(QString, name);
     QFETCH(QString, caption);
 
-    const FormPtr form(new Form2);
+    const FormPtr form(new Form2(Champion));
     QCOMPARE(form->objectName(), QStringLiteral("Form2"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Best Record"));
     const QWidget *widget = control(form.get(), name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(captionOf(widget), caption);
-}
-
-void TestForm2::fileWithoutARecordLeavesThePanelsEmpty()
-{
-    QVERIFY(writeFileBytes("12.5,\"12-19-1996\"\r\n"));
-    const FormPtr form(new Form2);
-    for (const char *name : {"SSPanel1", "SSPanel2", "SSPanel3"})
-        QCOMPARE(captionOf(control(form.get(), QLatin1String(name))), QString());
 }
 
 void TestForm2::controlsSitInTheirTwipsAt96Dpi_data()
@@ -144,7 +116,7 @@ void TestForm2::controlsSitInTheirTwipsAt96Dpi()
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96.0);
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
 
-    const FormPtr form(new Form2);
+    const FormPtr form(new Form2(Champion));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     const QWidget *widget = control(form.get(), name);
@@ -155,7 +127,7 @@ void TestForm2::controlsSitInTheirTwipsAt96Dpi()
 
 void TestForm2::formSitsAtItsPlaceWithAFixedClientArea()
 {
-    const FormPtr form(new Form2);
+    const FormPtr form(new Form2(Champion));
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
     QCOMPARE(form->pos(), screenOrigin + QPoint(160, 177));
     QCOMPARE(form->size(), QSize(321, 161));
@@ -185,7 +157,7 @@ void TestForm2::fontsAndAlignment()
     QFETCH(bool, bold);
     QFETCH(bool, rightAligned);
 
-    const FormPtr form(new Form2);
+    const FormPtr form(new Form2(Champion));
     const auto *label = qobject_cast<const QLabel *>(control(form.get(), name));
     QVERIFY(label);
     QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
@@ -196,7 +168,7 @@ void TestForm2::fontsAndAlignment()
 
 void TestForm2::titleBarHasNoCloseMinimizeOrMaximizeButton()
 {
-    const FormPtr form(new Form2);
+    const FormPtr form(new Form2(Champion));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
@@ -212,7 +184,7 @@ void TestForm2::titleBarHasNoCloseMinimizeOrMaximizeButton()
 
 void TestForm2::controlsComeInOrderWithTagAndWindowedMark()
 {
-    const FormPtr form(new Form2);
+    const FormPtr form(new Form2(Champion));
     QStringList names;
     for (const QWidget *widget : form->Controls()) {
         QVERIFY(widget);
@@ -229,7 +201,7 @@ void TestForm2::controlsComeInOrderWithTagAndWindowedMark()
 
 void TestForm2::okUnloadsTheDialog()
 {
-    QPointer<Form2> form = new Form2;
+    QPointer<Form2> form = new Form2(Champion);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     auto *ok = qobject_cast<QPushButton *>(control(form, QStringLiteral("SSCommand1")));
@@ -243,15 +215,14 @@ void TestForm2::okUnloadsTheDialog()
 void TestForm2::recordsLoadsOnceAndOnlyRaisesWhileOpen()
 {
     BestRecordView view;
-    view.ShowBestRecord();
+    view.ShowBestRecord(Champion);
     QPointer<Form2> first = view.form();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowExposed(first));
     QCOMPARE(captionOf(control(first, QStringLiteral("SSPanel1"))), QStringLiteral("Jo, the Champ"));
 
-    // A new record while the dialog is open: it comes to the front with what it read.
-    QVERIFY(writeFileBytes("9.25,\"01-02-2003\",\"Max\"\r\n"));
-    view.ShowBestRecord();
+    // A new record while the dialog is open: it comes to the front with what it was loaded with.
+    view.ShowBestRecord(Faster);
     QCOMPARE(view.form(), first.data());
     QVERIFY(first->isVisible());
     QCOMPARE(captionOf(control(first, QStringLiteral("SSPanel1"))), QStringLiteral("Jo, the Champ"));
@@ -261,8 +232,8 @@ void TestForm2::recordsLoadsOnceAndOnlyRaisesWhileOpen()
     QTRY_VERIFY(first.isNull());
     QVERIFY(!view.form());
 
-    // Opened again, it reads the file afresh.
-    view.ShowBestRecord();
+    // Opened again, it shows the record it is handed now.
+    view.ShowBestRecord(Faster);
     QPointer<Form2> second = view.form();
     QVERIFY(second);
     QCOMPARE(captionOf(control(second, QStringLiteral("SSPanel1"))), QStringLiteral("Max"));
@@ -276,7 +247,7 @@ void TestForm2::dialogStaysInFrontOfItsOwner()
     QWidget owner;
     owner.show();
     BestRecordView view(&owner);
-    view.ShowBestRecord();
+    view.ShowBestRecord(Champion);
     QPointer<Form2> form = view.form();
     QVERIFY(form);
     QCOMPARE(form->parentWidget(), &owner);
