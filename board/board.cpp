@@ -4,17 +4,11 @@
 
 namespace zv {
 
-QString pieceName(Piece piece)
+Board::Board(const Board &other)
+    : m_cells(other.m_cells), m_markers(other.m_markers), m_chooserVisible(other.m_chooserVisible),
+      m_timerRunning(other.m_timerRunning), m_status(other.m_status), m_userCaption(other.m_userCaption),
+      m_pcCaption(other.m_pcCaption)
 {
-    switch (piece) {
-    case Piece::Ball:
-        return QStringLiteral("Ball");
-    case Piece::Tube:
-        return QStringLiteral("Tube");
-    case Piece::None:
-        break;
-    }
-    return {};
 }
 
 CellContent contentOf(Piece piece)

@@ -13,7 +13,6 @@ enum class CellContent : std::uint8_t { Blank, Ball, Tube };
 // A piece-kind name: "Ball", "Tube", or none before the first choice.
 enum class Piece : std::uint8_t { None, Ball, Tube };
 
-QString pieceName(Piece piece);
 CellContent contentOf(Piece piece);
 Piece otherPiece(Piece piece);
 
@@ -90,6 +89,12 @@ public:
 class Board
 {
 public:
+    Board() = default;
+    // A copy holds the same pieces but no observer: moves tried on it (an oracle, a snapshot)
+    // must never reach the window that shows the game's own board.
+    Board(const Board &other);
+    Board &operator=(const Board &) = delete;
+
     void setObserver(BoardObserver *observer) { m_observer = observer; }
 
     CellContent cell(int n) const { return m_cells.at(index(n)).content; }

@@ -4,12 +4,24 @@
 
 namespace zv {
 
-// Message-box style codes: icon plus buttons, as the game's boxes are described.
+// Message-box style codes: buttons plus icon plus default button, added together.
 enum MsgBoxStyle : int {
-    StyleStop = 16,        // stop icon, OK
-    StyleExclamation = 48, // exclamation icon, OK
-    StyleInformation = 64, // information icon, OK
-    StyleQuitQuestion = 292 // Yes/No, question icon, No is the default
+    StyleOkOnly = 0,
+    StyleYesNo = 4,
+    StyleButtonsMask = 0x7,
+    StyleIconStop = 16,
+    StyleIconQuestion = 32,
+    StyleIconExclamation = 48,
+    StyleIconInformation = 64,
+    StyleIconMask = 0x70,
+    StyleDefaultSecond = 256,
+    StyleDefaultMask = 0x300,
+
+    // The game's boxes.
+    StyleStop = StyleOkOnly + StyleIconStop,
+    StyleExclamation = StyleOkOnly + StyleIconExclamation,
+    StyleInformation = StyleOkOnly + StyleIconInformation,
+    StyleQuitQuestion = StyleYesNo + StyleIconQuestion + StyleDefaultSecond, // 292
 };
 inline constexpr int AnswerOk = 1;
 inline constexpr int AnswerYes = 6;

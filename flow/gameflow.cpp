@@ -56,6 +56,10 @@ void GameFlow::CellClick(int n)
 {
     if (!(m_state.GameOn && m_state.MovesAllowed) || m_referee.passRunning())
         return;
+    // A taken cell is disabled and the window sends no click for it; a click that reaches us
+    // anyway (another way in, a stale event) must not overwrite the piece.
+    if (n < 1 || n > CellCount || !m_board.cellEnabled(n))
+        return;
     m_board.place(n, m_state.UserPiece == Piece::Ball ? Piece::Ball : Piece::Tube);
     m_referee.Tick();
     // A pass that ended the game (the computer's line, announced now) leaves no reply to make:

@@ -71,11 +71,6 @@ static_assert(is(Rules[95], 96, {8, 9}, 7, Piece::Ball));
 
 } // namespace
 
-const std::array<Rule, RuleCount> &ruleTable()
-{
-    return Rules;
-}
-
 bool ruleHolds(const Rule &rule, const Board &board, Piece userPiece, Piece cpuPiece)
 {
     const Piece tested = rule.testsCpuPiece ? cpuPiece : userPiece;

@@ -31,10 +31,6 @@ struct RuleMove
 inline constexpr int RuleCount = 96;
 inline constexpr int RulesPerBlock = 24;
 
-// All rules in the order they are tried: four blocks (complete Ball, complete Tube, block Ball,
-// block Tube), each walking the lines D, A, G, E, F, H, B, C with the targets z, y, x.
-const std::array<Rule, RuleCount> &ruleTable();
-
 bool ruleHolds(const Rule &rule, const Board &board, Piece userPiece, Piece cpuPiece);
 
 // The first rule that holds on this board, or nothing when the reply must be random.

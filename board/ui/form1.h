@@ -45,9 +45,6 @@ public:
     // The window's controls in their fixed order, as the hover tips search them.
     QList<QWidget *> Controls() const override;
 
-    double twipsPerPixelX() const { return m_twips.perPixelX(); }
-    double twipsPerPixelY() const { return m_twips.perPixelY(); }
-
     // The picture each content shows: the Ball's, the Tube's, or Blank's empty one.
     QSvgRenderer *pictureOf(CellContent content) const;
 

@@ -16,26 +16,26 @@ int QtDialogs::MsgBox(const QString &text, int style, const QString &title)
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
-    switch (style & 0x70) {
-    case 16:
+    switch (style & StyleIconMask) {
+    case StyleIconStop:
         box.setIcon(QMessageBox::Critical);
         break;
-    case 32:
+    case StyleIconQuestion:
         box.setIcon(QMessageBox::Question);
         break;
-    case 48:
+    case StyleIconExclamation:
         box.setIcon(QMessageBox::Warning);
         break;
-    case 64:
+    case StyleIconInformation:
         box.setIcon(QMessageBox::Information);
         break;
     default:
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
-    if ((style & 0x7) == 4) {
+    if ((style & StyleButtonsMask) == StyleYesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton((style & 0x300) == 256 ? QMessageBox::No : QMessageBox::Yes);
+        box.setDefaultButton((style & StyleDefaultMask) == StyleDefaultSecond ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -68,8 +68,6 @@ void QtDialogs::EndProgram()
     if (m_ending)
         return;
     m_ending = true;
-    if (m_onEnd)
-        m_onEnd();
     // Leave the event loop at once; the windows go with it, and no game event runs after this.
     QCoreApplication::exit(0);
     for (QWidget *window : QApplication::topLevelWidgets())

@@ -19,13 +19,8 @@ public:
     QString InputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
     void EndProgram() override;
 
-    bool ending() const { return m_ending; }
-    // Runs once the program is told to end, before any window closes.
-    void setOnEnd(std::function<void()> onEnd) { m_onEnd = std::move(onEnd); }
-
 private:
     std::function<QWidget *()> m_parent;
-    std::function<void()> m_onEnd;
     bool m_ending = false;
 };
 

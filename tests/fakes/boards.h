@@ -11,15 +11,25 @@
 
 namespace zv::test {
 
-// Fills the board as play would: every filled cell is disabled.
+// Fills the board as play would: every filled cell is disabled. A drawing with a typo stops
+// the test, so a mistyped row can never pass on an emptier board than it meant.
 inline void placeFrom(Board &board, const char *cells)
 {
-    Q_ASSERT(std::strlen(cells) == CellCount);
+    if (std::strlen(cells) != CellCount)
+        qFatal("board drawing \"%s\" does not have nine cells", cells);
     for (int n = 1; n <= CellCount; ++n) {
-        if (cells[n - 1] == 'B')
+        switch (cells[n - 1]) {
+        case 'B':
             board.place(n, Piece::Ball);
-        else if (cells[n - 1] == 'T')
+            break;
+        case 'T':
             board.place(n, Piece::Tube);
+            break;
+        case '.':
+            break;
+        default:
+            qFatal("board drawing \"%s\": cell %d is neither B, T nor .", cells, n);
+        }
     }
 }
 

@@ -134,7 +134,7 @@ void TestGameFlow::userWinEndsTheMoveWithoutAReply()
     f.game.flow().CellClick(8);
     // The win, then the game's first record: it was the fastest so far.
     QCOMPARE(f.dialogs.boxes.size(), 2);
-    QCOMPARE(f.dialogs.boxes.first().style, 48);
+    QCOMPARE(f.dialogs.boxes.first().style, int(StyleExclamation));
     QCOMPARE(f.dialogs.boxes.last().title, QStringLiteral("Congratulations"));
     QCOMPARE(f.records.shown.size(), 1);
     QVERIFY(f.state().SkipCpuReply);
@@ -202,9 +202,19 @@ void TestGameFlow::takenCellIgnoresClicks()
     f.start();
     f.random.draws = {ScriptedRandom::forToss(2), ScriptedRandom::forCell(5)};
     f.game.flow().ChoosePiece(Piece::Ball);
-    // The board's enabled flag is what protects the cell: the window sends no click for it.
     QVERIFY(!f.board().cellEnabled(5));
+    const std::int16_t ticks = f.state().ClockTicks;
+    const int filled = f.filled();
+    const int draws = f.random.drawCount;
+
+    f.game.flow().CellClick(5);
+
+    // Nothing happens: no piece changes, no referee pass, no reply from the computer.
     QCOMPARE(f.board().cell(5), CellContent::Tube);
+    QCOMPARE(f.state().ClockTicks, ticks);
+    QCOMPARE(f.filled(), filled);
+    QCOMPARE(f.random.drawCount, draws);
+    QVERIFY(f.state().GameOn);
 }
 
 void TestGameFlow::clockCountsFromNewGamePlusOneTickPerMove()

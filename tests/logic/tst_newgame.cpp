@@ -58,6 +58,7 @@ private slots:
     void newGameAfterADrawStartsTheTimerAgain();
     void cellClicksBeforeThePieceChoiceChangeNothing();
     void countersStopAtTheirLimit();
+    void aCopyOfTheBoardNeverTellsTheWindow();
 };
 
 void TestNewGame::startUpStateIsIdleWithAnEmptyEnabledBoard()
@@ -181,6 +182,29 @@ void TestNewGame::countersStopAtTheirLimit()
     std::int16_t score = CounterLimit;
     saturatingIncrement(score);
     QCOMPARE(score, CounterLimit);
+}
+
+void TestNewGame::aCopyOfTheBoardNeverTellsTheWindow()
+{
+    struct CountingObserver : BoardObserver
+    {
+        int changes = 0;
+        void boardChanged(BoardChange, int) override { ++changes; }
+    } window;
+    Board board;
+    board.setObserver(&window);
+    board.place(1, Piece::Ball);
+    const int seen = window.changes;
+    QVERIFY(seen > 0);
+
+    Board copy(board);
+    copy.place(2, Piece::Tube);
+    copy.setStatusText(QStringLiteral("tried on the copy"));
+
+    QCOMPARE(window.changes, seen);
+    QCOMPARE(copy.cell(1), CellContent::Ball);
+    QCOMPARE(board.cell(2), CellContent::Blank);
+    QCOMPARE(board.statusText(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestNewGame)

@@ -115,7 +115,7 @@ void TestReferee::scanAnnouncesLinesInTableOrder()
     for (const test::ShownBox &box : f.dialogs.boxes) {
         texts << box.text;
         QCOMPARE(box.title, QStringLiteral("We have a winner"));
-        QCOMPARE(box.style, box.text == QStringLiteral("You lost") ? 16 : 48);
+        QCOMPARE(box.style, int(box.text == QStringLiteral("You lost") ? StyleStop : StyleExclamation));
     }
     QCOMPARE(texts, boxes);
     QCOMPARE(shownOrder, markers);

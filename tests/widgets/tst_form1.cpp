@@ -20,6 +20,10 @@
 
 using namespace zv;
 
+// The codes the boxes are described with: the names must keep meaning these numbers.
+static_assert(StyleStop == 16 && StyleExclamation == 48 && StyleInformation == 64 && StyleQuitQuestion == 292);
+static_assert(AnswerYes == 6);
+
 namespace {
 
 struct Fixture
@@ -59,7 +63,24 @@ struct Fixture
     }
 };
 
+// One step of a pointer path: over a cell or a piece picture, onto the bare board frame, or a
+// game operation between moves.
+struct Step
+{
+    enum Kind { OverCell, OverBall, OverTube, OverFrame, Take, ChooseBall, NewGame } kind;
+    int cell = 0; // for OverCell and Take
+};
+Step over(int cell) { return {Step::OverCell, cell}; }
+Step take(int cell) { return {Step::Take, cell}; }
+const Step OverBall{Step::OverBall};
+const Step OverTube{Step::OverTube};
+const Step OverFrame{Step::OverFrame};
+const Step ChooseBall{Step::ChooseBall};
+const Step NewGameStep{Step::NewGame};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
 
 class TestForm1 : public QObject
 {
@@ -126,7 +147,6 @@ void TestForm1::controlsSitAtTheirTwipsPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     Fixture f;
-    QCOMPARE(f.form.twipsPerPixelX(), 15.0);
     QWidget *control = f.control(name.toLatin1().constData());
     QCOMPARE(control->geometry(), pixels);
     const bool onBoard = name.startsWith(QLatin1String("Image")) && name != QLatin1String("Image12")
@@ -296,7 +316,7 @@ void TestForm1::ctrlXRunsExitEvenWithTheStatusBoxFocused()
     // Ctrl+I and Ctrl+R reach the window from the status box too.
     QTest::keyClick(status, Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(f.dialogs.boxes.size(), 2);
-    QCOMPARE(f.dialogs.boxes.last().style, 64);
+    QCOMPARE(f.dialogs.boxes.last().style, int(StyleInformation));
 }
 
 void TestForm1::everyCloseAsksAndNoKeepsTheGame()
@@ -314,7 +334,7 @@ void TestForm1::everyCloseAsksAndNoKeepsTheGame()
     for (const test::ShownBox &box : f.dialogs.boxes) {
         QCOMPARE(box.text, QStringLiteral("Do you want to quit?"));
         QCOMPARE(box.title, QStringLiteral("Give up"));
-        QCOMPARE(box.style, 292);
+        QCOMPARE(box.style, int(StyleQuitQuestion));
     }
     QVERIFY(f.form.isVisible());
     QCOMPARE(f.dialogs.endCount, 0);
@@ -342,7 +362,7 @@ void TestForm1::informationBoxIsStyle64()
     const GameState before = f.game.state();
     f.action("mnuInformation")->trigger();
     QCOMPARE(f.dialogs.boxes.size(), 1);
-    QCOMPARE(f.dialogs.boxes.first().style, 64);
+    QCOMPARE(f.dialogs.boxes.first().style, int(StyleInformation));
     QCOMPARE(f.dialogs.boxes.first().title, f.control<QLabel>("SSPanel2")->text());
     QVERIFY(!f.dialogs.boxes.first().text.isEmpty());
     QCOMPARE(f.game.state().GameOn, before.GameOn);
@@ -350,28 +370,25 @@ void TestForm1::informationBoxIsStyle64()
 
 void TestForm1::hoverFramesFollowThePointer_data()
 {
-    // A path is a list of steps: "c5" moves over cell 5, "ball"/"tube" over a piece image,
-    // "frame" over the bare board frame, "take5" places a piece on cell 5 (disabling it),
-    // "choose" picks the Ball (hiding the chooser), "new" runs New Game.
     // Expected: the framed images afterwards, as "ball tube c1..c9" names.
-    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QList<Step>>("path");
     QTest::addColumn<QStringList>("framed");
-    QTest::newRow("cell 5 then cell 6") << QStringList{"c5", "c6"} << QStringList{"c6"};
-    QTest::newRow("a cell then the Ball") << QStringList{"c2", "ball"} << QStringList{"ball"};
-    QTest::newRow("the Ball then a cell") << QStringList{"ball", "c4"} << QStringList{"ball", "c4"};
-    QTest::newRow("the Ball then the Tube") << QStringList{"ball", "tube"} << QStringList{"tube"};
+    QTest::newRow("cell 5 then cell 6") << QList<Step>{over(5), over(6)} << QStringList{"c6"};
+    QTest::newRow("a cell then the Ball") << QList<Step>{over(2), OverBall} << QStringList{"ball"};
+    QTest::newRow("the Ball then a cell") << QList<Step>{OverBall, over(4)} << QStringList{"ball", "c4"};
+    QTest::newRow("the Ball then the Tube") << QList<Step>{OverBall, OverTube} << QStringList{"tube"};
     QTest::newRow("the frame clears only the pieces")
-        << QStringList{"c3", "ball", "c9", "frame"} << QStringList{"c9"};
+        << QList<Step>{over(3), OverBall, over(9), OverFrame} << QStringList{"c9"};
     QTest::newRow("a disabled cell changes nothing")
-        << QStringList{"choose", "take5", "c1", "c5"} << QStringList{"c1"};
+        << QList<Step>{ChooseBall, take(5), over(1), over(5)} << QStringList{"c1"};
     QTest::newRow("hiding and showing the chooser keeps its frame")
-        << QStringList{"ball", "choose", "new"} << QStringList{"ball"};
-    QTest::newRow("new game keeps a cell's frame") << QStringList{"c7", "new"} << QStringList{"c7"};
+        << QList<Step>{OverBall, ChooseBall, NewGameStep} << QStringList{"ball"};
+    QTest::newRow("new game keeps a cell's frame") << QList<Step>{over(7), NewGameStep} << QStringList{"c7"};
 }
 
 void TestForm1::hoverFramesFollowThePointer()
 {
-    QFETCH(QStringList, path);
+    QFETCH(QList<Step>, path);
     QFETCH(QStringList, framed);
     Fixture f;
     f.showActive();
@@ -381,22 +398,31 @@ void TestForm1::hoverFramesFollowThePointer()
     // The first synthetic move only brings the pointer into the window; start off the board.
     f.hover(f.control("Image12"));
     f.hover(f.control("Image13"));
-    for (const QString &step : path) {
-        if (step == QLatin1String("ball"))
+    for (const Step &step : path) {
+        switch (step.kind) {
+        case Step::OverCell:
+            f.hover(f.cell(step.cell));
+            break;
+        case Step::OverBall:
             f.hover(f.control("Image1"));
-        else if (step == QLatin1String("tube"))
+            break;
+        case Step::OverTube:
             f.hover(f.control("Image2"));
-        else if (step == QLatin1String("frame"))
+            break;
+        case Step::OverFrame:
             QTest::mouseMove(frame, QPoint(20, frame->height() - 10));
-        else if (step == QLatin1String("choose")) {
+            break;
+        case Step::Take:
+            f.game.board().place(step.cell, Piece::Tube);
+            break;
+        case Step::ChooseBall:
             f.random.draws = {test::ScriptedRandom::forToss(1)};
             f.game.flow().ChoosePiece(Piece::Ball);
-        } else if (step == QLatin1String("new"))
+            break;
+        case Step::NewGame:
             f.action("mnuNew")->trigger();
-        else if (step.startsWith(QLatin1String("take")))
-            f.game.board().place(step.mid(4).toInt(), Piece::Tube);
-        else
-            f.hover(f.cell(step.mid(1).toInt()));
+            break;
+        }
         QCoreApplication::processEvents();
     }
     QStringList actual;
