@@ -2,11 +2,9 @@
 
 #include "board/board.h"
 #include "board/hoverhighlight.h"
+#include "board/ui/controlform.h"
 #include "board/ui/twips.h"
 #include "flow/game.h"
-#include "referee/bestrecord.h"
-#include "referee/ui/bestrecordview.h"
-#include "board/ui/controlform.h"
 
 #include <QList>
 #include <QMainWindow>
