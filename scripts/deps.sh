@@ -9,7 +9,7 @@ build_packages=(
     fonts-dejavu-core
 )
 test_packages=(
-    xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3
+    xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3 dbus-daemon dbus-bin
     desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
 )
 

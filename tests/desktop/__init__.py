@@ -1,0 +1,60 @@
+"""The desktop toolkit: real-window tests and benchmarks drive the shipped game through it.
+
+Standard library only; the X work is done by Xvfb, openbox, xdotool, xwininfo, xprop, wmctrl
+and ImageMagick (scripts/deps.sh test installs them).
+
+    session.py  Session: a private desktop (Xvfb + openbox + D-Bus session bus + fresh home,
+                runtime folder and working folder) that ends everything it started and fails
+                when a process outlives it; Game: the program under test; run_test: a test's main.
+    x.py        X: find windows (title, process, class), bounded waits, pointer, clicks, keys,
+                geometry with the frame, screenshots and pixels.
+    image.py    screenshots as pixels: PPM reading, colour runs, sharpness of a redrawn picture.
+
+Writing a new real-window test
+------------------------------
+A test is a Python file in tests/e2e/ named test_*.py; CMake registers each with the label
+e2e, a timeout and its output folder build/tests/e2e-output/<name>/, and runs it as
+
+    python3 tests/e2e/test_thing.py BINARY OUTDIR
+
+It looks like this:
+
+    import os, sys
+    sys.dont_write_bytecode = True  # leave no cache beside the sources
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    from desktop import Failure, log, run_test
+
+    def test(session, binary):
+        game = session.start_game(binary, "thing")           # output in OUTDIR/thing.log
+        x = session.x
+        main = x.wait_window(" Velmora Zorvane '97", 30)     # every wait is bounded
+        x.click_in(main, 100, 50)
+        if x.pixel(10, 10) != (255, 255, 255):
+            raise Failure("what was seen instead")            # a screenshot lands in OUTDIR
+        game.expect_silent()                                 # the game prints nothing
+
+    if __name__ == "__main__":
+        sys.exit(run_test(test))
+
+Raise Failure with what you saw; the session then prints the mapped windows, saves
+OUTDIR/failure-N.png and the end of the game's output, and ends everything. The game runs in
+session.work, an empty folder (its record.dat lands there); session.fresh_folder() gives another.
+
+Extending the session
+---------------------
+- Options: Session(outdir, screen=(w, h), window_manager=False, bus=False,
+  env={"VAR": "value", "OTHER": None}) (None removes a variable).
+- Extra daemons: Session(outdir, daemons=[start_thing]) where start_thing(session) calls
+  session.spawn(args, "thing.log", ready=lambda: ...); the session ends them, last started
+  first, and they inherit its environment (display, bus, home, runtime folder, mark).
+- Another display server: subclass Session and replace start_display() (set self.display and
+  self.env) and start_window_manager(); extend environment() for what every client must see.
+- run_test(test, **options) passes the options on to the Session.
+"""
+
+from .failure import Failure, log
+from .image import Image
+from .session import Game, Session, run_test
+from .x import X, processes_of, running
+
+__all__ = ["Failure", "Game", "Image", "Session", "X", "log", "processes_of", "run_test", "running"]
