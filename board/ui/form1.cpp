@@ -30,23 +30,65 @@ std::unique_ptr<QSvgRenderer> loadPicture(const char *name)
     return std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/") + QLatin1String(name));
 }
 
-struct CellPlace
+// A place in twips relative to the parent's client area.
+struct Place
 {
     int left;
     int top;
+    int width;
+    int height;
 };
 
-// Cells 1 to 9 inside the board frame; the row gaps are 1080 and 1200 twips, not equal.
-constexpr std::array<CellPlace, CellCount> CellPlaces{{
-    {1080, 360}, {2640, 360}, {4200, 360},
-    {1080, 1440}, {2640, 1440}, {4200, 1440},
-    {1080, 2640}, {2640, 2640}, {4200, 2640},
-}};
-constexpr int CellWidth = 855;
-constexpr int CellHeight = 735;
+// A grid line or a red marker: end points in twips on the board frame, width in pixels.
+template<typename Name>
+struct LinePlace
+{
+    Name name;
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    int width;
+};
 
-constexpr int ClientWidth = 9315;
-constexpr int ClientHeight = 5265;
+// The layout table, compiled in: one constant per control, the lines in drawing order.
+namespace layout {
+#define ZV_CONTROL(name, parent, left, top, width, height) constexpr Place name{left, top, width, height};
+#define ZV_GRID_LINE(name, x1, y1, x2, y2, width)
+#define ZV_MARKER(name, x1, y1, x2, y2, width)
+#include "board/ui/form1layout.inc"
+#undef ZV_CONTROL
+#undef ZV_GRID_LINE
+#undef ZV_MARKER
+
+#define ZV_CONTROL(name, parent, left, top, width, height)
+#define ZV_GRID_LINE(name, x1, y1, x2, y2, width) LinePlace<const char *>{#name, x1, y1, x2, y2, width},
+#define ZV_MARKER(name, x1, y1, x2, y2, width)
+constexpr LinePlace<const char *> GridLines[] = {
+#include "board/ui/form1layout.inc"
+};
+#undef ZV_GRID_LINE
+#undef ZV_MARKER
+
+#define ZV_GRID_LINE(name, x1, y1, x2, y2, width)
+#define ZV_MARKER(name, x1, y1, x2, y2, width) LinePlace<Line>{Line::name, x1, y1, x2, y2, width},
+constexpr LinePlace<Line> Markers[] = {
+#include "board/ui/form1layout.inc"
+};
+#undef ZV_CONTROL
+#undef ZV_GRID_LINE
+#undef ZV_MARKER
+
+// Cells 1 to 9.
+constexpr std::array<Place, CellCount> Cells{Image3, Image4, Image5, Image6, Image7,
+                                             Image8, Image9, Image10, Image11};
+static_assert(std::size(Markers) == LineCount, "one red marker per line");
+} // namespace layout
+
+QRect inPixels(const Twips &twips, const Place &place)
+{
+    return twips.rect(place.left, place.top, place.width, place.height);
+}
 
 PictureBox *picture(const char *name, QWidget *parent, QRect place, QSvgRenderer *content)
 {
@@ -128,12 +170,12 @@ void Form1::buildControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(m_twips.x(ClientWidth), m_twips.y(ClientHeight));
+    client->setFixedSize(m_twips.x(layout::client.width), m_twips.y(layout::client.height));
     setCentralWidget(client);
 
     SSFrame1 = new SSFrame(QStringLiteral("Zorvane '97"), client);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    SSFrame1->setGeometry(m_twips.rect(120, 0, 6855, 3975));
+    SSFrame1->setGeometry(inPixels(m_twips, layout::SSFrame1));
     SSFrame1->setFont(sansSerif(8.25));
     SSFrame1->setMouseTracking(true);
     buildBoard(SSFrame1);
@@ -144,19 +186,19 @@ void Form1::buildControls()
         member->setGeometry(place);
         member->setFont(sansSerif(8.25));
     };
-    panel(SSPanel5, "SSPanel5", QStringLiteral("Status Messages:"), m_twips.rect(120, 4200, 1335, 255));
+    panel(SSPanel5, "SSPanel5", QStringLiteral("Status Messages:"), inPixels(m_twips, layout::SSPanel5));
 
     txtMessage = new QLineEdit(client);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setGeometry(m_twips.rect(120, 4560, 6855, 495));
+    txtMessage->setGeometry(inPixels(m_twips, layout::txtMessage));
     markWindowed(txtMessage);
     setTag(txtMessage, QStringLiteral("Message"));
     txtMessage->installEventFilter(this);
 
-    Image12 = picture("Image12", client, m_twips.rect(7200, 0, 1815, 1695), m_logoPicture.get());
+    Image12 = picture("Image12", client, inPixels(m_twips, layout::Image12), m_logoPicture.get());
 
-    panel(SSPanel2, "SSPanel2", Game::makerNotice(), m_twips.rect(7080, 1800, 2055, 255));
-    panel(SSPanel4, "SSPanel4", Game::contactAddress(), m_twips.rect(7200, 2040, 1935, 255));
+    panel(SSPanel2, "SSPanel2", Game::makerNotice(), inPixels(m_twips, layout::SSPanel2));
+    panel(SSPanel4, "SSPanel4", Game::contactAddress(), inPixels(m_twips, layout::SSPanel4));
 
     auto button = [this, client](SSCommand *&member, const char *name, const QString &caption, QRect place,
                                  const QString &tag) {
@@ -167,15 +209,15 @@ void Form1::buildControls()
         member->setFocusPolicy(Qt::TabFocus);
         setTag(member, tag);
     };
-    button(SSCommand1, "SSCommand1", QStringLiteral("New Game"), m_twips.rect(7560, 2760, 1095, 375),
+    button(SSCommand1, "SSCommand1", QStringLiteral("New Game"), inPixels(m_twips, layout::SSCommand1),
            QStringLiteral("New"));
-    button(SSCommand2, "SSCommand2", QStringLiteral("Quit"), m_twips.rect(7560, 3240, 1095, 375),
+    button(SSCommand2, "SSCommand2", QStringLiteral("Quit"), inPixels(m_twips, layout::SSCommand2),
            QStringLiteral("Quit"));
 
-    panel(SSPanel3, "SSPanel3", QStringLiteral("Games Won"), m_twips.rect(7200, 3840, 1935, 255));
+    panel(SSPanel3, "SSPanel3", QStringLiteral("Games Won"), inPixels(m_twips, layout::SSPanel3));
 
-    Image13 = picture("Image13", client, m_twips.rect(7440, 4200, 480, 480), m_usersPicture.get());
-    Image14 = picture("Image14", client, m_twips.rect(8400, 4200, 480, 480), m_computerPicture.get());
+    Image13 = picture("Image13", client, inPixels(m_twips, layout::Image13), m_usersPicture.get());
+    Image14 = picture("Image14", client, inPixels(m_twips, layout::Image14), m_computerPicture.get());
 
     QFont scoreFont(QStringLiteral("Arial"), 12, QFont::Bold);
     auto score = [&](QLabel *&member, const char *name, QRect place) {
@@ -185,8 +227,8 @@ void Form1::buildControls()
         member->setFont(scoreFont);
         member->setAlignment(Qt::AlignCenter);
     };
-    score(lblUser, "lblUser", m_twips.rect(7320, 4800, 735, 375));
-    score(lblPC, "lblPC", m_twips.rect(8280, 4800, 735, 375));
+    score(lblUser, "lblUser", inPixels(m_twips, layout::lblUser));
+    score(lblPC, "lblPC", inPixels(m_twips, layout::lblPC));
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -195,53 +237,39 @@ void Form1::buildControls()
 void Form1::buildBoard(QWidget *frame)
 {
     for (int n = 1; n <= CellCount; ++n) {
-        const CellPlace place = CellPlaces.at(static_cast<std::size_t>(n - 1));
         m_cells.at(static_cast<std::size_t>(n - 1)) =
             picture(QByteArray("Image" + QByteArray::number(n + 2)).constData(), frame,
-                    m_twips.rect(place.left, place.top, CellWidth, CellHeight), nullptr);
+                    inPixels(m_twips, layout::Cells.at(static_cast<std::size_t>(n - 1))), nullptr);
     }
 
     SSPanel1 = new SSPanel(QStringLiteral("My Pieces"), frame);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setGeometry(m_twips.rect(5520, 1800, 1215, 255));
+    SSPanel1->setGeometry(inPixels(m_twips, layout::SSPanel1));
     SSPanel1->setFont(sansSerif(8.25));
     setTag(SSPanel1, QStringLiteral("Pieces"));
 
-    Image1 = picture("Image1", frame, m_twips.rect(5760, 2040, CellWidth, CellHeight), m_ballPicture.get());
+    Image1 = picture("Image1", frame, inPixels(m_twips, layout::Image1), m_ballPicture.get());
     setTag(Image1, QStringLiteral("Ball"));
     Image1->hide();
 
-    Image2 = picture("Image2", frame, m_twips.rect(5760, 2760, CellWidth, CellHeight), m_tubePicture.get());
+    Image2 = picture("Image2", frame, inPixels(m_twips, layout::Image2), m_tubePicture.get());
     setTag(Image2, QStringLiteral("Tube"));
     Image2->hide();
 
     // Blank stands for the empty cell: it holds no picture and is never shown.
-    Blank = picture("Blank", frame, m_twips.rect(5760, 960, CellWidth, CellHeight), nullptr);
+    Blank = picture("Blank", frame, inPixels(m_twips, layout::Blank), nullptr);
     Blank->hide();
 
     m_lines = new LineLayer(m_twips, frame);
     m_lines->setObjectName(QStringLiteral("lines"));
     m_lines->setGeometry(frame->rect());
     const QColor teal(0, 128, 128);
-    m_lines->addLine({QStringLiteral("Line1"), {2280, 360}, {2280, 3600}, teal, 5, true});
-    m_lines->addLine({QStringLiteral("Line2"), {3840, 360}, {3840, 3600}, teal, 5, true});
-    m_lines->addLine({QStringLiteral("Line3"), {960, 1320}, {5400, 1320}, teal, 7, true});
-    m_lines->addLine({QStringLiteral("Line4"), {960, 2400}, {5400, 2400}, teal, 7, true});
+    for (const auto &line : layout::GridLines)
+        m_lines->addLine({QLatin1String(line.name), {line.x1, line.y1}, {line.x2, line.y2}, teal, line.width, true});
     const QColor red(255, 0, 0);
-    struct Marker
-    {
-        Line line;
-        QPoint from;
-        QPoint to;
-    };
-    const Marker markers[] = {
-        {Line::A, {840, 720}, {5400, 720}},   {Line::B, {840, 1800}, {5400, 1800}},
-        {Line::C, {960, 3000}, {5400, 3000}}, {Line::D, {1560, 240}, {1560, 3720}},
-        {Line::E, {3120, 240}, {3120, 3720}}, {Line::F, {4680, 240}, {4680, 3720}},
-        {Line::G, {1080, 240}, {5400, 3600}}, {Line::H, {840, 3600}, {5160, 240}},
-    };
-    for (const Marker &m : markers)
-        m_lines->addLine({QString(QLatin1Char(lineLetter(m.line))), m.from, m.to, red, 7, false});
+    for (const auto &marker : layout::Markers)
+        m_lines->addLine({QString(QLatin1Char(lineLetter(marker.name))), {marker.x1, marker.y1}, {marker.x2, marker.y2},
+                          red, marker.width, false});
     m_lines->raise();
 }
 
