@@ -9,6 +9,11 @@ and ImageMagick (scripts/deps.sh test installs them).
     x.py        X: find windows (title, process, class), bounded waits, pointer, clicks, keys,
                 geometry with the frame, screenshots and pixels.
     image.py    screenshots as pixels: PPM reading, colour runs, sharpness of a redrawn picture.
+    layout.py   the main window's layout, parsed from board/ui/form1layout.inc (the table the
+                game is built from), and Places: screen points on a shown window at any scale.
+    board.py    BoardReader: cells, piece chooser, red markers and scores read from a screenshot.
+    player.py   Player: plays to a win through the pointer and the screen; move strategies; the
+                Best Record dialog as a player meets it.
 
 Writing a new real-window test
 ------------------------------
@@ -39,6 +44,8 @@ It looks like this:
 Raise Failure with what you saw; the session then prints the mapped windows, saves
 OUTDIR/failure-N.png and the end of the game's output, and ends everything. The game runs in
 session.work, an empty folder (its record.dat lands there); session.fresh_folder() gives another.
+Take places on the main window from layout.py (layout.Places(x.geometry(main)).centre("SSCommand1")),
+never from numbers of your own: the table is the one place a moved control is edited.
 
 Extending the session
 ---------------------
@@ -54,7 +61,8 @@ Extending the session
 
 from .failure import Failure, log
 from .image import Image
+from . import layout
 from .session import Game, Session, run_test
 from .x import X, processes_of, running
 
-__all__ = ["Failure", "Game", "Image", "Session", "X", "log", "processes_of", "run_test", "running"]
+__all__ = ["Failure", "Game", "Image", "Session", "X", "layout", "log", "processes_of", "run_test", "running"]

@@ -145,3 +145,11 @@ class Places:
         the chooser's caption, level with the top of the cells."""
         panel = CONTROLS["SSPanel1"]
         return self.in_frame(panel.left + panel.width / 2, CELLS[0].top)
+
+
+# The Best Record dialog Form2, in twips (its own layout lives in referee/ui/form2.cpp): its
+# outer corner on the screen, its client size, its record frame and its Ok button.
+FORM2_PLACE = (2400, 2655)
+FORM2_CLIENT = (4815, 2415)
+FORM2_FRAME = (240, 120, 4335, 1695)
+FORM2_OK = (1800, 1920, 1215, 255)

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Whole games through the real window, in an empty folder: play from what the screen shows
+until a game is won, give the record holder's name, see "Congratulations" and "Best Record",
+quit through "Give up"; record.dat then holds the record line. A second run in the same
+folder shows the same record through Records (Ctrl+R).
+Usage: test_wholegame.py BINARY OUTDIR
+"""
+
+import filecmp
+import os
+import shutil
+import sys
+import time
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop import Failure, log, processes_of, run_test  # noqa: E402
+from desktop.player import (BEST_RECORD, MAIN_TITLE, Player, check_record, close_record,  # noqa: E402
+                            show_record)
+
+NAME = "Tester, E2E"
+
+
+def test(session, binary):
+    x = session.x
+    work = session.work
+    record = os.path.join(work, "record.dat")
+    if os.listdir(work):
+        raise Failure(f"the working folder is not empty: {os.listdir(work)}")
+
+    def quit_game(game, how):
+        """Quits through the window manager's close and "Give up", answered Yes; status 0,
+        nothing left, nothing printed."""
+        main = x.find_window(MAIN_TITLE)
+        if not main:
+            raise Failure(f"no main window to close ({how})")
+        x.close(main)
+        box = x.wait_window("Give up", 10, absent_ok=True)
+        if box is None:
+            raise Failure(f"closing the main window showed no 'Give up' ({how})")
+        x.answer(box, "y")
+        try:
+            status = game.wait_exit(10)
+        except Failure:
+            raise Failure(f"the game still runs 10 s after Yes ({how})") from None
+        if status != 0:
+            raise Failure(f"the game ended with status {status} ({how}), expected 0")
+        if processes_of(binary, session.display):
+            raise Failure(f"game processes left running ({how})")
+        game.expect_silent()
+        log(f"quit ({how}): status 0")
+
+    today_before = time.strftime("%m-%d-%Y")
+    game = session.start_game(binary, "wholegame-first")
+    Player(session).win(NAME, 30)
+    quit_game(game, "first run")
+    today_after = time.strftime("%m-%d-%Y")
+
+    if not os.path.isfile(record):
+        raise Failure(f"no record.dat after the won game: {os.listdir(work)}")
+    check_record(record, NAME, [today_before, today_after])
+    if os.listdir(work) != ["record.dat"]:
+        raise Failure(f"the game left more than record.dat in its folder: {os.listdir(work)}")
+    kept = session.output_path("record.dat")
+    shutil.copyfile(record, kept)
+
+    game = session.start_game(binary, "wholegame-second")
+    show_record(session, "same")
+
+    # Best Record has no close button of its own, but a window manager may offer one anyway:
+    # closing it that way must not end the game nor ask "Give up", and Records opens it again.
+    dialog = x.find_window(BEST_RECORD)
+    if not dialog:
+        raise Failure("Best Record went away by itself")
+    main = x.find_window(MAIN_TITLE)
+    x.close(dialog)
+    x.holds(lambda: not x.find_windows("Give up") and game.running() and x.is_mapped(main), 1)
+    if x.find_windows("Give up"):
+        raise Failure("closing Best Record asked 'Give up'")
+    if not game.running():
+        raise Failure("closing Best Record through the window manager ended the game")
+    if not x.is_mapped(main):
+        raise Failure("closing Best Record took the main window with it")
+    x.key(main, "ctrl+r")
+    if not x.wait_window(BEST_RECORD, 10, absent_ok=True):
+        raise Failure("Records shows no Best Record after it was closed")
+    log("Best Record closed by the window manager: the game goes on, Records opens it again")
+
+    # Ok unloads the dialog, so the next Records reads the file afresh: another record shows.
+    close_record(x)
+    if not filecmp.cmp(record, kept, shallow=False):
+        raise Failure("the second run changed record.dat")
+    other = session.output_path("record-other.dat")
+    with open(other, "wb") as out:
+        out.write(b'99.75,"01-02-2003","Somebody Else"\r\n')
+    shutil.copyfile(other, record)
+    show_record(session, "other")
+    close_record(x)
+    quit_game(game, "second run")
+    # Nothing is saved on the way out.
+    if not filecmp.cmp(record, other, shallow=False):
+        with open(record, "rb") as source:
+            raise Failure(f"quitting rewrote record.dat: {source.read()!r}")
+
+
+if __name__ == "__main__":
+    sys.exit(run_test(test))
