@@ -7,11 +7,12 @@ details go to standard error).
     bench/run.py --soak [--soak-minutes M]
 
 Figures: startup, memory, idle, response, moves; the soak runs only when asked for. Each
-figure is the median of several runs. Everything runs in a private Xvfb screen with openbox,
-each program in a fresh empty folder; all of it is ended and removed on the way out.
+figure is the median of several runs. Everything runs in a private desktop of the test toolkit
+(tests/desktop: Xvfb, openbox, a session bus), each program in a fresh empty folder; all of it
+is ended and removed on the way out, and the places on the window come from its layout table.
 
 Needs the game, bench/barewindow, bench/xprobe and bench/bench_opponent built in DIR (a Release
-build: cmake -DCMAKE_BUILD_TYPE=Release), and Xvfb, openbox, xdotool, wmctrl and xwininfo.
+build: cmake -DCMAKE_BUILD_TYPE=Release), and what the toolkit needs (make deps-test).
 Standard library only. Exit status 0 when every figure met its target, 1 when one missed it,
 2 when a figure could not be measured.
 """
@@ -22,153 +23,50 @@ import os
 import random
 import re
 import select
-import shutil
 import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+from desktop import Failure, Session, layout  # noqa: E402
+from desktop.board import EMPTY, MINE, THEIRS, has_line  # noqa: E402
+from desktop.player import choose_fairly, form2_ok_centre  # noqa: E402
 
 SCREEN = (1600, 1200)  # wide enough that the Best Record dialog never covers the board
-TWIPS_PER_PIXEL = 15  # 96 DPI
-CLIENT_HEIGHT = 351  # the game's client area below the menu bar
+CLIENT_HEIGHT = layout.client_size()[1]  # the game's client area below the menu bar
 
-# Places on the game's client area, in twips, as the main window lays them out.
-FRAME = (120, 0)
-CELL_LEFTS = (1080, 2640, 4200)
-CELL_TOPS = (360, 1440, 2640)
-CELL_SIZE = (855, 735)
-BALL_IMAGE = (5760, 2040)  # inside the frame
-NEW_GAME = (7560, 2760, 1095, 375)
-FORM2_OK = (1800, 1920, 1215, 255)  # on the Best Record dialog
-# Controls that carry hover tips, and other places a wandering pointer rests on.
-REST_PLACES = [(7560, 2760, 1095, 375), (7560, 3240, 1095, 375), (7080, 1800, 2055, 255),
-               (7200, 2040, 1935, 255), (7200, 3840, 1935, 255), (120, 4200, 1335, 255),
-               (120, 4560, 6855, 495), (7200, 0, 1815, 1695), (7440, 4200, 480, 480),
-               (8400, 4200, 480, 480), (7320, 4800, 735, 375), (5640, 120, 1200, 600)]
-
-LINES = ((1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7))
-EMPTY, MINE, THEIRS = ".", "X", "O"
+# Controls that carry hover tips, and other places a wandering pointer rests on: their pixel
+# places on the client area, and a stretch of bare board frame above the piece chooser.
+_chooser = layout.pixels("SSPanel1")
+REST_PLACES = [layout.pixels(name) for name in
+               ("SSCommand1", "SSCommand2", "SSPanel2", "SSPanel4", "SSPanel3", "SSPanel5", "txtMessage",
+                "Image12", "Image13", "Image14", "lblUser")] + [(_chooser[0], 8, _chooser[2], 40)]
 
 BOX_TITLES = ("We have a winner", "World Record Holder", "Congratulations", "Best Record")
-
-
-class Failure(Exception):
-    """The run could not measure what it set out to; the message says what it saw."""
 
 
 def note(message):
     print(f"# {message}", file=sys.stderr, flush=True)
 
 
-def px(twips):
-    return round(twips / TWIPS_PER_PIXEL)
-
-
-def run(args, timeout=10, check=True, env=None):
-    result = subprocess.run(args, capture_output=True, text=True, timeout=timeout, env=env)
+def run(args, timeout=10, check=True):
+    result = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
     if check and result.returncode != 0:
         raise Failure(f"{' '.join(args)} failed ({result.returncode}): {result.stderr.strip()}")
     return result
 
 
+def x_tool(session, *args, timeout=10, check=True):
+    """Runs an X tool (or the probe) on the session's display; its output as text."""
+    return session.x.run(list(args), timeout=timeout, check=check, text=True)
+
+
 def median(values):
     return statistics.median(values) if values else float("nan")
-
-
-class Session:
-    """A private X screen managed by openbox, with a home and runtime folder of its own."""
-
-    def __init__(self, keep=None):
-        self.keep = keep
-        self.dir = tempfile.mkdtemp(prefix="zv-bench.")
-        self.logs = keep or os.path.join(self.dir, "logs")
-        os.makedirs(self.logs, exist_ok=True)
-        self.processes = []
-        self.apps = []
-        self.env = None
-        self.folders = 0
-
-    def __enter__(self):
-        try:
-            return self.start()
-        except BaseException:
-            self.__exit__(*sys.exc_info())
-            raise
-
-    def start(self):
-        home = os.path.join(self.dir, "home")
-        runtime = os.path.join(self.dir, "runtime")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("QT_", "WAYLAND_", "XDG_", "DBUS_", "SESSION_MANAGER"))}
-        env.update(HOME=home, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="1")
-
-        # Xvfb picks a free display itself and writes its number once it accepts clients.
-        read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                    "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=(write_end,))
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 15
-        while not number.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
-            chunk = os.read(read_end, 16) if ready else b""
-            if not chunk:
-                os.close(read_end)
-                raise Failure(f"Xvfb did not start (see {self.logs}/xvfb.log)")
-            number += chunk
-        os.close(read_end)
-        env["DISPLAY"] = ":" + number.decode().strip()
-        self.env = env
-
-        openbox = self.spawn(["openbox", "--sm-disable"], "openbox.log", env=env)
-        deadline = time.monotonic() + 15
-        while run(["wmctrl", "-m"], check=False, env=env).returncode != 0:
-            if time.monotonic() > deadline or openbox.poll() is not None:
-                raise Failure(f"openbox does not manage {env['DISPLAY']} (see {self.logs}/openbox.log)")
-            time.sleep(0.05)
-        note(f"X session {env['DISPLAY']}, {SCREEN[0]}x{SCREEN[1]}, logs in {self.logs}")
-        return self
-
-    def __exit__(self, kind, *_):
-        for app in self.apps:
-            app.stop()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        if kind is not None and not self.keep:
-            # What the programs printed tells why a run failed: keep it.
-            kept = tempfile.mkdtemp(prefix="zv-bench-logs.")
-            shutil.copytree(self.logs, kept, dirs_exist_ok=True)
-            note(f"logs kept in {kept}")
-        shutil.rmtree(self.dir, ignore_errors=True)
-        return False
-
-    def spawn(self, args, log_name, **options):
-        """Starts a helper with both outputs in a log file; it is ended on the way out."""
-        with open(os.path.join(self.logs, log_name), "ab") as log:
-            process = subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT, **options)
-        self.processes.append(process)
-        return process
-
-    def fresh_folder(self):
-        self.folders += 1
-        path = os.path.join(self.dir, f"work{self.folders}")
-        os.makedirs(path)
-        return path
-
-    def x(self, *args, timeout=10, check=True):
-        return run(list(args), timeout=timeout, check=check, env=self.env)
 
 
 class App:
@@ -181,8 +79,10 @@ class App:
         self.name = name
         self.folder = session.fresh_folder()
         self.log = os.path.join(session.logs, f"{name}.log")
+        # In a process group of its own, with the program, so the session can end both.
         self.probe = subprocess.Popen([tools.xprobe, "launch", "--log", self.log, "--", binary],
-                                      cwd=self.folder, env=session.env, stdout=subprocess.PIPE, text=True)
+                                      cwd=self.folder, env=session.env, stdout=subprocess.PIPE, text=True,
+                                      start_new_session=True)
         self.ended = None
         self.session.processes.append(self.probe)
         self.pid = int(self.expect("pid"))
@@ -245,11 +145,7 @@ class App:
             return log.read()
 
     def geometry(self, window=None):
-        text = self.session.x("xwininfo", "-id", window or self.window).stdout
-        values = [int(re.search(pattern, text).group(1)) for pattern in
-                  (r"Absolute upper-left X:\s+(-?\d+)", r"Absolute upper-left Y:\s+(-?\d+)",
-                   r"Width:\s+(\d+)", r"Height:\s+(\d+)")]
-        return tuple(values)
+        return self.session.x.geometry(window or self.window)
 
 
 class Board:
@@ -290,22 +186,23 @@ class Board:
         x, y, width, height = self.app.geometry()
         self.origin = (x, y)
         self.menu_bar = height - CLIENT_HEIGHT
-        if not 10 <= self.menu_bar <= 40 or width != px(9315):
+        if not 10 <= self.menu_bar <= 40 or width != layout.client_size()[0]:
             raise Failure(f"the main window is {width}x{height}: not the 96 DPI layout with a menu bar")
 
     # --- places --------------------------------------------------------------------------
 
-    def client_rect(self, left, top, width, height):
-        return (px(left), self.menu_bar + px(top), px(width), px(height))
+    def client_rect(self, x, y, width, height):
+        """A pixel place on the client area below the menu bar, on the window."""
+        return (x, self.menu_bar + y, width, height)
+
+    def control_rect(self, name):
+        return self.client_rect(*layout.pixels(name))
 
     def cell_rect(self, n):
-        left = px(FRAME[0]) + px(CELL_LEFTS[(n - 1) % 3])
-        top = self.menu_bar + px(FRAME[1]) + px(CELL_TOPS[(n - 1) // 3])
-        return (left, top, px(CELL_SIZE[0]), px(CELL_SIZE[1]))
+        return self.control_rect(f"Image{n + 2}")
 
     def ball_rect(self):
-        return (px(FRAME[0]) + px(BALL_IMAGE[0]), self.menu_bar + px(FRAME[1]) + px(BALL_IMAGE[1]),
-                px(CELL_SIZE[0]), px(CELL_SIZE[1]))
+        return self.control_rect("Image1")
 
     @staticmethod
     def inner(rect):
@@ -325,7 +222,7 @@ class Board:
 
     def read_hashes(self, rects):
         args = [",".join(map(str, r)) for r in rects]
-        return self.session.x(self.app.tools.xprobe, "cells", self.app.window, *args).stdout.split()
+        return x_tool(self.session, self.app.tools.xprobe, "cells", self.app.window, *args).stdout.split()
 
     def read_board(self):
         """Nine marks, or None when a cell shows none of the three known looks (a box over
@@ -348,7 +245,7 @@ class Board:
         """The managed windows other than the main window, as (id, title)."""
         for _ in range(20):
             # wmctrl fails now and then while a window goes away under it; ask again.
-            listing = self.session.x("wmctrl", "-l", check=False)
+            listing = x_tool(self.session, "wmctrl", "-l", check=False)
             if listing.returncode == 0:
                 break
             time.sleep(0.02)
@@ -366,10 +263,10 @@ class Board:
     # --- acting -----------------------------------------------------------------------------
 
     def move_pointer(self, point):
-        self.session.x("xdotool", "mousemove", "--sync", *map(str, self.on_screen(point)))
+        self.session.x.move_pointer(*self.on_screen(point))
 
     def click(self, point):
-        self.session.x("xdotool", "mousemove", "--sync", *map(str, self.on_screen(point)), "click", "1")
+        self.session.x.click(*self.on_screen(point))
 
     def probe_click(self, point, replies):
         return probe_click(self.app, point, replies)
@@ -391,14 +288,14 @@ class Board:
         return any(w == wid for w, _ in self.boxes())
 
     def activate(self, wid):
-        self.session.x("xdotool", "windowactivate", "--sync", wid, check=False, timeout=5)
+        self.session.x.activate(wid)
 
     def answer(self, wid, *keys):
         for _ in range(3):
             if not self.is_listed(wid):
                 return
             self.activate(wid)
-            self.session.x("xdotool", "key", "--clearmodifiers", *keys)
+            x_tool(self.session, "xdotool", "key", "--clearmodifiers", *keys)
             try:
                 self.wait(lambda: not self.is_listed(wid), f"box {wid} still open", 3)
                 return
@@ -407,11 +304,9 @@ class Board:
         raise Failure(f"box {wid} does not close")
 
     def close_best_record(self, wid):
-        x, y, _, _ = self.app.geometry(wid)
-        left, top, width, height = FORM2_OK
-        point = (x + px(left + width / 2), y + px(top + height / 2))
+        point = form2_ok_centre(self.session.x, wid)
         for _ in range(3):
-            self.session.x("xdotool", "mousemove", "--sync", *map(str, point), "click", "1")
+            self.session.x.click(*point)
             try:
                 self.wait(lambda: not self.is_listed(wid), "Best Record still open", 3)
                 return
@@ -429,14 +324,14 @@ class Board:
             x, y, w, h = place
             self.move_pointer((x + self.random.randint(2, max(2, w - 3)), y + self.random.randint(2, max(2, h - 3))))
             time.sleep(self.random.uniform(0.2, 2.5))
-            if self.session.x(self.app.tools.xprobe, "popups", str(self.app.pid)).stdout.strip():
+            if x_tool(self.session, self.app.tools.xprobe, "popups", str(self.app.pid)).stdout.strip():
                 self.tips_seen += 1
 
     # --- one game ---------------------------------------------------------------------------
 
     def new_game(self):
         for _ in range(3):
-            self.click(self.centre(self.client_rect(*NEW_GAME)))
+            self.click(self.centre(self.control_rect("SSCommand1")))
             try:
                 self.wait(self.chooser_shown, "New Game showed no piece chooser", 3)
                 break
@@ -474,7 +369,7 @@ class Board:
             empties = [n for n in range(1, 10) if board[n - 1] == EMPTY]
             if wander:
                 self.wander(self.random.randint(0, wander))
-            cell = choose(board, self.random)
+            cell = choose_fairly(board, self.random)
             board = self.move(board, cell, empties)
             if board is None:
                 # An announcement came before the board could be read again: a line of the
@@ -552,7 +447,7 @@ class Board:
             elif title == "World Record Holder":
                 self.outcomes["records"] += 1
                 self.activate(wid)
-                self.session.x("xdotool", "type", "--clearmodifiers", "--delay", "10", self.player_name)
+                x_tool(self.session, "xdotool", "type", "--clearmodifiers", "--delay", "10", self.player_name)
                 self.answer(wid, "Return")
             elif title == "Congratulations":
                 self.answer(wid, "Return")
@@ -569,44 +464,9 @@ def probe_click(app, point, replies):
     args = [app.tools.xprobe, "click", app.window, str(point[0]), str(point[1]), "--timeout", "2000"]
     for rect in replies:
         args += ["--reply", ",".join(map(str, rect))]
-    result = app.session.x(*args).stdout.strip()
+    result = x_tool(app.session, *args).stdout.strip()
     found = re.match(r"reply_ms=([0-9.]+)", result)
     return float(found.group(1)) if found else None
-
-
-def has_line(board, mark):
-    return any(all(board[c - 1] == mark for c in line) for line in LINES)
-
-
-def completing(board, mark):
-    found = []
-    for line in LINES:
-        marks = [board[c - 1] for c in line]
-        if marks.count(mark) == 2 and marks.count(EMPTY) == 1:
-            found.append(line[marks.index(EMPTY)])
-    return found
-
-
-def forks(board, mark):
-    found = []
-    for n in range(1, 10):
-        if board[n - 1] == EMPTY:
-            trial = list(board)
-            trial[n - 1] = mark
-            if len(set(completing(trial, mark))) >= 2:
-                found.append(n)
-    return found
-
-
-def choose(board, rng):
-    """Win, block, fork, centre, then any free cell: strong enough to win now and then
-    against the computer's rules, so the record boxes come up too."""
-    for candidates in (completing(board, MINE), completing(board, THEIRS), forks(board, MINE)):
-        if candidates:
-            return candidates[0]
-    if board[4] == EMPTY and rng.random() < 0.7:
-        return 5
-    return rng.choice([n for n in range(1, 10) if board[n - 1] == EMPTY])
 
 
 class Tools:
@@ -692,8 +552,8 @@ def figure_idle(session, tools, seconds):
     bare = App(session, tools.bare, "idle-bare", tools)
     try:
         # Side by side, neither covering the other, the pointer on neither: no tip, no hover.
-        session.x("xdotool", "windowmove", bare.window, "0", "0", check=False)
-        session.x("xdotool", "mousemove", "--sync", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
+        x_tool(session, "xdotool", "windowmove", bare.window, "0", "0", check=False)
+        session.x.move_pointer(SCREEN[0] - 1, SCREEN[1] - 1)
         time.sleep(2.0)
         start = time.monotonic()
         game_cpu, bare_cpu = game.cpu_seconds(), bare.cpu_seconds()
@@ -826,19 +686,24 @@ def main():
         unknown = wanted - {"startup", "memory", "idle", "response", "moves"}
         if unknown:
             raise Failure(f"unknown figures: {', '.join(sorted(unknown))}")
-        with Session(args.keep) as session:
-            if args.soak:
-                figure_soak(session, tools, args.soak_minutes)
-                return 1 if MISSED else 0
-            peaks = None
-            if "startup" in wanted or "memory" in wanted:
-                peaks = figure_startup(session, tools, args.runs)
-            if "memory" in wanted:
-                figure_memory(session, tools, peaks, args.memory_runs, args.games)
-            if "idle" in wanted:
-                figure_idle(session, tools, args.idle_seconds)
-            if "response" in wanted:
-                figure_response(session, tools, args.replies)
+        with Session(args.keep, screen=SCREEN, say=note) as session:
+            session.apps = []
+            try:
+                if args.soak:
+                    figure_soak(session, tools, args.soak_minutes)
+                    return 1 if MISSED else 0
+                peaks = None
+                if "startup" in wanted or "memory" in wanted:
+                    peaks = figure_startup(session, tools, args.runs)
+                if "memory" in wanted:
+                    figure_memory(session, tools, peaks, args.memory_runs, args.games)
+                if "idle" in wanted:
+                    figure_idle(session, tools, args.idle_seconds)
+                if "response" in wanted:
+                    figure_response(session, tools, args.replies)
+            finally:
+                for app in session.apps:
+                    app.stop()
         if "moves" in wanted:
             figure_moves(tools, args.runs)
     except Failure as failure:
