@@ -7,6 +7,8 @@ carries the session's mark in its environment, so a process that slipped away (a
 forked itself free, an activated service) is found and counted as a failure.
 """
 
+import ctypes
+import ctypes.util
 import os
 import select
 import shutil
@@ -27,6 +29,16 @@ MARK = "ZV_DESKTOP_SESSION"
 FOREIGN_PREFIXES = ("QT_", "WAYLAND_", "XDG_", "DBUS_", "SESSION_MANAGER", "DISPLAY", "XAUTHORITY")
 
 TOOLS = ("Xvfb", "openbox", "wmctrl", "xdotool", "xwininfo", "xprop", "xdpyinfo", "import", "dbus-daemon")
+
+
+_libc = ctypes.CDLL(ctypes.util.find_library("c") or "libc.so.6", use_errno=True)
+PR_SET_PDEATHSIG = 1
+
+
+def die_with_parent():
+    """Run in the child before exec: it is killed when the test dies, even by SIGKILL (a
+    timeout), so a killed test leaves no display or daemon behind either."""
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
 
 
 def stop_process(process, grace=3.0):
@@ -63,7 +75,8 @@ class Game:
         environment.update(env or {})
         with open(self.log, "wb") as out:
             self.process = subprocess.Popen(list(args), stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                            cwd=cwd or session.work, env=environment, start_new_session=True)
+                                            cwd=cwd or session.work, env=environment, start_new_session=True,
+                                            preexec_fn=die_with_parent)
         self.pid = self.process.pid
         session.games.append(self)
         session.say(f"started {name}: pid {self.pid}")
@@ -188,7 +201,7 @@ class Session:
         path = os.path.join(self.logs, log_name)
         with open(path, "ab") as out:
             process = subprocess.Popen(list(args), stdout=out, stderr=subprocess.STDOUT, start_new_session=True,
-                                       **options)
+                                       preexec_fn=die_with_parent, **options)
         self.processes.append(process)
         if ready is not None:
             deadline = time.monotonic() + timeout
