@@ -46,6 +46,9 @@ OUTDIR/failure-N.png and the end of the game's output, and ends everything. The 
 session.work, an empty folder (its record.dat lands there); session.fresh_folder() gives another.
 Take places on the main window from layout.py (layout.Places(x.geometry(main)).centre("SSCommand1")),
 never from numbers of your own: the table is the one place a moved control is edited.
+Wait on a condition, never on a fixed sleep alone: x.wait(condition, seconds, "what did not
+happen") returns the condition's value or fails; x.holds(condition, seconds) checks that
+something stays so.
 
 Extending the session
 ---------------------
@@ -55,8 +58,10 @@ Extending the session
   session.spawn(args, "thing.log", ready=lambda: ...); the session ends them, last started
   first, and they inherit its environment (display, bus, home, runtime folder, mark).
 - Another display server: subclass Session and replace start_display() (set self.display and
-  self.env) and start_window_manager(); extend environment() for what every client must see.
-- run_test(test, **options) passes the options on to the Session.
+  self.env) and start_window_manager(); extend environment() for what every client must see
+  and required_tools() for the programs it runs.
+- run_test(test, session_class=MySession, **options) runs the test in that class and passes
+  the options on to it.
 """
 
 from .failure import Failure, log

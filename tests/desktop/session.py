@@ -28,8 +28,6 @@ MARK = "ZV_DESKTOP_SESSION"
 # scaling or style from outside, no session bus but ours.
 FOREIGN_PREFIXES = ("QT_", "WAYLAND_", "XDG_", "DBUS_", "SESSION_MANAGER", "DISPLAY", "XAUTHORITY")
 
-TOOLS = ("Xvfb", "openbox", "wmctrl", "xdotool", "xwininfo", "xprop", "xdpyinfo", "import", "dbus-daemon")
-
 
 _libc = ctypes.CDLL(ctypes.util.find_library("c") or "libc.so.6", use_errno=True)
 PR_SET_PDEATHSIG = 1
@@ -115,11 +113,12 @@ class Session:
         autolaunches one behind the session's back.
     env: extra environment for everything started in the session; a value None removes it.
     daemons: callables run with the session once the display, the window manager and the bus
-        are up, to start what else a test needs (they call session.spawn).
+        are up, to start what else a test needs (they call session.spawn, and may add to
+        session.env what the programs started after them must see).
     say: where the session's progress lines go (stdout by default).
 
     Subclasses may replace start_display() and start_window_manager() (another display server
-    or compositor) and extend environment().
+    or compositor) and extend environment() and required_tools().
     """
 
     def __init__(self, outdir=None, *, screen=(1280, 1024), depth=24, window_manager=True, bus=True,
@@ -153,8 +152,17 @@ class Session:
             raise
         return self
 
+    def required_tools(self):
+        """The programs the session and the X helpers run; a subclass adds its own."""
+        tools = ["Xvfb", "xdotool", "xwininfo", "xprop", "xdpyinfo", "import"]
+        if self.window_manager:
+            tools += ["openbox", "wmctrl"]
+        if self.bus:
+            tools.append("dbus-daemon")
+        return tools
+
     def start(self):
-        missing = [tool for tool in TOOLS if not shutil.which(tool)]
+        missing = [tool for tool in self.required_tools() if not shutil.which(tool)]
         if missing:
             raise Failure(f"not installed: {', '.join(missing)} (make deps-test installs them)")
         self.dir = tempfile.mkdtemp(prefix="zv-desktop.")
@@ -360,7 +368,7 @@ class Session:
         return False
 
 
-def run_test(test, argv=None, **options):
+def run_test(test, argv=None, session_class=Session, **options):
     """The main of a real-window test: `test(session, binary)` runs in a fresh Session whose
     output folder is the second argument. Prints PASS, or FAIL with the reason; the exit
     status says which.
@@ -383,7 +391,7 @@ def run_test(test, argv=None, **options):
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     signal.signal(signal.SIGHUP, lambda *_: sys.exit(129))
     try:
-        with Session(outdir, **options) as session:
+        with session_class(outdir, **options) as session:
             test(session, binary)
     except Failure as failure:
         if not getattr(failure, "reported", False):
