@@ -30,15 +30,6 @@ std::unique_ptr<QSvgRenderer> loadPicture(const char *name)
     return std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/") + QLatin1String(name));
 }
 
-// A place in twips relative to the parent's client area.
-struct Place
-{
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
 // A grid line or a red marker: end points in twips on the board frame, width in pixels.
 template<typename Name>
 struct LinePlace
@@ -53,7 +44,7 @@ struct LinePlace
 
 // The layout table, compiled in: one constant per control, the lines in drawing order.
 namespace layout {
-#define ZV_CONTROL(name, parent, left, top, width, height) constexpr Place name{left, top, width, height};
+#define ZV_CONTROL(name, parent, left, top, width, height) constexpr TwipsPlace name{left, top, width, height};
 #define ZV_GRID_LINE(name, x1, y1, x2, y2, width)
 #define ZV_MARKER(name, x1, y1, x2, y2, width)
 #include "board/ui/form1layout.inc"
@@ -80,15 +71,10 @@ constexpr LinePlace<Line> Markers[] = {
 #undef ZV_MARKER
 
 // Cells 1 to 9.
-constexpr std::array<Place, CellCount> Cells{Image3, Image4, Image5, Image6, Image7,
-                                             Image8, Image9, Image10, Image11};
+constexpr std::array<TwipsPlace, CellCount> Cells{Image3, Image4, Image5, Image6, Image7,
+                                                  Image8, Image9, Image10, Image11};
 static_assert(std::size(Markers) == LineCount, "one red marker per line");
 } // namespace layout
-
-QRect inPixels(const Twips &twips, const Place &place)
-{
-    return twips.rect(place.left, place.top, place.width, place.height);
-}
 
 PictureBox *picture(const char *name, QWidget *parent, QRect place, QSvgRenderer *content)
 {
@@ -175,7 +161,7 @@ void Form1::buildControls()
 
     SSFrame1 = new SSFrame(QStringLiteral("Zorvane '97"), client);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    SSFrame1->setGeometry(inPixels(m_twips, layout::SSFrame1));
+    SSFrame1->setGeometry(m_twips.rect(layout::SSFrame1));
     SSFrame1->setFont(sansSerif(8.25));
     SSFrame1->setMouseTracking(true);
     buildBoard(SSFrame1);
@@ -186,19 +172,19 @@ void Form1::buildControls()
         member->setGeometry(place);
         member->setFont(sansSerif(8.25));
     };
-    panel(SSPanel5, "SSPanel5", QStringLiteral("Status Messages:"), inPixels(m_twips, layout::SSPanel5));
+    panel(SSPanel5, "SSPanel5", QStringLiteral("Status Messages:"), m_twips.rect(layout::SSPanel5));
 
     txtMessage = new QLineEdit(client);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setGeometry(inPixels(m_twips, layout::txtMessage));
+    txtMessage->setGeometry(m_twips.rect(layout::txtMessage));
     markWindowed(txtMessage);
     setTag(txtMessage, QStringLiteral("Message"));
     txtMessage->installEventFilter(this);
 
-    Image12 = picture("Image12", client, inPixels(m_twips, layout::Image12), m_logoPicture.get());
+    Image12 = picture("Image12", client, m_twips.rect(layout::Image12), m_logoPicture.get());
 
-    panel(SSPanel2, "SSPanel2", Game::makerNotice(), inPixels(m_twips, layout::SSPanel2));
-    panel(SSPanel4, "SSPanel4", Game::contactAddress(), inPixels(m_twips, layout::SSPanel4));
+    panel(SSPanel2, "SSPanel2", Game::makerNotice(), m_twips.rect(layout::SSPanel2));
+    panel(SSPanel4, "SSPanel4", Game::contactAddress(), m_twips.rect(layout::SSPanel4));
 
     auto button = [this, client](SSCommand *&member, const char *name, const QString &caption, QRect place,
                                  const QString &tag) {
@@ -209,15 +195,15 @@ void Form1::buildControls()
         member->setFocusPolicy(Qt::TabFocus);
         setTag(member, tag);
     };
-    button(SSCommand1, "SSCommand1", QStringLiteral("New Game"), inPixels(m_twips, layout::SSCommand1),
+    button(SSCommand1, "SSCommand1", QStringLiteral("New Game"), m_twips.rect(layout::SSCommand1),
            QStringLiteral("New"));
-    button(SSCommand2, "SSCommand2", QStringLiteral("Quit"), inPixels(m_twips, layout::SSCommand2),
+    button(SSCommand2, "SSCommand2", QStringLiteral("Quit"), m_twips.rect(layout::SSCommand2),
            QStringLiteral("Quit"));
 
-    panel(SSPanel3, "SSPanel3", QStringLiteral("Games Won"), inPixels(m_twips, layout::SSPanel3));
+    panel(SSPanel3, "SSPanel3", QStringLiteral("Games Won"), m_twips.rect(layout::SSPanel3));
 
-    Image13 = picture("Image13", client, inPixels(m_twips, layout::Image13), m_usersPicture.get());
-    Image14 = picture("Image14", client, inPixels(m_twips, layout::Image14), m_computerPicture.get());
+    Image13 = picture("Image13", client, m_twips.rect(layout::Image13), m_usersPicture.get());
+    Image14 = picture("Image14", client, m_twips.rect(layout::Image14), m_computerPicture.get());
 
     QFont scoreFont(QStringLiteral("Arial"), 12, QFont::Bold);
     auto score = [&](QLabel *&member, const char *name, QRect place) {
@@ -227,8 +213,8 @@ void Form1::buildControls()
         member->setFont(scoreFont);
         member->setAlignment(Qt::AlignCenter);
     };
-    score(lblUser, "lblUser", inPixels(m_twips, layout::lblUser));
-    score(lblPC, "lblPC", inPixels(m_twips, layout::lblPC));
+    score(lblUser, "lblUser", m_twips.rect(layout::lblUser));
+    score(lblPC, "lblPC", m_twips.rect(layout::lblPC));
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -239,25 +225,25 @@ void Form1::buildBoard(QWidget *frame)
     for (int n = 1; n <= CellCount; ++n) {
         m_cells.at(static_cast<std::size_t>(n - 1)) =
             picture(QByteArray("Image" + QByteArray::number(n + 2)).constData(), frame,
-                    inPixels(m_twips, layout::Cells.at(static_cast<std::size_t>(n - 1))), nullptr);
+                    m_twips.rect(layout::Cells.at(static_cast<std::size_t>(n - 1))), nullptr);
     }
 
     SSPanel1 = new SSPanel(QStringLiteral("My Pieces"), frame);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setGeometry(inPixels(m_twips, layout::SSPanel1));
+    SSPanel1->setGeometry(m_twips.rect(layout::SSPanel1));
     SSPanel1->setFont(sansSerif(8.25));
     setTag(SSPanel1, QStringLiteral("Pieces"));
 
-    Image1 = picture("Image1", frame, inPixels(m_twips, layout::Image1), m_ballPicture.get());
+    Image1 = picture("Image1", frame, m_twips.rect(layout::Image1), m_ballPicture.get());
     setTag(Image1, QStringLiteral("Ball"));
     Image1->hide();
 
-    Image2 = picture("Image2", frame, inPixels(m_twips, layout::Image2), m_tubePicture.get());
+    Image2 = picture("Image2", frame, m_twips.rect(layout::Image2), m_tubePicture.get());
     setTag(Image2, QStringLiteral("Tube"));
     Image2->hide();
 
     // Blank stands for the empty cell: it holds no picture and is never shown.
-    Blank = picture("Blank", frame, inPixels(m_twips, layout::Blank), nullptr);
+    Blank = picture("Blank", frame, m_twips.rect(layout::Blank), nullptr);
     Blank->hide();
 
     m_lines = new LineLayer(m_twips, frame);

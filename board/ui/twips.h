@@ -6,6 +6,16 @@ class QScreen;
 
 namespace zv {
 
+// A control's place in twips, relative to its parent's client area, as the layout tables
+// (form1layout.inc, form2layout.inc) give it.
+struct TwipsPlace
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
 // The windows are laid out in twips (1/1440 inch); the screen's logical DPI turns them into
 // pixels, so the layout keeps its proportions on any screen.
 class Twips
@@ -21,6 +31,7 @@ public:
     {
         return QRect(x(left), y(top), x(width), y(height));
     }
+    QRect rect(const TwipsPlace &place) const { return rect(place.left, place.top, place.width, place.height); }
 
 private:
     double m_dpiX;

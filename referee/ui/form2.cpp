@@ -22,6 +22,13 @@ QLabel *label(const QString &caption, const char *name, QWidget *parent)
     return control;
 }
 
+// The layout table, compiled in: one constant per control.
+namespace layout {
+#define ZV_CONTROL(name, parent, left, top, width, height) constexpr TwipsPlace name{left, top, width, height};
+#include "referee/ui/form2layout.inc"
+#undef ZV_CONTROL
+} // namespace layout
+
 } // namespace
 
 Form2::Form2(const Record &record, QWidget *parent)
@@ -44,34 +51,34 @@ void Form2::build()
 
     SSFrame1 = new SSFrame(QStringLiteral("Best Record"), this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    SSFrame1->setGeometry(twips.rect(240, 120, 4335, 1695));
+    SSFrame1->setGeometry(twips.rect(layout::SSFrame1));
 
     Label3 = label(QStringLiteral("CHAMPION:"), "Label3", SSFrame1);
     Label3->setFont(sansSerif(8.25, true));
-    Label3->setGeometry(twips.rect(360, 360, 1095, 255));
+    Label3->setGeometry(twips.rect(layout::Label3));
 
     SSPanel1 = new SSPanel(QString(), SSFrame1);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setFont(sansSerif(13.5, true));
-    SSPanel1->setGeometry(twips.rect(1560, 240, 2535, 375));
+    SSPanel1->setGeometry(twips.rect(layout::SSPanel1));
 
     Label1 = label(QStringLiteral("Time elapsed:"), "Label1", SSFrame1);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setGeometry(twips.rect(240, 720, 1215, 255));
+    Label1->setGeometry(twips.rect(layout::Label1));
 
     SSPanel2 = new SSPanel(QString(), SSFrame1);
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     SSPanel2->setFont(sansSerif(8.25));
-    SSPanel2->setGeometry(twips.rect(1560, 720, 2535, 255));
+    SSPanel2->setGeometry(twips.rect(layout::SSPanel2));
 
     Label2 = label(QStringLiteral("Date:"), "Label2", SSFrame1);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label2->setGeometry(twips.rect(240, 1080, 1215, 255));
+    Label2->setGeometry(twips.rect(layout::Label2));
 
     SSPanel3 = new SSPanel(QString(), SSFrame1);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
     SSPanel3->setFont(sansSerif(8.25));
-    SSPanel3->setGeometry(twips.rect(1560, 1080, 2535, 255));
+    SSPanel3->setGeometry(twips.rect(layout::SSPanel3));
 
     // The record is what the dialog is for: its panels read black, not the usual dark gray.
     for (SSPanel *panel : {SSPanel1, SSPanel2, SSPanel3}) {
@@ -82,12 +89,12 @@ void Form2::build()
 
     SSCommand1 = new SSCommand(QStringLiteral("Ok"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
-    SSCommand1->setGeometry(twips.rect(1800, 1920, 1215, 255));
+    SSCommand1->setGeometry(twips.rect(layout::SSCommand1));
     connect(SSCommand1, &SSCommand::clicked, this, &Form2::SSCommand1_Click);
 
-    setFixedSize(twips.x(4815), twips.y(2415));
+    setFixedSize(twips.x(layout::window.width), twips.y(layout::window.height));
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    move(origin + QPoint(twips.x(2400), twips.y(2655)));
+    move(origin + QPoint(twips.x(layout::window.left), twips.y(layout::window.top)));
 }
 
 void Form2::load(const Record &record)

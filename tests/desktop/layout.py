@@ -1,5 +1,6 @@
 """The main window's layout, read from the table the game is built from
-(board/ui/form1layout.inc), and the places on the real window that follow from it.
+(board/ui/form1layout.inc), and the places on the real window that follow from it; and the
+Best Record dialog's, from its table (referee/ui/form2layout.inc).
 
     from desktop import layout
     layout.CONTROLS["SSCommand1"]       # Control(name, parent, left, top, width, height), twips
@@ -147,9 +148,12 @@ class Places:
         return self.in_frame(panel.left + panel.width / 2, CELLS[0].top)
 
 
-# The Best Record dialog Form2, in twips (its own layout lives in referee/ui/form2.cpp): its
-# outer corner on the screen, its client size, its record frame and its Ok button.
-FORM2_PLACE = (2400, 2655)
-FORM2_CLIENT = (4815, 2415)
-FORM2_FRAME = (240, 120, 4335, 1695)
-FORM2_OK = (1800, 1920, 1215, 255)
+
+# The Best Record dialog Form2, from its own table: its outer corner on the screen, its client
+# size, its record frame and its Ok button, in twips.
+FORM2_TABLE = os.path.join(ROOT, "referee", "ui", "form2layout.inc")
+FORM2 = read(FORM2_TABLE)[0]
+FORM2_PLACE = (FORM2["window"].left, FORM2["window"].top)
+FORM2_CLIENT = (FORM2["window"].width, FORM2["window"].height)
+FORM2_FRAME = tuple(FORM2["SSFrame1"][2:])
+FORM2_OK = tuple(FORM2["SSCommand1"][2:])
