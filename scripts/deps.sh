@@ -4,8 +4,8 @@
 set -euo pipefail
 
 build_packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
+    make cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libxkbcommon-dev
     fonts-dejavu-core
 )
 test_packages=(
