@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "board/randomgenerator.h"
 #include "board/ui/form1.h"
 #include "board/ui/qtdialogs.h"
@@ -12,13 +13,16 @@
 // window that renders it and the hover tips over it, each handed what it needs.
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> exitCode = zv::handleCommandLine(argc, argv))
+        return *exitCode;
+
     // The hover tips ask where the pointer is over the whole desktop, which a Wayland client
     // cannot do; there the game runs through XWayland unless the user picked a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = zv::openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorvane"));
     QApplication::setApplicationDisplayName(QString());
     // Lets taskbars match the window with its desktop entry.
@@ -43,5 +47,5 @@ int main(int argc, char *argv[])
     });
     form.Form_Load();
     form.show();
-    return app.exec();
+    return app->exec();
 }

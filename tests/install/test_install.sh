@@ -47,6 +47,7 @@ else
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
     [[ $(entry Name) == "Zorvane '97" ]] || fail "desktop entry Name is '$(entry Name)'"
     [[ $(entry Icon) == "$id" ]] || fail "desktop entry Icon '$(entry Icon)' is not the installed icon name $id"
+    [[ -n $(entry StartupWMClass) ]] || fail "desktop entry has no StartupWMClass for task bars to match"
     exec_cmd=$(entry Exec)
     exec_cmd=${exec_cmd%% *}
     [[ -x $prefix/bin/$exec_cmd ]] || fail "desktop entry Exec '$exec_cmd' is not an installed program"
@@ -64,6 +65,7 @@ else
     grep -q '@[A-Z_]*@' "$metainfo" && fail "metadata still holds an unreplaced @VARIABLE@"
 fi
 
+[[ -s $prefix/share/man/man6/zorvane.6 ]] || fail "no manual page share/man/man6/zorvane.6"
 [[ -s $hicolor/scalable/apps/$id.svg ]] || fail "no scalable icon"
 for size in "${sizes[@]}"; do
     png=$hicolor/${size}x${size}/apps/$id.png
@@ -71,6 +73,26 @@ for size in "${sizes[@]}"; do
         fail "no ${size}x${size} icon"
     elif [[ $(png_size "$png") != "${size}x${size}" ]]; then
         fail "the ${size}x${size} icon is $(png_size "$png")"
+    fi
+done
+
+# An empty or relative RPATH/RUNPATH entry (empty means the current folder) makes the loader look
+# for Qt in whatever folder the game is started from.
+search_path_faults() {
+    local entries entry
+    entries=$(readelf -d "$1" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]$/\2/p')
+    while IFS= read -r -d : entry; do
+        [[ $entry == /* ]] || echo "'$entry'"
+    done < <([[ -n $entries ]] && printf '%s:' "$entries")
+}
+for binary in "$build/bin/zorvane" "$prefix/bin/zorvane"; do
+    if [[ ! -x $binary ]]; then
+        fail "no game binary at $binary"
+    elif ! readelf -d "$binary" >/dev/null; then
+        fail "readelf cannot read $binary"
+    else
+        faults=$(search_path_faults "$binary")
+        [[ -z $faults ]] || fail "$binary searches libraries in a relative or empty folder:" $faults
     fi
 done
 

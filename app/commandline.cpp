@@ -1,0 +1,180 @@
+#include "app/commandline.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMutex>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#ifndef ZV_VERSION
+#error "ZV_VERSION must name the game's version"
+#endif
+
+namespace zv {
+
+namespace {
+
+const QString programName = QStringLiteral("zorvane");
+
+// The options that Qt's application classes and platform plugins read from the command line
+// themselves; they are accepted here and left in place for them.
+void addQtOptions(QCommandLineParser &parser)
+{
+    const char *withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                               "geometry", "title", "name", "visual", "qwindowgeometry", "qwindowtitle",
+                               "qwindowicon", "style", "stylesheet", "session", "qmljsdebugger"};
+    const char *flags[] = {"reverse", "sync", "nograb", "dograb", "widgetcount", "testability"};
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+QString usage(const QCommandLineParser &parser)
+{
+    // Without an application object the parser cannot know the program's name.
+    QString text = parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), programName);
+    return text;
+}
+
+// What Qt says while the application is being created, held until it is known whether a display
+// opened: passed on if it did, dropped if it did not.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QMutex heldMutex;
+std::vector<HeldMessage> held;
+QString platformAsked;
+
+QString displayAsked;
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        // Qt's platform start-up failed: it would abort next, with advice meant for packagers.
+        const bool displayPlatform = platformAsked.isEmpty() || platformAsked == QLatin1String("xcb")
+                                     || platformAsked.startsWith(QLatin1String("wayland"));
+        QString display = displayAsked;
+        if (display.isEmpty())
+            display = qEnvironmentVariable("DISPLAY");
+        if (display.isEmpty())
+            display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        QString line;
+        if (!displayPlatform)
+            line = QStringLiteral("%1: cannot open a window with the platform \"%2\"").arg(programName, platformAsked);
+        else if (display.isEmpty())
+            line = QStringLiteral("%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)")
+                       .arg(programName);
+        else
+            line = QStringLiteral("%1: cannot open a window on the display \"%2\"").arg(programName, display);
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    const QMutexLocker lock(&heldMutex);
+    held.push_back({type, QByteArray(context.category), text});
+}
+
+// The value of one of Qt's options, as its own parser reads it ("-name value" or "--name value").
+QString qtOptionValue(int argc, char *argv[], const char *name)
+{
+    const QByteArray single = QByteArray("-") + name;
+    const QByteArray dashed = QByteArray("--") + name;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (single == argv[i] || dashed == argv[i])
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return QString();
+}
+
+} // namespace
+
+std::optional<int> handleCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Zorvane '97: tic-tac-toe, Ball against Tube, against the computer.\n"
+                       "The best record is kept in record.dat in the folder the game is started "
+                       "from.\nQt's own options, such as -platform NAME and -display NAME, are "
+                       "accepted too."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and quit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and quit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    addQtOptions(parser);
+
+    if (!parser.parse(arguments)) {
+        err << programName << ": " << parser.errorText() << '\n' << usage(parser);
+        err.flush();
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        out << usage(parser);
+        out.flush();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << programName << ' ' << ZV_VERSION << '\n';
+        out.flush();
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        err << programName << ": unexpected argument '" << parser.positionalArguments().constFirst()
+            << "'.\n" << usage(parser);
+        err.flush();
+        return 2;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> handleCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return handleCommandLine(arguments, out, err);
+}
+
+std::unique_ptr<QApplication> openApplication(int &argc, char *argv[])
+{
+    // What the user named, on the command line or in the environment, for the error line.
+    platformAsked = qtOptionValue(argc, argv, "platform");
+    if (platformAsked.isEmpty())
+        platformAsked = qEnvironmentVariable("QT_QPA_PLATFORM");
+    displayAsked = qtOptionValue(argc, argv, "display");
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+
+    std::vector<HeldMessage> messages;
+    {
+        const QMutexLocker lock(&heldMutex);
+        messages.swap(held);
+    }
+    for (const HeldMessage &message : messages) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         message.category.isEmpty() ? nullptr : message.category.constData());
+        previous(message.type, context, message.text);
+    }
+    return app;
+}
+
+} // namespace zv

@@ -1,0 +1,149 @@
+// Runs the game binary with each kind of command line and checks how it ends: the exit code, the
+// stream that speaks and its first lines. A game that ignored its options would open a window
+// and never end, which the timeout catches.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// An X display number with no server behind it on this machine.
+QString deadDisplay()
+{
+    for (int number = 7300; number < 7400; ++number) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+            && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+    return QStringLiteral(":7399");
+}
+
+QStringList linesOf(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+const QString usageLine = QStringLiteral("Usage: zorvane [options]");
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endsWithItsExitCodeAndSaysWhy_data();
+    void endsWithItsExitCodeAndSaysWhy();
+
+private:
+    QTemporaryDir m_runtime;
+};
+
+void TestCommandLine::endsWithItsExitCodeAndSaysWhy_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // Where the game may find a window system: "none", "dead" (a display nobody serves) or
+    // "offscreen" (through QT_QPA_PLATFORM).
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("onStdout");
+    // The lines expected first on that stream; the other stream stays silent.
+    QTest::addColumn<QStringList>("firstLines");
+    // -1 when the stream may go on with more lines.
+    QTest::addColumn<int>("lineCount");
+
+    const QString dead = deadDisplay();
+
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << "none" << 0 << true
+                            << QStringList{usageLine} << -1;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << "none" << 0 << true << QStringList{usageLine}
+                        << -1;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << "none" << 0 << true
+                               << QStringList{QStringLiteral("zorvane " ZV_VERSION)} << 1;
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << "offscreen" << 2 << false
+                                    << QStringList{QStringLiteral("zorvane: Unknown option 'frobnicate'."),
+                                                   usageLine}
+                                    << -1;
+    QTest::newRow("unknown single-dash option")
+        << QStringList{QStringLiteral("-frobnicate")} << "offscreen" << 2 << false
+        << QStringList{QStringLiteral("zorvane: Unknown option 'frobnicate'."), usageLine} << -1;
+    QTest::newRow("stray argument") << QStringList{QStringLiteral("record.dat")} << "offscreen" << 2 << false
+                                    << QStringList{QStringLiteral("zorvane: unexpected argument 'record.dat'."),
+                                                   usageLine}
+                                    << -1;
+    // Qt's own options are accepted beside the game's, before any display is needed.
+    QTest::newRow("Qt options pass the parser")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-display"), dead,
+                       QStringLiteral("-style=fusion"), QStringLiteral("--version")}
+        << "none" << 0 << true << QStringList{QStringLiteral("zorvane " ZV_VERSION)} << 1;
+    QTest::newRow("no display") << QStringList() << "none" << 1 << false
+                                << QStringList{QStringLiteral(
+                                       "zorvane: no display to open the window on (neither DISPLAY nor "
+                                       "WAYLAND_DISPLAY is set)")}
+                                << 1;
+    QTest::newRow("display nobody serves")
+        << QStringList() << "dead" << 1 << false
+        << QStringList{QStringLiteral("zorvane: cannot open a window on the display \"%1\"").arg(dead)} << 1;
+    // -display reaches the X platform: the display named there is the one that fails.
+    QTest::newRow("-display reaches Qt")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-display"), dead}
+        << "none" << 1 << false
+        << QStringList{QStringLiteral("zorvane: cannot open a window on the display \"%1\"").arg(dead)} << 1;
+    QTest::newRow("-platform reaches Qt")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("no-such-platform")} << "none" << 1 << false
+        << QStringList{QStringLiteral("zorvane: cannot open a window with the platform \"no-such-platform\"")}
+        << 1;
+}
+
+void TestCommandLine::endsWithItsExitCodeAndSaysWhy()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(int, exitCode);
+    QFETCH(bool, onStdout);
+    QFETCH(QStringList, firstLines);
+    QFETCH(int, lineCount);
+    QVERIFY(m_runtime.isValid());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    if (display == QLatin1String("dead"))
+        environment.insert(QStringLiteral("DISPLAY"), deadDisplay());
+    else if (display == QLatin1String("offscreen"))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(m_runtime.path());
+    game.start(QStringLiteral(ZV_GAME_BINARY), arguments);
+    QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
+    if (!game.waitForFinished(30000)) {
+        game.kill();
+        game.waitForFinished(5000);
+        QFAIL("the game did not end by itself");
+    }
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+
+    const QStringList out = linesOf(game.readAllStandardOutput());
+    const QStringList err = linesOf(game.readAllStandardError());
+    const QStringList &spoken = onStdout ? out : err;
+    const QStringList &silent = onStdout ? err : out;
+    QCOMPARE(game.exitCode(), exitCode);
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QLatin1Char('\n'))));
+    QCOMPARE(spoken.mid(0, firstLines.size()), firstLines);
+    if (lineCount >= 0)
+        QCOMPARE(spoken.size(), lineCount);
+    // The game must not have made a record file just by being asked.
+    QVERIFY(!QFileInfo::exists(QDir(m_runtime.path()).filePath(QStringLiteral("record.dat"))));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
