@@ -11,6 +11,7 @@ build_packages=(
 test_packages=(
     xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3 dbus-daemon dbus-bin
     desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
+    build-essential dpkg-dev debhelper lintian
 )
 
 wanted=("${build_packages[@]}")

@@ -15,7 +15,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The real-window tests drive the shipped binary; the unit and widget tests are what the
 # sanitizers look into.
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'e2e|install' || status=1
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'e2e|install|package' || status=1
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 echo "== Build and run every test"

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a copy of the source tree, the way the README tells players to,
+# and checks what it would put on their system: the exact list of files, a binary that does not
+# look for libraries in relative folders, valid desktop files, and lintian's verdict.
+# Usage: test_package.sh SOURCE_DIR WORK_DIR VERSION
+set -uo pipefail
+
+source_dir=$1 work=$2 version=$3
+
+for tool in dpkg-buildpackage dh lintian readelf desktop-file-validate appstreamcli; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/deps.sh test installs it)"
+        exit 77
+    fi
+done
+
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
+
+rm -rf "$work"
+mkdir -p "$work/src"
+# The files of the checkout, not what earlier builds left in it.
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
+        tar --null -T - -cf -) | tar -xf - -C "$work/src"
+else
+    tar -C "$source_dir" --exclude=./.git --exclude='./build*' --exclude='./obj-*' \
+        --exclude=./debian/.debhelper --exclude=./debian/zorvane -cf - . | tar -xf - -C "$work/src"
+fi
+[[ -f $work/src/debian/control ]] || { echo "FAIL: the copy of the tree has no debian/control" >&2; exit 1; }
+
+echo "== dpkg-buildpackage -us -uc -b"
+started=$SECONDS
+if ! (cd "$work/src" && env -u ASAN_OPTIONS -u UBSAN_OPTIONS DEB_BUILD_OPTIONS="parallel=$(nproc) noddebs" \
+    dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1; then
+    tail -n 40 "$work/build.log" >&2
+    echo "FAIL: dpkg-buildpackage did not finish (log: $work/build.log)" >&2
+    exit 1
+fi
+echo "built in $((SECONDS - started)) s"
+if grep -n 'CMake Warning\|Could NOT find' "$work/build.log"; then
+    fail "the package build prints warnings"
+fi
+
+deb=$work/zorvane_${version}_$(dpkg --print-architecture).deb
+[[ -f $deb ]] || { echo "FAIL: no $(basename "$deb"); built: $(ls "$work")" >&2; exit 1; }
+[[ $(dpkg-deb -f "$deb" Package) == zorvane ]] || fail "the package is called '$(dpkg-deb -f "$deb" Package)'"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] ||
+    fail "the package version '$(dpkg-deb -f "$deb" Version)' is not the project's $version"
+
+# Every file the package installs, and nothing else: no build tool, test or benchmark.
+id=org.zorvane.Zorvane
+expected=(
+    ./usr/games/zorvane
+    ./usr/share/applications/$id.desktop
+    ./usr/share/metainfo/$id.metainfo.xml
+    ./usr/share/icons/hicolor/scalable/apps/$id.svg
+    ./usr/share/man/man6/zorvane.6.gz
+    ./usr/share/doc/zorvane/changelog.gz
+    ./usr/share/doc/zorvane/copyright
+)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("./usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+if [[ $actual != "$wanted" ]]; then
+    fail "the package's files differ from the expected list (< expected, > packaged):"
+    diff <(echo "$wanted") <(echo "$actual") >&2
+fi
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+binary=$root/usr/games/zorvane
+if [[ -x $binary ]]; then
+    if readelf -d "$binary" | grep -E '\((RPATH|RUNPATH)\)'; then
+        fail "the packaged game carries a library search path"
+    fi
+    "$binary" --version | grep -qx "zorvane $version" || fail "the packaged game does not say it is $version"
+else
+    fail "the packaged game is not executable"
+fi
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate rejects the packaged entry"
+appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
+    fail "appstreamcli rejects the packaged metadata"
+zcat "$root/usr/share/man/man6/zorvane.6.gz" | grep -q '^\.TH ZORVANE 6' || fail "the manual page is not zorvane(6)"
+
+echo "== lintian"
+# Lintian prints one line per tag; errors (E:) and warnings (W:) fail the test.
+verdict=$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1)
+lintian_status=$?
+verdict=$(grep -v 'running with root privileges' <<<"$verdict")
+[[ -n $verdict ]] && echo "$verdict" >&2
+if (( lintian_status != 0 )) || grep -qE '^[EW]: ' <<<"$verdict"; then
+    fail "lintian reports errors or warnings, or did not run (status $lintian_status)"
+fi
+
+if (( status == 0 )); then
+    echo "PASS: $(basename "$deb") holds the expected ${#expected[@]} files and lintian reports nothing"
+fi
+exit $status
