@@ -1,5 +1,6 @@
-# The two commands of the README: `make run` builds and starts the game, `make test` builds
-# and runs every test. Both install the Debian packages they need first.
+# The README's two commands for those who have make: `make run` builds and starts the game,
+# `make test` builds and runs every test. Both install the Debian packages they need first; the
+# scripts ./run and ./test do the work, so a machine without make can call them directly.
 
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -17,11 +18,11 @@ build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/bin/zorvane
+run:
+	@BUILD=$(BUILD) BUILD_TYPE=$(BUILD_TYPE) ./run
 
-test: deps-test
-	@scripts/test.sh
+test:
+	@./test
 
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-release
