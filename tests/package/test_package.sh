@@ -84,7 +84,10 @@ fi
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate rejects the packaged entry"
 appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "appstreamcli rejects the packaged metadata"
-zcat "$root/usr/share/man/man6/zorvane.6.gz" | grep -q '^\.TH ZORVANE 6' || fail "the manual page is not zorvane(6)"
+zcat "$root/usr/share/man/man6/zorvane.6.gz" | grep -q "^\.TH ZORVANE 6 .*\"zorvane $version\"" ||
+    fail "the manual page is not zorvane(6) of version $version"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metadata has no release entry for $version"
 
 echo "== lintian"
 # Lintian prints one line per tag; errors (E:) and warnings (W:) fail the test.
