@@ -7,7 +7,8 @@ set -uo pipefail
 
 source_dir=$1 work=$2 version=$3
 
-for tool in dpkg-buildpackage dh lintian readelf desktop-file-validate appstreamcli; do
+# dh finds the overrides in debian/rules through make.
+for tool in make dpkg-buildpackage dh lintian readelf desktop-file-validate appstreamcli; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/deps.sh test installs it)"
         exit 77
@@ -20,7 +21,7 @@ fail() { echo "FAIL: $*" >&2; status=1; }
 rm -rf "$work"
 mkdir -p "$work/src"
 # The files of the checkout, not what earlier builds left in it.
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+if [[ $(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) -ef $source_dir ]]; then
     (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
         while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
         tar --null -T - -cf -) | tar -xf - -C "$work/src"
