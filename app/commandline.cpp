@@ -57,8 +57,8 @@ struct HeldMessage {
 
 QMutex heldMutex;
 std::vector<HeldMessage> held;
+// The platform and display the user named, for the line that says which one failed.
 QString platformAsked;
-
 QString displayAsked;
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -155,7 +155,6 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
 
 std::unique_ptr<QApplication> openApplication(int &argc, char *argv[])
 {
-    // What the user named, on the command line or in the environment, for the error line.
     platformAsked = qtOptionValue(argc, argv, "platform");
     if (platformAsked.isEmpty())
         platformAsked = qEnvironmentVariable("QT_QPA_PLATFORM");
