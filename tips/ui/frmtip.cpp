@@ -61,10 +61,10 @@ void frmTip::resizeEvent(QResizeEvent *event)
     m_client->setGeometry(contentsRect());
 }
 
-void InitTips(QPointer<frmTip> &tipForm, float tx, float ty)
+void InitTips(QPointer<frmTip> &tipForm, float tx, float ty, QWidget *owner)
 {
     if (!tipForm)
-        tipForm = new frmTip;
+        tipForm = new frmTip(owner);
     frmTip *form = tipForm.data();
     form->setWindowTitle(QString());
     setColour(form, QPalette::Window, PaleYellow);

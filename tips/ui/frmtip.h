@@ -35,7 +35,7 @@ private:
 };
 
 // Loads the tip window, hidden, when it is not loaded, and prepares its looks. tx and ty are
-// the screen's twips per pixel across and down.
-void InitTips(QPointer<frmTip> &tipForm, float tx, float ty);
+// the screen's twips per pixel across and down; a new tip window is owned by `owner`.
+void InitTips(QPointer<frmTip> &tipForm, float tx, float ty, QWidget *owner = nullptr);
 
 } // namespace zv

@@ -9,7 +9,7 @@
 
 namespace zv {
 
-QtTipWindow::QtTipWindow(QtWindowSystem &windows) : m_windows(windows) {}
+QtTipWindow::QtTipWindow(QtWindowSystem &windows, QWidget *owner) : m_windows(windows), m_owner(owner) {}
 
 QtTipWindow::~QtTipWindow()
 {
@@ -19,7 +19,7 @@ QtTipWindow::~QtTipWindow()
 frmTip *QtTipWindow::InitTips()
 {
     const ScreenMetrics screen = m_windows.screen();
-    zv::InitTips(m_form, screen.TwipsPerPixelX, screen.TwipsPerPixelY);
+    zv::InitTips(m_form, screen.TwipsPerPixelX, screen.TwipsPerPixelY, m_owner.data());
     m_windows.noteForm(m_form.data());
     return m_form.data();
 }

@@ -14,7 +14,9 @@ class QtWindowSystem;
 class QtTipWindow : public TipWindow
 {
 public:
-    explicit QtTipWindow(QtWindowSystem &windows);
+    // The owner becomes the tip window's transient parent: on Wayland, where no client may place
+    // a window on the screen, the tip is a popup placed relative to it.
+    explicit QtTipWindow(QtWindowSystem &windows, QWidget *owner = nullptr);
     ~QtTipWindow() override;
     QtTipWindow(const QtTipWindow &) = delete;
     QtTipWindow &operator=(const QtTipWindow &) = delete;
@@ -41,6 +43,7 @@ private:
     int pixelsDown(float twips);
 
     QtWindowSystem &m_windows;
+    QPointer<QWidget> m_owner;
     QPointer<frmTip> m_form;
 };
 

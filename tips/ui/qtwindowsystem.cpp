@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -30,6 +29,13 @@ QMdiArea *mdiAreaOf(QWidget *form)
 }
 
 } // namespace
+
+QtWindowSystem::QtWindowSystem(std::unique_ptr<WindowLocator> locator)
+    : m_locator(locator ? std::move(locator) : makeWindowLocator())
+{
+}
+
+QtWindowSystem::~QtWindowSystem() = default;
 
 void QtWindowSystem::noteForm(QWidget *form)
 {
@@ -74,15 +80,20 @@ bool QtWindowSystem::isWindowed(const QWidget *widget) const
 
 ScreenPoint QtWindowSystem::GetCursorPos()
 {
-    const QPoint pos = QCursor::pos();
+    const QPoint pos = m_locator->cursorPos();
     return ScreenPoint{pos.x(), pos.y()};
 }
 
 WindowHandle QtWindowSystem::WindowFromPoint(ScreenPoint point)
 {
-    QWidget *widget = QApplication::widgetAt(QPoint(point.x, point.y));
-    if (!widget)
+    const std::optional<WindowPoint> hit = m_locator->windowAt(QPoint(point.x, point.y));
+    if (!hit || !hit->window)
         return OtherProgramWindow;
+    // Inside the window by the point the locator found, never by where the toolkit thinks the
+    // window stands.
+    QWidget *widget = hit->window->childAt(hit->local);
+    if (!widget)
+        widget = hit->window;
     while (widget && !isWindowed(widget))
         widget = widget->parentWidget();
     return handleOf(widget);

@@ -1,20 +1,30 @@
 #pragma once
 
 #include "board/windowsystem.h"
+#include "tips/ui/windowlocator.h"
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace zv {
 
 // The window system of the tips over Qt. A handle stands for a top-level window of ours or a
 // windowed control (one carrying the "windowed" property); pictures, labels and lines have
-// none, so over them the window under the pointer is their nearest windowed container.
+// none, so over them the window under the pointer is their nearest windowed container. Where the
+// pointer is, and which of our windows lies under it, comes from the locator.
 class QtWindowSystem : public WindowSystem
 {
 public:
+    // Without a locator, the platform's own (makeWindowLocator).
+    explicit QtWindowSystem(std::unique_ptr<WindowLocator> locator = {});
+    ~QtWindowSystem() override;
+    QtWindowSystem(const QtWindowSystem &) = delete;
+    QtWindowSystem &operator=(const QtWindowSystem &) = delete;
+
     static constexpr ThreadId UiThread = 1;
     static constexpr ThreadId OtherProgramThread = 2;
     // Whatever lies under the pointer outside our windows: another program or the desktop.
@@ -48,6 +58,8 @@ public:
 
 private:
     QWidget *controlOf(ControlRef control) const;
+
+    std::unique_ptr<WindowLocator> m_locator;
 
     QHash<const QWidget *, WindowHandle> m_handleOf;
     QHash<WindowHandle, QPointer<QWidget>> m_widgetOf;

@@ -7,7 +7,7 @@
 
 namespace zv {
 
-Tips::Tips(QWidget *mainForm) : QObject(mainForm)
+Tips::Tips(QWidget *mainForm) : QObject(mainForm), m_tipWindow(m_windows, mainForm)
 {
     m_windows.noteForm(mainForm);
 }

@@ -35,7 +35,7 @@ private:
     void tmrTipTimer();
 
     QtWindowSystem m_windows;
-    QtTipWindow m_tipWindow{m_windows};
+    QtTipWindow m_tipWindow;
     TipEngine m_engine{m_windows, m_tipWindow};
 };
 
