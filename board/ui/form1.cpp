@@ -390,6 +390,7 @@ void Form1::showEvent(QShowEvent *event)
     if (QWindow *window = windowHandle(); window && !m_centredWithFrame) {
         restrictWindowFunctions(this, WindowFunctions::MoveMinimizeClose);
         window->installEventFilter(this);
+        refuseMaximize(this);
     }
 }
 

@@ -1,7 +1,11 @@
 #include "windowhints.h"
 
 #include <QGuiApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -9,6 +13,62 @@
 #include <cstring>
 
 namespace zv {
+
+namespace {
+
+class MaximizeRefusal : public QObject
+{
+public:
+    static constexpr char Name[] = "maximizeRefusal";
+
+    explicit MaximizeRefusal(QWidget *window) : QObject(window), m_window(window), m_size(window->size())
+    {
+        setObjectName(QLatin1String(Name));
+        connect(window->windowHandle(), &QWindow::windowStateChanged, this, &MaximizeRefusal::stateChanged);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Fixed again only once the compositor has taken the window back to its own size: a
+        // size of ours committed while it still holds the window maximized breaks the protocol.
+        if (watched == m_window && event->type() == QEvent::Resize && m_released && !m_window->isMaximized()
+            && m_window->size() == m_size) {
+            m_released = false;
+            m_window->setFixedSize(m_size);
+        }
+        return false;
+    }
+
+private:
+    void stateChanged(Qt::WindowState state)
+    {
+        if (!m_window || state != Qt::WindowMaximized)
+            return;
+        // The request has gone out already; let the compositor's maximized size fit.
+        m_released = true;
+        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        QTimer::singleShot(0, this, [this] {
+            if (m_window && m_window->isMaximized())
+                m_window->showNormal();
+        });
+    }
+
+    QPointer<QWidget> m_window;
+    QSize m_size;
+    bool m_released = false;
+};
+
+} // namespace
+
+void refuseMaximize(QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland") || !window->windowHandle()
+        || window->findChild<QObject *>(QLatin1String(MaximizeRefusal::Name), Qt::FindDirectChildrenOnly))
+        return;
+    new MaximizeRefusal(window);
+}
 
 void restrictWindowFunctions(QWidget *window, WindowFunctions functions)
 {

@@ -12,4 +12,11 @@ enum class WindowFunctions { MoveMinimizeClose, MoveOnly };
 // Call once the window is created and before it is mapped; a no-op outside X11.
 void restrictWindowFunctions(QWidget *window, WindowFunctions functions);
 
+// Qt's own window decorations, drawn where a Wayland compositor leaves decorations to the
+// client, offer to maximize even a fixed-size window, and a compositor that holds a client to
+// the maximized size ends one that keeps its own. While such a request is on its way the
+// window's size is let go; once maximized it is put back to normal and fixed again.
+// Call once the window is created; a no-op outside Wayland.
+void refuseMaximize(QWidget *window);
+
 } // namespace zv
