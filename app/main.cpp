@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/platform.h"
 #include "board/randomgenerator.h"
 #include "board/ui/form1.h"
 #include "board/ui/qtdialogs.h"
@@ -16,11 +17,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitCode = zv::handleCommandLine(argc, argv))
         return *exitCode;
 
-    // The hover tips ask where the pointer is over the whole desktop, which a Wayland client
-    // cannot do; there the game runs through XWayland unless the user picked a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    zv::selectPlatform();
 
     const std::unique_ptr<QApplication> app = zv::openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorvane"));
