@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <map>
+
 using namespace zv;
 
 namespace {
@@ -84,6 +86,28 @@ ScreenPoint pointOf(QPoint p)
     return ScreenPoint{p.x(), p.y()};
 }
 
+// The display server's view of a window that the toolkit believes elsewhere: a window manager
+// reparented it and moved its frame without telling the toolkit.
+class StaleWindowLocator : public WindowLocator
+{
+public:
+    StaleWindowLocator(QWidget *window, QPoint truePosition) : m_window(window), m_truePosition(truePosition) {}
+
+    QPoint cursor;
+
+    QPoint cursorPos() override { return cursor; }
+    std::optional<WindowPoint> windowAt(QPoint global) override
+    {
+        if (!QRect(m_truePosition, m_window->size()).contains(global))
+            return std::nullopt;
+        return WindowPoint{m_window, global - m_truePosition};
+    }
+
+private:
+    QWidget *m_window;
+    QPoint m_truePosition;
+};
+
 bool showAndActivate(QWidget &window)
 {
     window.show();
@@ -102,6 +126,9 @@ private slots:
     void onlyWindowedControlsHaveHandles();
     void windowUnderPointerIsTheNearestWindowedContainer_data();
     void windowUnderPointerIsTheNearestWindowedContainer();
+    void hitTestGoesByTheServersPositionNotAStaleOne_data();
+    void hitTestGoesByTheServersPositionNotAStaleOne();
+    void pointerPositionComesFromTheLocator();
     void outsideOurWindowsIsAnotherProgramsThread();
     void tagReadFailsWithoutTheProperty();
     void comboBoxEditFieldIsItsFirstChildWindow();
@@ -169,6 +196,62 @@ void TstQtWindowSystem::windowUnderPointerIsTheNearestWindowedContainer()
     const WindowHandle window = windows.WindowFromPoint(pointOf(centreOf(target)));
     QCOMPARE(windows.widgetOf(window), expected);
     QCOMPARE(windows.GetWindowThreadProcessId(window), QtWindowSystem::UiThread);
+}
+
+void TstQtWindowSystem::hitTestGoesByTheServersPositionNotAStaleOne_data()
+{
+    // The form stands at 100,100 for the toolkit and at 130,160 in truth: 30 across and 60 down,
+    // more than a button's height, so a hit test by the toolkit's position finds another control.
+    QTest::addColumn<QPoint>("screenPoint");
+    QTest::addColumn<QString>("owner");
+
+    QTest::newRow("New Game button") << QPoint(130 + 70, 160 + 25) << "button";
+    QTest::newRow("text box") << QPoint(130 + 70, 160 + 65) << "edit";
+    QTest::newRow("picture inside the frame") << QPoint(130 + 200, 160 + 60) << "frame";
+    QTest::newRow("picture on the form") << QPoint(130 + 40, 160 + 230) << "form";
+    QTest::newRow("where the stale position puts the button") << QPoint(100 + 70, 100 + 25) << "";
+    QTest::newRow("where the stale position puts the text box") << QPoint(100 + 70, 100 + 65) << "form";
+    QTest::newRow("right of the true window") << QPoint(130 + 410, 160 + 25) << "";
+}
+
+void TstQtWindowSystem::hitTestGoesByTheServersPositionNotAStaleOne()
+{
+    QFETCH(QPoint, screenPoint);
+    QFETCH(QString, owner);
+
+    SampleForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.geometry().topLeft(), QPoint(100, 100));
+    QtWindowSystem windows(std::make_unique<StaleWindowLocator>(&form, QPoint(130, 160)));
+
+    const WindowHandle window = windows.WindowFromPoint(pointOf(screenPoint));
+
+    if (owner.isEmpty()) {
+        QCOMPARE(window, QtWindowSystem::OtherProgramWindow);
+        QCOMPARE(windows.GetWindowThreadProcessId(window), QtWindowSystem::OtherProgramThread);
+        return;
+    }
+    const std::map<QString, QWidget *> owners{
+        {QStringLiteral("button"), form.button}, {QStringLiteral("edit"), form.edit},
+        {QStringLiteral("frame"), form.frame}, {QStringLiteral("form"), &form}};
+    QCOMPARE(windows.widgetOf(window), owners.at(owner));
+    QCOMPARE(windows.GetWindowThreadProcessId(window), QtWindowSystem::UiThread);
+}
+
+void TstQtWindowSystem::pointerPositionComesFromTheLocator()
+{
+    SampleForm form;
+    auto locator = std::make_unique<StaleWindowLocator>(&form, QPoint(130, 160));
+    StaleWindowLocator *server = locator.get();
+    QtWindowSystem windows(std::move(locator));
+    QCursor::setPos(5, 5);
+
+    server->cursor = QPoint(201, 187);
+    const ScreenPoint at = windows.GetCursorPos();
+
+    QCOMPARE(at.x, 201);
+    QCOMPARE(at.y, 187);
 }
 
 void TstQtWindowSystem::outsideOurWindowsIsAnotherProgramsThread()
