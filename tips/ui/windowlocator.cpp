@@ -20,6 +20,8 @@ std::optional<WindowPoint> ToolkitWindowLocator::windowAt(QPoint global)
     if (!widget)
         return std::nullopt;
     QWidget *window = widget->window();
+    if (m_pointer == Pointer::MustBeInside && !window->underMouse())
+        return std::nullopt;
     return WindowPoint{window, window->mapFromGlobal(global)};
 }
 
@@ -30,6 +32,8 @@ std::unique_ptr<WindowLocator> makeWindowLocator()
         if (auto x11 = XcbWindowLocator::forApplication())
             return x11;
     }
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return std::make_unique<ToolkitWindowLocator>(ToolkitWindowLocator::Pointer::MustBeInside);
     return std::make_unique<ToolkitWindowLocator>();
 }
 

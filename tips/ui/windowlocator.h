@@ -36,8 +36,16 @@ public:
 class ToolkitWindowLocator : public WindowLocator
 {
 public:
+    // A Wayland client learns nothing of the pointer once it has left the client's windows, so
+    // the last position stays; there the window must also have the pointer (enter and leave).
+    enum class Pointer { FromPosition, MustBeInside };
+    explicit ToolkitWindowLocator(Pointer pointer = Pointer::FromPosition) : m_pointer(pointer) {}
+
     QPoint cursorPos() override;
     std::optional<WindowPoint> windowAt(QPoint global) override;
+
+private:
+    Pointer m_pointer;
 };
 
 // The X server's view on the X11 platform, the toolkit's view elsewhere.
