@@ -12,6 +12,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3 dbus-daemon dbus-bin
     desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
     build-essential dpkg-dev debhelper lintian
+    weston xwayland qt6-wayland tesseract-ocr
 )
 
 wanted=("${build_packages[@]}")

@@ -14,6 +14,7 @@ and ImageMagick (scripts/deps.sh test installs them).
     board.py    BoardReader: cells, piece chooser, red markers and scores read from a screenshot.
     player.py   Player: plays to a win through the pointer and the screen; move strategies; the
                 Best Record dialog as a player meets it.
+    weston.py   WestonSession: weston with XWayland as the compositor inside the session's Xvfb.
 
 Writing a new real-window test
 ------------------------------

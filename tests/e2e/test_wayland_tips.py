@@ -1,0 +1,245 @@
+#!/usr/bin/env python3
+"""Hover tips under a real Wayland compositor: weston runs on its X11 back-end inside the
+session's Xvfb, with XWayland, so that moving Xvfb's pointer moves weston's. The game runs twice,
+once as it starts in a Wayland session that offers XWayland (both WAYLAND_DISPLAY and DISPLAY
+set, no platform chosen) and once as a native Wayland client (only WAYLAND_DISPLAY). Each time
+the tip must show the right text over New Game, Quit, the status box and the "My Pieces" panel,
+beside the pointer; none over a board cell or a piece picture; and it must go when the pointer
+leaves, also for the desktop outside the game. Where the main window and the tip stand is read
+from the screen weston draws, the tip's text by OCR.
+Usage: test_wayland_tips.py BINARY OUTDIR
+"""
+
+import os
+import re
+import shutil
+import sys
+import time
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop import Failure, X, layout, log, run_test  # noqa: E402
+from desktop.weston import OUTPUT, WestonSession  # noqa: E402
+
+# Off weston's output, on the strip of Xvfb's screen it leaves free: the pointer goes there and
+# comes back, so that weston sees it enter its window.
+OUTSIDE = (OUTPUT[0] + 50, OUTPUT[1] + 40)
+# Generous for a loaded machine: the engine looks once a second while no tip shows.
+TIP_SECONDS = 6.0
+GONE_SECONDS = 3.0
+
+TEAL = (0, 128, 128)
+PALE_YELLOW = (255, 255, 128)
+TWIPS = layout.TWIPS_PER_PIXEL
+
+TIPS = [("SSCommand1", "New Game"), ("SSCommand2", "Quit Game"), ("txtMessage", "Status Message"),
+        ("SSPanel1", "Ball and the Tube")]
+
+
+def colour_pixels(image, colour, width, height):
+    """The (x, y) of every pixel of exactly that colour within the top left width x height."""
+    needle = bytes(colour)
+    stride = image.width * 3
+    for y in range(min(height, image.height)):
+        row = image.data[y * stride:(y * stride) + min(width, image.width) * 3]
+        at = row.find(needle)
+        while at >= 0:
+            if at % 3 == 0:
+                yield at // 3, y
+            at = row.find(needle, at + 1)
+
+
+def find_board(image):
+    """The main window's client area on the screen, from its four teal grid lines: (x, y, scale),
+    x and y where the client area below the menu bar begins."""
+    columns, rows = {}, {}
+    for x, y in colour_pixels(image, TEAL, *OUTPUT):
+        columns[x] = columns.get(x, 0) + 1
+        rows[y] = rows.get(y, 0) + 1
+
+    def centres(counts, least):
+        groups, last = [], None
+        for key in sorted(k for k, n in counts.items() if n >= least):
+            if last is not None and key == last + 1:
+                groups[-1].append(key)
+            else:
+                groups.append([key])
+            last = key
+        return [(g[0] + g[-1]) / 2 for g in groups]
+
+    grid = {g.name: g for g in layout.GRID_LINES}
+    vertical = centres(columns, (grid["Line1"].y2 - grid["Line1"].y1) / TWIPS * 0.8)
+    horizontal = centres(rows, (grid["Line3"].x2 - grid["Line3"].x1) / TWIPS * 0.8)
+    if len(vertical) != 2 or len(horizontal) != 2:
+        return None
+    scale = (vertical[1] - vertical[0]) / ((grid["Line2"].x1 - grid["Line1"].x1) / TWIPS)
+    frame = layout.FRAME
+    x = vertical[0] - (frame.left + grid["Line1"].x1) / TWIPS * scale
+    y = horizontal[0] - (frame.top + grid["Line3"].y1) / TWIPS * scale
+    return x, y, scale
+
+
+class Board:
+    """Screen places of the main window's controls."""
+
+    def __init__(self, x, y, scale):
+        self.x, self.y, self.scale = x, y, scale
+
+    def rect(self, name):
+        left, top, width, height = layout.client_twips(name)
+        s = self.scale / TWIPS
+        return (self.x + left * s, self.y + top * s, self.x + (left + width) * s, self.y + (top + height) * s)
+
+    def centre(self, name):
+        x0, y0, x1, y1 = self.rect(name)
+        return round((x0 + x1) / 2), round((y0 + y1) / 2)
+
+    def corner(self, name):
+        """Just inside the control's top left corner."""
+        x0, y0, _, _ = self.rect(name)
+        return round(x0 + 3), round(y0 + 2)
+
+
+def yellow_box(image, around):
+    """The pale-yellow tip near a point: (left, top, right, bottom) of its yellow inside, or None.
+    A tip is a rectangle filled with pale yellow but for its text; the pictures hold a few
+    pixels of that colour too, scattered."""
+    px, py = around
+    found = [(x, y) for x, y in colour_pixels(image, PALE_YELLOW, *OUTPUT)
+             if px - 160 <= x <= px + 240 and py - 30 <= y <= py + 80]
+    if not found:
+        return None
+    xs, ys = [p[0] for p in found], [p[1] for p in found]
+    left, top, right, bottom = min(xs), min(ys), max(xs), max(ys)
+    width, height = right - left + 1, bottom - top + 1
+    if width < 20 or height < 10 or len(found) < 0.5 * width * height:
+        return None
+    return left, top, right, bottom
+
+
+def read_text(session, image, box, name):
+    """The tip's text by OCR, as plain words."""
+    left, top, right, bottom = box
+    # The yellow inside only, on a wide margin: the tip's border would read as letters.
+    crop = image.crop(left, top, right - left + 1, bottom - top + 1)
+    source = session.output_path(f"{name}.ppm")
+    picture = session.output_path(f"{name}.png")
+    crop.save_ppm(source)
+    session.x.run(["convert", source, "-scale", "400%", "-colorspace", "gray", "-bordercolor", "white", "-border",
+                   "20", picture], timeout=30)
+    os.remove(source)
+    result = session.x.run(["tesseract", picture, "-", "--psm", "6"], timeout=60, check=False, text=True)
+    return " ".join(re.sub(r"[^A-Za-z ]+", " ", result.stdout).split())
+
+
+def check_client(session, binary, native):
+    name = "wayland" if native else "xwayland"
+    x = session.x
+    x.move_pointer(*OUTSIDE)
+    game = session.start_game(binary, name, env=session.client_env(native))
+
+    def board_seen():
+        return find_board(x.screenshot())
+
+    place = Board(*x.wait(board_seen, 30, f"the {name} client's main window did not appear on weston's screen"))
+    log(f"{name}: client area at {place.x:.0f},{place.y:.0f}, scale {place.scale:.2f}")
+    if not 0.9 < place.scale < 1.1:
+        raise Failure(f"the {name} client's board is drawn at scale {place.scale:.2f}, not 1")
+    # The platform the game chose for itself: the plugin it loaded, and for XWayland its window
+    # on that X server.
+    plugin = "libqwayland" if native else "libqxcb"
+    with open(f"/proc/{game.pid}/maps") as maps:
+        if f"platforms/{plugin}" not in maps.read():
+            raise Failure(f"the {name} client has not loaded Qt's {plugin} platform plugin")
+    if not native:
+        X(dict(session.env, DISPLAY=session.xwayland)).wait_window(" Velmora Zorvane '97", 10)
+    log(f"{name}: runs on {plugin}")
+
+    # Into weston's window from outside, then onto the logo: the window takes the pointer and,
+    # with a click on a picture that does nothing, the activation.
+    logo = place.centre("Image12")
+    x.move_pointer(*OUTSIDE)
+    x.move_pointer(logo[0] - 5, logo[1] - 5)
+    x.click(*logo)
+
+    def tip_at(point):
+        image = x.screenshot()
+        return yellow_box(image, point), image
+
+    def no_tip(point):
+        return tip_at(point)[0] is None
+
+    def wait_gone(point, what):
+        x.wait(lambda: no_tip(point), GONE_SECONDS, f"{name}: the tip did not go when the pointer {what}")
+
+    for control, text in TIPS:
+        point = place.centre(control)
+        x.move_pointer(*point)
+        started = time.monotonic()
+        box, image = x.wait(lambda: (lambda seen: seen if seen[0] else None)(tip_at(point)), TIP_SECONDS,
+                            f"{name}: no tip within {TIP_SECONDS} s of resting on {control}")
+        log(f"{name}: tip over {control} at {box[0]},{box[1]} after {time.monotonic() - started:.1f} s")
+        # The tip's outer corner (a pixel of border before the yellow) 2 left of and 18 below the
+        # pointer, within a pixel of rounding.
+        left, top = box[0] - 1, box[1] - 1
+        if abs(left - (point[0] - 2)) > 1 or abs(top - (point[1] + 18)) > 1:
+            raise Failure(f"{name}: the tip over {control} stands at {left},{top}, "
+                          f"expected {point[0] - 2},{point[1] + 18}")
+        # Off the tip and still on the control: the tip stays where it was put, and the pointer's
+        # picture no longer covers its text.
+        x.move_pointer(*place.corner(control))
+        if not x.holds(lambda: tip_at(point)[0] == box, 0.6):
+            raise Failure(f"{name}: the tip over {control} moved or went while the pointer stayed on it")
+        seen = read_text(session, x.screenshot(), box, f"{name}-{control}")
+        if seen != text:
+            session.screenshot(f"{name}-{control}-screen")
+            raise Failure(f"{name}: the tip over {control} reads {seen!r}, expected {text!r}")
+        log(f"{name}: the tip over {control} reads {seen!r}")
+        x.move_pointer(*logo)
+        wait_gone(point, f"left {control} for the logo")
+
+    # Leaving the game for weston's desktop: under XWayland the X server keeps the last position
+    # then and only knows the pointer is no longer over an X window.
+    point = place.centre("SSCommand1")
+    x.move_pointer(*point)
+    x.wait(lambda: not no_tip(point), TIP_SECONDS, f"{name}: no tip on coming back to New Game")
+    desktop = (round(place.x) + 100, max(0, round(place.y) - 120)) if place.y > 200 \
+        else (round(place.x) + 100, min(OUTPUT[1] - 10, round(place.y) + 500))
+    x.move_pointer(*desktop)
+    wait_gone(point, "left the game for the desktop")
+
+    # A board cell, then a piece picture once New Game shows the chooser: no tip over either.
+    for control, before in (("Image7", None), ("Image1", "SSCommand1")):
+        if before:
+            x.click(*place.centre(before))
+            # Clicking rests the pointer there long enough for that button's tip.
+            x.move_pointer(*logo)
+            wait_gone(place.centre(before), f"left {before} for the logo")
+        x.move_pointer(*place.centre(control))
+        point = place.centre(control)
+        if not x.holds(lambda: no_tip(point), 2.5):
+            session.screenshot(f"{name}-{control}-screen")
+            raise Failure(f"{name}: a tip showed over {control}")
+        log(f"{name}: no tip over {control}")
+
+    x.move_pointer(*logo)
+    game.stop()
+    if game.running():
+        raise Failure(f"the {name} client did not end")
+    # The next client must not be taken for this one while weston still shows its window.
+    x.wait(lambda: find_board(x.screenshot()) is None, 10, f"the {name} client's window stays on the screen")
+    output = game.output().strip()
+    if output:
+        raise Failure(f"the {name} client printed: {output.splitlines()[0]}")
+
+
+def test(session, binary):
+    if not shutil.which("tesseract"):
+        raise Failure("not installed: tesseract (make deps-test installs it)")
+    log(f"weston on {session.display}, Wayland socket {session.socket}, XWayland {session.xwayland}")
+    check_client(session, binary, native=False)
+    check_client(session, binary, native=True)
+
+
+if __name__ == "__main__":
+    sys.exit(run_test(test, session_class=WestonSession))
