@@ -132,6 +132,29 @@ def read_text(session, image, box, name):
     return " ".join(re.sub(r"[^A-Za-z ]+", " ", result.stdout).split())
 
 
+def check_maximize_refused(session, game, place):
+    """Qt's own title bar offers maximize; the fixed-size window must stay as it is, and the game
+    must live on (weston ends a client that keeps its size while maximized)."""
+    x = session.x
+    # Qt's decoration: a 3 px border and a 30 px title bar around the window, whose menu bar
+    # takes 19 px above the client area; maximize is the middle of the three buttons.
+    button = (round(place.x) + 583, round(place.y) - 35)
+    image = x.screenshot()
+    icon = [image.pixel(button[0] + dx, button[1] + dy) for dx in range(-5, 6) for dy in range(-5, 6)]
+    if not any(max(p) < 100 for p in icon):
+        session.screenshot("wayland-title-bar")
+        raise Failure(f"no button drawn at {button} on the title bar")
+    x.click(*button)
+    x.move_pointer(*place.centre("Image12"))
+    if not x.holds(game.running, 2.0):
+        raise Failure(f"the game ended after a click on maximize: {game.output().strip()[:300]}")
+    seen = x.wait(lambda: find_board(x.screenshot()), 5, "the window is gone after a click on maximize")
+    if abs(seen[0] - place.x) > 1 or abs(seen[1] - place.y) > 1 or abs(seen[2] - place.scale) > 0.01:
+        raise Failure(f"after a click on maximize the board stands at {seen[0]:.0f},{seen[1]:.0f}, "
+                      f"not {place.x:.0f},{place.y:.0f}")
+    log("wayland: maximize was refused; the window kept its place and size")
+
+
 def check_client(session, binary, native):
     name = "wayland" if native else "xwayland"
     x = session.x
@@ -221,6 +244,9 @@ def check_client(session, binary, native):
             session.screenshot(f"{name}-{control}-screen")
             raise Failure(f"{name}: a tip showed over {control}")
         log(f"{name}: no tip over {control}")
+
+    if native:
+        check_maximize_refused(session, game, place)
 
     x.move_pointer(*logo)
     game.stop()
