@@ -34,9 +34,10 @@ public:
     virtual ~Dialogs() = default;
     // Waits until the user closes the box; returns the answer code (6 for Yes).
     virtual int MsgBox(const QString &text, int style, const QString &title) = 0;
-    // Returns the typed text, or the empty text when cancelled.
+    // Returns the typed text, or the empty text when cancelled; the entry field takes at most
+    // maxLength characters.
     virtual QString InputBox(const QString &prompt, const QString &title,
-                             const QString &defaultText = QString()) = 0;
+                             const QString &defaultText = QString(), int maxLength = 32767) = 0;
     // Ends the program at once: every window closes and no further game event runs.
     virtual void EndProgram() = 0;
 };

@@ -27,12 +27,8 @@ void BestRecord::CheckRecord(Currency gameTime)
         break;
     case ReadStatus::Absent:
     case ReadStatus::Damaged:
-        // The first record: the file exists, empty, while the winner is asked. An empty file
-        // reads as no record, so quitting during the question loses nothing.
-        if (const WriteResult created = m_file.createEmpty(); created.status != WriteStatus::Written) {
-            reportFailure(QStringLiteral("create"), created.reason);
+        if (!makeFirstFile(gameTime))
             return;
-        }
         break;
     }
     const std::optional<Record> record = store(gameTime);
@@ -44,6 +40,28 @@ void BestRecord::CheckRecord(Currency gameTime)
     m_board.setStatusText(QStringLiteral("Wow you have destroyed the World Record"));
     // The dialog shows the line just written; reading it back would only say it again.
     m_view.ShowBestRecord(*record);
+}
+
+bool BestRecord::makeFirstFile(Currency gameTime)
+{
+    // The first record: the file exists, empty, while the winner is asked. An empty file reads
+    // as no record, so quitting during the question loses nothing.
+    WriteResult created;
+    {
+        // Another copy of the game may have stored a record since we looked.
+        const RecordFile::Lock lock(m_file);
+        const ReadResult stored = m_file.read();
+        if (stored.status == ReadStatus::Found)
+            return gameTime < stored.record.time;
+        if (stored.status != ReadStatus::Failed)
+            created = m_file.createEmpty();
+        else
+            created = {WriteStatus::Failed, stored.reason};
+    }
+    if (created.status == WriteStatus::Written)
+        return true;
+    reportFailure(QStringLiteral("create"), created.reason);
+    return false;
 }
 
 void BestRecord::Records()
@@ -58,7 +76,7 @@ void BestRecord::Records()
 QString BestRecord::askName()
 {
     const QString name = m_dialogs.InputBox(QStringLiteral("May I have your autograph?"),
-                                            QStringLiteral("World Record Holder"), QString());
+                                            QStringLiteral("World Record Holder"), QString(), RecordNameLimit);
     return name.isEmpty() ? QStringLiteral("Anonymous") : name;
 }
 
@@ -68,7 +86,27 @@ std::optional<Record> BestRecord::store(Currency gameTime)
     // The date is taken once the name is given, as the record is set at that moment. The name
     // is kept as the file will hold it, so the dialog shows what a later read gives.
     const Record record{gameTime, recordDateText(m_clock.Today()), sanitizeRecordName(name)};
-    const WriteResult written = m_file.write(record);
+    // While the name was asked another copy of the game may have stored a faster time: the
+    // look and the write are one step under the lock, and no box is open while it is held.
+    ReadResult stored;
+    WriteResult written;
+    {
+        const RecordFile::Lock lock(m_file);
+        stored = m_file.read();
+        const bool beaten = stored.status == ReadStatus::Found && !(gameTime < stored.record.time);
+        if (stored.status != ReadStatus::Failed && !beaten)
+            written = m_file.write(record);
+    }
+    if (stored.status == ReadStatus::Failed) {
+        reportFailure(QStringLiteral("read"), stored.reason);
+        return std::nullopt;
+    }
+    if (stored.status == ReadStatus::Found && !(gameTime < stored.record.time)) {
+        m_dialogs.MsgBox(QStringLiteral("Another game has just set a record of %1 seconds, which this win does not beat.")
+                             .arg(stored.record.time.toString()),
+                         StyleInformation, QStringLiteral("Best Record"));
+        return std::nullopt;
+    }
     if (written.status == WriteStatus::Written)
         return record;
     reportFailure(QStringLiteral("write"), written.reason);
@@ -78,7 +116,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
 void BestRecord::reportFailure(const QString &what, const QString &reason)
 {
     m_dialogs.MsgBox(QStringLiteral("Cannot %1 the best record file \"%2\": %3")
-                         .arg(what, QDir::toNativeSeparators(RecordFile::path()), reason),
+                         .arg(what, QDir::toNativeSeparators(m_file.path()), reason),
                      StyleStop, QStringLiteral("Best Record"));
 }
 

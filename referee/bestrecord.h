@@ -26,6 +26,7 @@ public:
     void Records();
 
 private:
+    bool makeFirstFile(Currency gameTime);
     QString askName();
     std::optional<Record> store(Currency gameTime);
     void reportFailure(const QString &what, const QString &reason);

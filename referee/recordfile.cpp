@@ -2,7 +2,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zv {
 
@@ -11,11 +20,6 @@ namespace {
 constexpr QChar Quote = QLatin1Char('"');
 constexpr QChar Comma = QLatin1Char(',');
 
-QString reasonOf(const QFileDevice &file)
-{
-    const QString reason = file.errorString();
-    return reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
-}
 
 bool breaksTheLine(QChar c)
 {
@@ -43,6 +47,12 @@ QString recordDateText(const Date &date)
 QString sanitizeRecordName(const QString &name)
 {
     QString clean = name;
+    if (clean.size() > RecordNameLimit) {
+        qsizetype keep = RecordNameLimit;
+        if (clean[keep - 1].isHighSurrogate() && clean[keep].isLowSurrogate())
+            --keep;
+        clean.truncate(keep);
+    }
     for (QChar &c : clean) {
         if (c == Quote)
             c = QLatin1Char('\'');
@@ -54,7 +64,9 @@ QString sanitizeRecordName(const QString &name)
 
 QByteArray formatRecordLine(const Record &record)
 {
-    const QString line = record.time.toString() + Comma + Quote + record.date + Quote + Comma
+    // A date is 10 characters; a longer one is cut so that the line stays within what is read.
+    const QString date = sanitizeRecordName(record.date.left(10));
+    const QString line = record.time.toString() + Comma + Quote + date + Quote + Comma
         + Quote + sanitizeRecordName(record.name) + Quote + QLatin1String("\r\n");
     return line.toUtf8();
 }
@@ -105,31 +117,177 @@ std::optional<Record> parseRecordLine(QByteArrayView bytes)
     return Record{*time, fields[1], fields[2]};
 }
 
-QString RecordFile::path()
+namespace {
+
+// The reasons of the boxes are in English like the rest of them, whatever the locale says.
+QString systemReason(int error)
 {
-    return QDir::current().absoluteFilePath(QLatin1String(RecordFileName));
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const char *text = plain != locale_t(0) ? strerror_l(error, plain) : nullptr;
+    return text ? QString::fromLocal8Bit(text) : QStringLiteral("Error %1").arg(error);
+}
+
+// Closes on every way out of a scope.
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    // Closes now and says how that went: on some file systems a failed write shows only here.
+    int close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd);
+    }
+
+private:
+    int m_fd;
+};
+
+// What stands behind the name: looked at through an O_PATH handle, which opens nothing, so a
+// pipe or a device is never opened; only a regular file is then opened for real.
+struct Entry
+{
+    enum Kind : std::uint8_t { Missing, Regular, Link, Other, Error };
+    Kind kind = Missing;
+    int error = 0;
+    struct stat info
+    {
+    };
+};
+
+Entry lookUp(int folder, bool followLink, FileDescriptor &handle)
+{
+    Entry entry;
+    handle.reset(::openat(folder, RecordFileName, O_PATH | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW)));
+    if (!handle.valid()) {
+        entry.error = errno;
+        // A dangling link and a loop of links hold no record either.
+        entry.kind = entry.error == ENOENT || entry.error == ELOOP ? Entry::Missing : Entry::Error;
+        return entry;
+    }
+    if (::fstat(handle.get(), &entry.info) != 0) {
+        entry.error = errno;
+        entry.kind = Entry::Error;
+    } else if (S_ISREG(entry.info.st_mode)) {
+        entry.kind = Entry::Regular;
+    } else if (S_ISLNK(entry.info.st_mode)) {
+        entry.kind = Entry::Link;
+    } else {
+        entry.kind = Entry::Other;
+    }
+    return entry;
+}
+
+// Opens the regular file that the handle from lookUp stands for, and nothing else: through
+// /proc when it is there, else by name again with a check that it is still the same file.
+int openLookedUp(int folder, const Entry &entry, const FileDescriptor &handle, int flags, bool followLink)
+{
+    flags |= O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle.get());
+    int fd = ::open(self.constData(), flags);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::openat(folder, RecordFileName, flags | (followLink ? 0 : O_NOFOLLOW));
+    if (fd < 0)
+        return -1;
+    struct stat now
+    {
+    };
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != entry.info.st_dev
+        || now.st_ino != entry.info.st_ino) {
+        ::close(fd);
+        errno = EAGAIN;
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+RecordFile::RecordFile() : RecordFile(QString()) {}
+
+RecordFile::RecordFile(const QString &folder)
+{
+    const QString absolute = folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath();
+    m_path = absolute.isEmpty() ? QLatin1String(RecordFileName) : QDir(absolute).filePath(QLatin1String(RecordFileName));
+    const QByteArray where = folder.isEmpty() ? QByteArray(".") : QFile::encodeName(folder);
+    // Read access lets the folder carry the lock too; a folder we may only pass through is
+    // still held, without it.
+    m_folder = ::open(where.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0 && errno == EACCES)
+        m_folder = ::open(where.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0)
+        m_folderError = errno;
+}
+
+RecordFile::~RecordFile()
+{
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
+
+QString RecordFile::path() const
+{
+    return m_path;
 }
 
 bool RecordFile::exists() const
 {
-    // Files only, without System: a folder, a pipe or a device of that name is no record, and
-    // opening a pipe would block the game.
-    const QString name = QLatin1String(RecordFileName);
-    const QStringList found = QDir::current().entryList(
-        {name}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
-    return found.contains(name, Qt::CaseSensitive);
+    struct stat info
+    {
+    };
+    return m_folder >= 0 && ::fstatat(m_folder, RecordFileName, &info, 0) == 0 && S_ISREG(info.st_mode);
 }
 
 ReadResult RecordFile::read() const
 {
-    if (!exists())
+    if (m_folder < 0)
+        return {ReadStatus::Failed, {}, failure(m_folderError)};
+    FileDescriptor handle;
+    const Entry entry = lookUp(m_folder, true, handle);
+    switch (entry.kind) {
+    case Entry::Missing:
+    case Entry::Link:
+    case Entry::Other:
+        // Folders, pipes, devices and sockets are no record; none of them is opened.
         return {ReadStatus::Absent, {}, {}};
-    QFile file(path());
-    if (const std::optional<QString> failure = openForReading(file))
-        return {ReadStatus::Failed, {}, *failure};
-    const QByteArray head = file.read(RecordReadLimit);
-    if (file.error() != QFileDevice::NoError)
-        return {ReadStatus::Failed, {}, reasonOf(file)};
+    case Entry::Error:
+        return {ReadStatus::Failed, {}, failure(entry.error)};
+    case Entry::Regular:
+        break;
+    }
+    const FileDescriptor file(openLookedUp(m_folder, entry, handle, O_RDONLY, true));
+    if (!file.valid())
+        return {ReadStatus::Failed, {}, failure(errno)};
+    QByteArray head(RecordReadLimit, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < head.size()) {
+        const ssize_t n = readBytes(file.get(), head.data() + got, static_cast<std::size_t>(head.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {ReadStatus::Failed, {}, failure(errno)};
+        if (n == 0)
+            break;
+        got += n;
+    }
+    head.truncate(got);
     if (const std::optional<Record> record = parseRecordLine(head))
         return {ReadStatus::Found, *record, {}};
     return {ReadStatus::Damaged, {}, {}};
@@ -147,32 +305,197 @@ WriteResult RecordFile::write(const Record &record)
 
 WriteResult RecordFile::replaceWith(const QByteArray &bytes)
 {
-    // QSaveFile writes beside the target, syncs it to disk and renames it over the old file;
-    // it never falls back to writing the target in place unless told to.
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
-        return {WriteStatus::Failed, reasonOf(file)};
-    if (const std::optional<QString> failure = writeBytes(file, bytes)) {
-        file.cancelWriting();
-        return {WriteStatus::Failed, *failure};
+    if (m_folder < 0)
+        return {WriteStatus::Failed, failure(m_folderError)};
+    const Lock lock(*this);
+    struct stat info
+    {
+    };
+    if (::fstatat(m_folder, RecordFileName, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return {WriteStatus::Failed, failure(errno)};
+        return replaceThroughTemp(bytes, nullptr);
     }
-    if (!file.commit())
-        return {WriteStatus::Failed, reasonOf(file)};
+    if (S_ISLNK(info.st_mode))
+        return rewriteInPlace(bytes, true);
+    if (S_ISREG(info.st_mode))
+        return replaceThroughTemp(bytes, &info);
+    if (S_ISDIR(info.st_mode))
+        return {WriteStatus::Failed, failure(EISDIR)};
+    // A pipe, a device or a socket that someone put there on purpose stays.
+    return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
+}
+
+WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct stat *old)
+{
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    FileDescriptor temp(::openat(m_folder, RecordTempName, flags, 0666));
+    if (!temp.valid() && errno == EEXIST) {
+        // Left by a game that was killed while writing: under the lock nobody else writes it.
+        if (::unlinkat(m_folder, RecordTempName, 0) != 0)
+            return {WriteStatus::Failed, failure(errno)};
+        temp.reset(::openat(m_folder, RecordTempName, flags, 0666));
+    }
+    if (!temp.valid()) {
+        const int error = errno;
+        if (old && (error == EACCES || error == EPERM))
+            return rewriteInPlace(bytes, false);
+        return {WriteStatus::Failed, failure(error)};
+    }
+    const auto fail = [this](int error) {
+        ::unlinkat(m_folder, RecordTempName, 0);
+        return WriteResult{WriteStatus::Failed, failure(error)};
+    };
+    if (old) {
+        // The new file keeps the old one's owner and permissions where the system lets us; a
+        // refusal only leaves it ours with the usual ones.
+        [[maybe_unused]] const bool sameOwner = ::fchown(temp.get(), old->st_uid, old->st_gid) == 0;
+        ::fchmod(temp.get(), old->st_mode & 0777);
+    }
+    if (const std::optional<QString> failed = writeAll(temp.get(), bytes)) {
+        ::unlinkat(m_folder, RecordTempName, 0);
+        return {WriteStatus::Failed, *failed};
+    }
+    if (syncFile(temp.get()) != 0)
+        return fail(errno);
+    if (temp.close() != 0)
+        return fail(errno);
+    // Whatever was put under the name meanwhile, other than a regular file, is left alone.
+    struct stat info
+    {
+    };
+    if (::fstatat(m_folder, RecordFileName, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
+        ::unlinkat(m_folder, RecordTempName, 0);
+        return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
+    }
+    if (::renameat(m_folder, RecordTempName, m_folder, RecordFileName) != 0)
+        return fail(errno);
+    // The rename is done and the record readable; syncing the folder only makes it outlast
+    // a power cut, and a folder held for passing through cannot be synced.
+    ::fsync(m_folder);
     return {WriteStatus::Written, {}};
 }
 
-std::optional<QString> RecordFile::openForReading(QFile &file) const
+WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink)
 {
-    if (file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return reasonOf(file);
+    FileDescriptor handle;
+    const Entry entry = lookUp(m_folder, throughLink, handle);
+    if (entry.kind == Entry::Error)
+        return {WriteStatus::Failed, failure(entry.error)};
+    if (entry.kind == Entry::Missing)
+        return {WriteStatus::Failed, throughLink ? QStringLiteral("It is a link to a file that does not exist")
+                                                 : failure(ENOENT)};
+    if (entry.kind != Entry::Regular)
+        return {WriteStatus::Failed, throughLink ? QStringLiteral("It is a link to something other than a file")
+                                                 : QStringLiteral("It is not a regular file")};
+    // A link is followed only to a file that is ours to overwrite: empty or holding a record,
+    // and no bigger than a record can be, so nothing of someone else's is lost.
+    if (throughLink && entry.info.st_size > RecordReadLimit)
+        return {WriteStatus::Failed, QStringLiteral("It is a link to a file that holds no best record")};
+    FileDescriptor file(openLookedUp(m_folder, entry, handle, O_RDWR, throughLink));
+    if (!file.valid())
+        return {WriteStatus::Failed, failure(errno)};
+
+    QByteArray old(RecordReadLimit, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < old.size()) {
+        const ssize_t n = readBytes(file.get(), old.data() + got, static_cast<std::size_t>(old.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {WriteStatus::Failed, failure(errno)};
+        if (n == 0)
+            break;
+        got += n;
+    }
+    old.truncate(got);
+    if (throughLink && !old.isEmpty() && !parseRecordLine(old))
+        return {WriteStatus::Failed, QStringLiteral("It is a link to a file that holds no best record")};
+
+    // The new line goes over the old one from the start, then the file is cut to it: until the
+    // cut the first line is already the new record, so a kill in between loses nothing.
+    if (const std::optional<QString> failed = writeAll(file.get(), bytes)) {
+        // Put the old bytes back as well as the disk allows.
+        if (writeAll(file.get(), old) == std::nullopt) {
+            [[maybe_unused]] const bool restored = ::ftruncate(file.get(), old.size()) == 0;
+        }
+        return {WriteStatus::Failed, *failed};
+    }
+    if (::ftruncate(file.get(), bytes.size()) != 0)
+        return {WriteStatus::Failed, failure(errno)};
+    if (syncFile(file.get()) != 0)
+        return {WriteStatus::Failed, failure(errno)};
+    if (file.close() != 0)
+        return {WriteStatus::Failed, failure(errno)};
+    return {WriteStatus::Written, {}};
 }
 
-std::optional<QString> RecordFile::writeBytes(QFileDevice &file, const QByteArray &bytes)
+std::optional<QString> RecordFile::writeAll(int fd, const QByteArray &bytes)
 {
-    if (file.write(bytes) == bytes.size())
-        return std::nullopt;
-    return reasonOf(file);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = writeBytes(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done),
+                                     static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return failure(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    return std::nullopt;
+}
+
+QString RecordFile::failure(int error) const
+{
+    struct stat folder
+    {
+    };
+    if (error == ENOENT && m_folder >= 0 && ::fstat(m_folder, &folder) == 0 && folder.st_nlink == 0)
+        return QStringLiteral("Its folder has been removed");
+    return systemReason(error);
+}
+
+void RecordFile::takeLock()
+{
+    if (m_lockDepth++ > 0 || m_folder < 0)
+        return;
+    // The folder itself carries the lock, so no lock file is added beside the record. A
+    // folder opened only for passing through, or a file system without locks, goes unlocked:
+    // the write is still whole, only the check against another copy is lost.
+    while (::flock(m_folder, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+void RecordFile::releaseLock()
+{
+    if (--m_lockDepth > 0 || m_folder < 0)
+        return;
+    ::flock(m_folder, LOCK_UN);
+}
+
+RecordFile::Lock::Lock(RecordFile &file) : m_file(file)
+{
+    m_file.takeLock();
+}
+
+RecordFile::Lock::~Lock()
+{
+    m_file.releaseLock();
+}
+
+ssize_t RecordFile::writeBytes(int fd, const char *data, std::size_t size, off_t offset)
+{
+    return ::pwrite(fd, data, size, offset);
+}
+
+int RecordFile::syncFile(int fd)
+{
+    return ::fsync(fd);
+}
+
+ssize_t RecordFile::readBytes(int fd, char *data, std::size_t size) const
+{
+    return ::read(fd, data, size);
 }
 
 } // namespace zv

@@ -8,15 +8,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
+struct stat;
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-
-class QFile;
-class QFileDevice;
 
 namespace zv {
 
 inline constexpr char RecordFileName[] = "record.dat";
+// Where a new record is written before it is renamed over "record.dat". The name is fixed so
+// that one left behind by a killed game is known for ours and removed by the next write; the
+// lock keeps two copies of the game from writing it at once.
+inline constexpr char RecordTempName[] = "record.dat.tmp";
 
 // The best record as one line of "record.dat" holds it.
 struct Record
@@ -30,7 +36,7 @@ struct Record
 
 enum class ReadStatus : std::uint8_t {
     Found,   // a well-formed record
-    Absent,  // no regular file of exactly that name
+    Absent,  // no regular file of that name, the link to one included
     Damaged, // a file without a usable record: callers treat it as absent
     Failed,  // the file is there but the system would not let us read it
 };
@@ -50,45 +56,94 @@ struct WriteResult
     QString reason; // the system's words when Failed
 };
 
+// The longest name the name box takes and the file keeps; no real name comes near it.
+inline constexpr int RecordNameLimit = 200;
 // Only this much of the file is ever read, so a huge or binary file cannot stall the game.
 inline constexpr qint64 RecordReadLimit = 4096;
+// The longest line the writer can make: the widest time, the 10-character date and the longest
+// name, each UTF-16 unit at most three bytes of UTF-8, with quotes, commas and CR LF. The
+// reader takes in all of it, so whatever was written reads back whole.
+inline constexpr qint64 RecordLongestLine = 21 + 1 + (2 + 3 * 10) + 1 + (2 + 3 * RecordNameLimit) + 2;
+static_assert(RecordLongestLine <= RecordReadLimit);
 
 QString recordDateText(const Date &date);
-// A name that keeps the line readable: quotes become apostrophes, control characters blanks.
+// A name that keeps the line readable: quotes become apostrophes, control characters blanks,
+// and it is cut to RecordNameLimit without splitting a character.
 QString sanitizeRecordName(const QString &name);
 // The line byte for byte, CR LF included; the name is sanitised on the way.
 QByteArray formatRecordLine(const Record &record);
 // The fields of the first line: commas outside quotes split, a quoted field ends at its closing
 // quote (the rest up to the comma is dropped), an unquoted field is trimmed.
 QStringList splitRecordLine(QStringView line);
-// Nullopt for fewer than three fields or a time that no game can have.
+// Nullopt for fewer than three fields, a first field that is no number or a negative time.
+// Zero and times off the quarter-second grid are kept: no game takes them, but a stored 0
+// is simply never beaten and a stored 3.3 is beaten by 3.25, which is all a record needs.
 std::optional<Record> parseRecordLine(QByteArrayView bytes);
 
-// "record.dat" in the current directory: looked up, read and replaced as a whole. The current
-// directory is taken afresh on every call.
+// "record.dat" in the folder the game started in: looked up, read and replaced as a whole.
+// The folder is held open from construction, so a later change of the current directory, or
+// the folder's removal, never sends the record anywhere else. A link named "record.dat" is
+// followed only to a regular file that is empty or holds a record; nothing else behind the
+// name (pipe, device, socket, folder, someone else's file) is ever opened for writing,
+// written through or renamed over, and no look-up can block.
 class RecordFile
 {
 public:
-    virtual ~RecordFile() = default;
+    // The current directory, as it is now.
+    RecordFile();
+    explicit RecordFile(const QString &folder);
+    virtual ~RecordFile();
+    RecordFile(const RecordFile &) = delete;
+    RecordFile &operator=(const RecordFile &) = delete;
 
-    static QString path();
-    // The directory lookup: true only for a regular file named exactly "record.dat".
+    // The file's absolute path as it was when the folder was taken, for messages.
+    QString path() const;
+    // One look-up: true for a regular file of that name, or a link to one.
     bool exists() const;
     ReadResult read() const;
     // The first record's empty file, made before the winner is asked for a name.
     WriteResult createEmpty();
     // Replaces the file through a temporary file beside it, so a failure keeps the old record.
+    // When the folder refuses a new file but the file itself is writable, and when "record.dat"
+    // is a link, the file is rewritten in place instead.
     WriteResult write(const Record &record);
 
+    // Holds the lock that every copy of the game takes around its writes, for as long as it
+    // lives; the file layer's own writes take it too, and taking it again inside is harmless.
+    class Lock
+    {
+    public:
+        explicit Lock(RecordFile &file);
+        ~Lock();
+        Lock(const Lock &) = delete;
+        Lock &operator=(const Lock &) = delete;
+
+    private:
+        RecordFile &m_file;
+    };
+
 protected:
-    // The seams where the file meets the disk, each giving nullopt when it worked and the
-    // system's reason otherwise. Tests override them to fail the way a locked file or a full
-    // disk would, which a read-only folder cannot do when the tests run as root.
-    virtual std::optional<QString> openForReading(QFile &file) const;
-    virtual std::optional<QString> writeBytes(QFileDevice &file, const QByteArray &bytes);
+    // The calls where the file meets the disk, with the system's own contract: the count done,
+    // or -1 with errno set. Tests override them to fail as a full disk or a bad sector would,
+    // which a read-only folder cannot do when the tests run as root.
+    virtual ssize_t writeBytes(int fd, const char *data, std::size_t size, off_t offset);
+    virtual int syncFile(int fd);
+    virtual ssize_t readBytes(int fd, char *data, std::size_t size) const;
 
 private:
     WriteResult replaceWith(const QByteArray &bytes);
+    // old is the file being replaced, or null for the first one.
+    WriteResult replaceThroughTemp(const QByteArray &bytes, const struct stat *old);
+    WriteResult rewriteInPlace(const QByteArray &bytes, bool throughLink);
+    std::optional<QString> writeAll(int fd, const QByteArray &bytes);
+    QString failure(int error) const;
+    void takeLock();
+    void releaseLock();
+
+    int m_folder = -1;    // the folder, held open; -1 when it could not be opened
+    int m_folderError = 0; // why it could not
+    QString m_path;
+    int m_lockDepth = 0;
 };
 
 } // namespace zv

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -55,12 +56,16 @@ int QtDialogs::MsgBox(const QString &text, int style, const QString &title)
     }
 }
 
-QString QtDialogs::InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+QString QtDialogs::InputBox(const QString &prompt, const QString &title, const QString &defaultText, int maxLength)
 {
     QWidget *parent = m_parent ? m_parent() : nullptr;
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    if (auto *entry = box.findChild<QLineEdit *>())
+        entry->setMaxLength(maxLength);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 void QtDialogs::EndProgram()

@@ -16,7 +16,8 @@ public:
     explicit QtDialogs(std::function<QWidget *()> parent = {});
 
     int MsgBox(const QString &text, int style, const QString &title) override;
-    QString InputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+    QString InputBox(const QString &prompt, const QString &title, const QString &defaultText,
+                     int maxLength) override;
     void EndProgram() override;
 
 private:

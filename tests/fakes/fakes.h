@@ -24,6 +24,7 @@ struct AskedInput
     QString prompt;
     QString title;
     QString defaultText;
+    int maxLength = 0;
 };
 
 class ScriptedDialogs : public Dialogs
@@ -52,14 +53,15 @@ public:
         return answer;
     }
 
-    QString InputBox(const QString &prompt, const QString &title, const QString &defaultText) override
+    // The typed text is cut to the box's limit, as the entry field would stop taking keys.
+    QString InputBox(const QString &prompt, const QString &title, const QString &defaultText, int maxLength) override
     {
-        inputs.append({prompt, title, defaultText});
+        inputs.append({prompt, title, defaultText, maxLength});
         if (whileInputOpen)
             whileInputOpen(inputs.last());
         if (typed.empty())
             return {};
-        QString answer = typed.front();
+        QString answer = typed.front().left(maxLength);
         typed.pop_front();
         return answer;
     }

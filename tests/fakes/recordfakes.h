@@ -9,11 +9,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileDevice>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <functional>
-#include <optional>
 
 namespace zv::test {
 
@@ -35,34 +34,61 @@ private:
     bool m_ok = false;
 };
 
+// Fails the disk's calls with the system's own error numbers, so the reasons shown are the
+// system's words ("No space left on device").
 class FailingRecordFile : public RecordFile
 {
 public:
-    // When set, opening for reading fails with this reason.
-    std::optional<QString> readFailure;
-    // When set, a write stops half way with this reason, as a full disk would; the first
-    // writesBeforeFailure writes still succeed.
-    std::optional<QString> writeFailure;
+    using RecordFile::RecordFile;
+
+    // When non-zero, reading fails with this error.
+    int readError = 0;
+    // When non-zero, a write stops half way with this error, as a full disk would; the first
+    // writesBeforeFailure writes still succeed. An empty write counts as one.
+    int writeError = 0;
     int writesBeforeFailure = 0;
     int writes = 0;
+    // When non-zero, syncing to disk fails with this error, as a full disk with delayed
+    // allocation does after every write has been taken.
+    int syncError = 0;
 
 protected:
-    std::optional<QString> openForReading(QFile &file) const override
+    ssize_t writeBytes(int fd, const char *data, std::size_t size, off_t offset) override
     {
-        if (readFailure)
-            return readFailure;
-        return RecordFile::openForReading(file);
+        if (!failing())
+            return RecordFile::writeBytes(fd, data, size, offset);
+        // The first half gets through, and the call for the rest meets the full disk.
+        if (offset == 0 && size > 1)
+            return RecordFile::writeBytes(fd, data, size / 2, offset);
+        ++writes;
+        errno = writeError;
+        return -1;
     }
 
-    std::optional<QString> writeBytes(QFileDevice &file, const QByteArray &bytes) override
+    int syncFile(int fd) override
     {
-        const bool fail = writeFailure && writes >= writesBeforeFailure;
+        // Every write ends here, a write of nothing too, so the first record's empty file can
+        // fail as well.
+        const bool fail = failing();
         ++writes;
-        if (!fail)
-            return RecordFile::writeBytes(file, bytes);
-        file.write(bytes.left(bytes.size() / 2));
-        return writeFailure;
+        if (fail || syncError) {
+            errno = fail ? writeError : syncError;
+            return -1;
+        }
+        return RecordFile::syncFile(fd);
     }
+
+    ssize_t readBytes(int fd, char *data, std::size_t size) const override
+    {
+        if (readError) {
+            errno = readError;
+            return -1;
+        }
+        return RecordFile::readBytes(fd, data, size);
+    }
+
+private:
+    bool failing() const { return writeError != 0 && writes >= writesBeforeFailure; }
 };
 
 // Keeps every record the game asked to show, in order.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -79,7 +80,8 @@ private:
     std::unique_ptr<test::ScriptedDialogs> m_dialogs;
     std::unique_ptr<test::FixedClock> m_clock;
     std::unique_ptr<test::RecordingView> m_view;
-    RecordFile m_file;
+    // Made in each test's scratch folder, which it holds from then on.
+    std::unique_ptr<RecordFile> m_file;
     std::unique_ptr<BestRecord> m_check;
 };
 
@@ -92,18 +94,20 @@ void TestBestRecord::init()
     m_dialogs = std::make_unique<test::ScriptedDialogs>();
     m_clock = std::make_unique<test::FixedClock>();
     m_view = std::make_unique<test::RecordingView>();
+    m_file = std::make_unique<RecordFile>();
     makeCheck();
 }
 
 void TestBestRecord::cleanup()
 {
     m_check.reset();
+    m_file.reset();
     m_dir.reset();
 }
 
 void TestBestRecord::makeCheck(RecordFile *file)
 {
-    m_check = std::make_unique<BestRecord>(*m_board, *m_dialogs, *m_clock, *m_view, file ? *file : m_file);
+    m_check = std::make_unique<BestRecord>(*m_board, *m_dialogs, *m_clock, *m_view, file ? *file : *m_file);
 }
 
 void TestBestRecord::expectNoRecord(const QByteArray &before)
@@ -328,14 +332,15 @@ void TestBestRecord::diskFailureIsReportedAndLosesNothing_data()
     // The folder is a real failure that holds for root too; the reason is the system's own.
     QTest::newRow("folder named record.dat") << Failure::FolderInTheWay << false << QStringLiteral("create")
                                              << QString();
+    const QString full = QStringLiteral("No space left on device");
     QTest::newRow("first record cannot be created") << Failure::CannotCreate << false
-                                                    << QStringLiteral("create") << QStringLiteral("Disk full");
+                                                    << QStringLiteral("create") << full;
     QTest::newRow("first record cannot be written") << Failure::CannotWriteFirst << true
-                                                    << QStringLiteral("write") << QStringLiteral("Disk full");
+                                                    << QStringLiteral("write") << full;
     QTest::newRow("faster record cannot be written") << Failure::CannotReplace << true
-                                                     << QStringLiteral("write") << QStringLiteral("Disk full");
+                                                     << QStringLiteral("write") << full;
     QTest::newRow("stored record cannot be read") << Failure::CannotRead << false << QStringLiteral("read")
-                                                  << QStringLiteral("Held by another program");
+                                                  << QStringLiteral("Input/output error");
 }
 
 void TestBestRecord::diskFailureIsReportedAndLosesNothing()
@@ -353,21 +358,21 @@ void TestBestRecord::diskFailureIsReportedAndLosesNothing()
         QVERIFY(QDir::current().mkdir(QStringLiteral("record.dat")));
         break;
     case Failure::CannotCreate:
-        file.writeFailure = reason;
+        file.writeError = ENOSPC;
         break;
     case Failure::CannotWriteFirst:
-        file.writeFailure = reason;
+        file.writeError = ENOSPC;
         file.writesBeforeFailure = 1;
         break;
     case Failure::CannotReplace:
         before = StoredLine;
         QVERIFY(writeFileBytes(before));
-        file.writeFailure = reason;
+        file.writeError = ENOSPC;
         break;
     case Failure::CannotRead:
         before = StoredLine;
         QVERIFY(writeFileBytes(before));
-        file.readFailure = reason;
+        file.readError = EIO;
         break;
     }
     m_dialogs->typed = {QStringLiteral("Jo")};
@@ -400,7 +405,7 @@ void TestBestRecord::recordsReportsAFileItCannotRead()
 {
     QVERIFY(writeFileBytes(StoredLine));
     test::FailingRecordFile file;
-    file.readFailure = QStringLiteral("Held by another program");
+    file.readError = EIO;
     makeCheck(&file);
 
     m_check->Records();
@@ -408,14 +413,14 @@ void TestBestRecord::recordsReportsAFileItCannotRead()
     QCOMPARE(m_view->shown.size(), 0);
     QCOMPARE(m_dialogs->boxes.size(), 1);
     QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
-    QCOMPARE(m_dialogs->boxes[0].text, failureText(QStringLiteral("read"), QStringLiteral("Held by another program")));
+    QCOMPARE(m_dialogs->boxes[0].text, failureText(QStringLiteral("read"), QStringLiteral("Input/output error")));
     QCOMPARE(fileBytes(), StoredLine);
 }
 
 void TestBestRecord::afterAFailedFirstWriteTheNextWinIsStillARecord()
 {
     test::FailingRecordFile file;
-    file.writeFailure = QStringLiteral("Disk full");
+    file.writeError = ENOSPC;
     file.writesBeforeFailure = 1;
     makeCheck(&file);
     m_dialogs->typed = {QStringLiteral("Jo"), QStringLiteral("Max")};
@@ -425,7 +430,7 @@ void TestBestRecord::afterAFailedFirstWriteTheNextWinIsStillARecord()
     QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
 
     // The empty file left behind is no record, so a slower win still sets one.
-    file.writeFailure.reset();
+    file.writeError = 0;
     m_check->CheckRecord(Currency::fromTicks(400));
     QCOMPARE(m_dialogs->inputs.size(), 2);
     QCOMPARE(fileBytes(), lineFor(400, QStringLiteral("Max")));

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <cerrno>
 #include <limits>
 #include <memory>
 
@@ -375,11 +376,11 @@ void TestRecordFile::unreadableFileIsReportedWithReason()
     const QByteArray good("12.5,\"12-19-1996\",\"Jo\"\r\n");
     QVERIFY(writeFileBytes(good));
     test::FailingRecordFile file;
-    file.readFailure = QStringLiteral("Held by another program");
+    file.readError = EIO;
 
     const ReadResult result = file.read();
     QCOMPARE(result.status, ReadStatus::Failed);
-    QCOMPARE(result.reason, QStringLiteral("Held by another program"));
+    QCOMPARE(result.reason, QStringLiteral("Input/output error"));
     QCOMPARE(fileBytes(), good);
 }
 
@@ -411,7 +412,7 @@ void TestRecordFile::failedWriteLeavesOldFileByteIdentical()
     QVERIFY(writeFileBytes(old));
 
     test::FailingRecordFile file;
-    file.writeFailure = QStringLiteral("No space left on device");
+    file.writeError = ENOSPC;
     const Record faster{Currency::fromTicks(7), QStringLiteral("01-02-2003"), QStringLiteral("Max")};
     const WriteResult result = createEmpty ? file.createEmpty() : file.write(faster);
 
