@@ -201,8 +201,9 @@ int openLookedUp(int folder, const Entry &entry, const FileDescriptor &handle, i
 {
     flags |= O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle.get());
+    // /proc may be missing, or closed to a program that changed its user or group.
     int fd = ::open(self.constData(), flags);
-    if (fd < 0 && errno == ENOENT)
+    if (fd < 0)
         fd = ::openat(folder, RecordFileName, flags | (followLink ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return -1;

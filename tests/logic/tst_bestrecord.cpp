@@ -6,11 +6,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace zv;
 using zv::test::fileBytes;
@@ -69,6 +74,13 @@ private slots:
     void diskFailureIsReportedAndLosesNothing();
     void recordsReportsAFileItCannotRead();
     void afterAFailedFirstWriteTheNextWinIsStillARecord();
+    void realFullDiskKeepsTheOldRecord();
+    void vanishedFolderIsReportedAndNothingIsWrittenElsewhere();
+    void linkToAForeignFileIsLeftAlone();
+
+    void nameBoxTakesWhatTheFileReadsBackWhole();
+    void recordStoredMeanwhileByAnotherCopyIsRespected_data();
+    void recordStoredMeanwhileByAnotherCopyIsRespected();
 
 private:
     void makeCheck(RecordFile *file = nullptr);
@@ -436,6 +448,155 @@ void TestBestRecord::afterAFailedFirstWriteTheNextWinIsStillARecord()
     QCOMPARE(fileBytes(), lineFor(400, QStringLiteral("Max")));
     QCOMPARE(m_dialogs->boxes.size(), 2);
     QCOMPARE(m_dialogs->boxes[1].text, Established);
+}
+
+void TestBestRecord::realFullDiskKeepsTheOldRecord()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    const QByteArray where = QFile::encodeName(mountPoint.path());
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + QString::fromLocal8Bit(std::strerror(errno))));
+    // Unmounted on every way out of the test.
+    const std::unique_ptr<const char, void (*)(const char *)> unmount(where.constData(), [](const char *at) {
+        if (::umount2(at, 0) != 0)
+            ::umount2(at, MNT_DETACH);
+    });
+
+    const QString record = mountPoint.path() + QStringLiteral("/record.dat");
+    const QByteArray old("9999,\"01-01-2000\",\"Old\"\r\n");
+    QVERIFY(writeFileBytes(old, record));
+    {
+        // Fill every block that is left.
+        QFile filler(mountPoint.path() + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    RecordFile file(mountPoint.path());
+    makeCheck(&file);
+    m_dialogs->typed = {QStringLiteral("Jo")};
+    m_check->CheckRecord(Currency::fromTicks(14));
+
+    QCOMPARE(m_dialogs->inputs.size(), 1);
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
+    QCOMPARE(m_dialogs->boxes[0].text, QStringLiteral("Cannot write the best record file \"%1\": No space left on device")
+                                           .arg(record));
+    QCOMPARE(m_board->statusText(), StatusBefore);
+    QCOMPARE(m_view->shown, 0);
+    QCOMPARE(fileBytes(record), old);
+    QCOMPARE(QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{"filler", "record.dat"}));
+}
+
+void TestBestRecord::vanishedFolderIsReportedAndNothingIsWrittenElsewhere()
+{
+    const bool rootHadRecord = QFileInfo::exists(QStringLiteral("/record.dat"));
+    const QString folder = m_dir->path();
+    QVERIFY(QDir().rmdir(folder));
+    m_dialogs->typed = {QStringLiteral("Jo")};
+
+    m_check->CheckRecord(Currency::fromTicks(14));
+
+    QVERIFY(m_dialogs->inputs.isEmpty());
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
+    QCOMPARE(m_dialogs->boxes[0].text,
+             QStringLiteral("Cannot create the best record file \"%1/record.dat\": Its folder has been removed").arg(folder));
+    QCOMPARE(m_view->shown, 0);
+    QVERIFY(!QFileInfo::exists(folder));
+    if (!rootHadRecord)
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/record.dat")));
+}
+
+void TestBestRecord::linkToAForeignFileIsLeftAlone()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.path() + QStringLiteral("/passwd");
+    const QByteArray foreign("root:x:0:0:root:/root:/bin/bash\n");
+    QVERIFY(writeFileBytes(foreign, target));
+    QVERIFY(QFile::link(target, QStringLiteral("record.dat")));
+    m_dialogs->typed = {QStringLiteral("Jo")};
+
+    m_check->CheckRecord(Currency::fromTicks(14));
+
+    QVERIFY(m_dialogs->inputs.isEmpty());
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
+    QCOMPARE(m_dialogs->boxes[0].text,
+             failureText(QStringLiteral("create"), QStringLiteral("It is a link to a file that holds no best record")));
+    QCOMPARE(fileBytes(target), foreign);
+    QCOMPARE(QFile::symLinkTarget(QStringLiteral("record.dat")), target);
+}
+
+void TestBestRecord::nameBoxTakesWhatTheFileReadsBackWhole()
+{
+    m_dialogs->typed = {QString(5000, QLatin1Char('n'))};
+    m_check->CheckRecord(Currency::fromTicks(50));
+
+    QCOMPARE(m_dialogs->inputs.size(), 1);
+    QCOMPARE(m_dialogs->inputs[0].maxLength, RecordNameLimit);
+    const ReadResult back = RecordFile().read();
+    QCOMPARE(back.status, ReadStatus::Found);
+    QCOMPARE(back.record.name, QString(RecordNameLimit, QLatin1Char('n')));
+}
+
+void TestBestRecord::recordStoredMeanwhileByAnotherCopyIsRespected_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("otherTicks");
+    QTest::addColumn<bool>("beaten");
+
+    QTest::newRow("a faster record") << StoredLine << 49 << 40 << true;
+    QTest::newRow("an equal record") << StoredLine << 49 << 49 << true;
+    QTest::newRow("a slower record") << StoredLine << 48 << 49 << false;
+    QTest::newRow("first record, a faster one came first") << QByteArray() << 49 << 40 << true;
+    QTest::newRow("first record, a slower one came first") << QByteArray() << 49 << 60 << false;
+}
+
+void TestBestRecord::recordStoredMeanwhileByAnotherCopyIsRespected()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, ticks);
+    QFETCH(int, otherTicks);
+    QFETCH(bool, beaten);
+    if (!stored.isEmpty())
+        QVERIFY(writeFileBytes(stored));
+    const Record other{Currency::fromTicks(static_cast<std::int16_t>(otherTicks)), QStringLiteral("12-19-1996"),
+                       QStringLiteral("Other")};
+    // The other copy stores its record while this one's winner is typing.
+    m_dialogs->whileInputOpen = [&other](const test::AskedInput &) {
+        RecordFile otherCopy;
+        QCOMPARE(otherCopy.write(other).status, WriteStatus::Written);
+    };
+    m_dialogs->typed = {QStringLiteral("Jo")};
+
+    m_check->CheckRecord(Currency::fromTicks(static_cast<std::int16_t>(ticks)));
+
+    QCOMPARE(m_dialogs->inputs.size(), 1);
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    if (beaten) {
+        QCOMPARE(fileBytes(), formatRecordLine(other));
+        QCOMPARE(m_dialogs->boxes[0].text,
+                 QStringLiteral("Another game has just set a record of %1 seconds, which this win does not beat.")
+                     .arg(other.time.toString()));
+        QCOMPARE(m_dialogs->boxes[0].style, int(StyleInformation));
+        QCOMPARE(m_dialogs->boxes[0].title, QStringLiteral("Best Record"));
+        QCOMPARE(m_board->statusText(), StatusBefore);
+        QCOMPARE(m_view->shown, 0);
+    } else {
+        QCOMPARE(fileBytes(), lineFor(ticks, QStringLiteral("Jo")));
+        QCOMPARE(m_dialogs->boxes[0].text, Established);
+        QCOMPARE(m_board->statusText(), Destroyed);
+        QCOMPARE(m_view->shown, 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBestRecord)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -68,6 +69,9 @@ private slots:
     void failedWriteLeavesOldFileByteIdentical_data();
     void failedWriteLeavesOldFileByteIdentical();
     void writingOverAFolderFailsAndKeepsTheFolder();
+    void longestNameIsCutAndReadsBackWhole_data();
+    void longestNameIsCutAndReadsBackWhole();
+    void recordStaysInTheFolderTheGameStartedIn();
 
 private:
     std::unique_ptr<test::ScratchCurrentDir> m_dir;
@@ -401,18 +405,22 @@ void TestRecordFile::emptyFileIsCreatedAndReadsAsNoRecord()
 void TestRecordFile::failedWriteLeavesOldFileByteIdentical_data()
 {
     QTest::addColumn<bool>("createEmpty");
-    QTest::newRow("replacing with a record") << false;
-    QTest::newRow("emptying for a first record") << true;
+    QTest::addColumn<bool>("atSync");
+    QTest::newRow("replacing with a record") << false << false;
+    QTest::newRow("emptying for a first record") << true << false;
+    // Delayed allocation: every write is taken and the full disk shows only when syncing.
+    QTest::newRow("replacing, the disk full at the sync") << false << true;
 }
 
 void TestRecordFile::failedWriteLeavesOldFileByteIdentical()
 {
     QFETCH(bool, createEmpty);
+    QFETCH(bool, atSync);
     const QByteArray old("12.5,\"12-19-1996\",\"Jo\"\r\n");
     QVERIFY(writeFileBytes(old));
 
     test::FailingRecordFile file;
-    file.writeError = ENOSPC;
+    (atSync ? file.syncError : file.writeError) = ENOSPC;
     const Record faster{Currency::fromTicks(7), QStringLiteral("01-02-2003"), QStringLiteral("Max")};
     const WriteResult result = createEmpty ? file.createEmpty() : file.write(faster);
 
@@ -438,6 +446,57 @@ void TestRecordFile::writingOverAFolderFailsAndKeepsTheFolder()
     QVERIFY(QFileInfo(name).isDir());
     QCOMPARE(fileBytes(name + QStringLiteral("/inside.txt")), QByteArray("keep"));
     QCOMPARE(entriesHere(), QStringList{name});
+}
+
+void TestRecordFile::longestNameIsCutAndReadsBackWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+
+    const QString limit(RecordNameLimit, QLatin1Char('n'));
+    QTest::newRow("at the limit") << limit << limit;
+    QTest::newRow("far past the 4 KB the reader takes") << QString(5000, QLatin1Char('n')) << limit;
+    // Three bytes of UTF-8 each, the widest a UTF-16 unit becomes.
+    const QString wide(RecordNameLimit, QChar(0x20ac));
+    QTest::newRow("widest letters") << (wide + wide) << wide;
+    // A character outside the BMP that would straddle the limit is left out whole.
+    const QString pair = QStringLiteral("\U0001F600");
+    const QString before(RecordNameLimit - 1, QLatin1Char('n'));
+    QTest::newRow("a surrogate pair across the limit") << (before + pair) << before;
+}
+
+void TestRecordFile::longestNameIsCutAndReadsBackWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    // The widest time there is: what the reader takes in must hold the longest line.
+    const Record record{Currency::fromUnits(std::numeric_limits<qint64>::max()), RecordDate, name};
+    QVERIFY(formatRecordLine(record).size() <= RecordLongestLine);
+
+    RecordFile file;
+    QCOMPARE(file.write(record).status, WriteStatus::Written);
+    const ReadResult back = file.read();
+    QCOMPARE(back.status, ReadStatus::Found);
+    QCOMPARE(back.record.time, record.time);
+    QCOMPARE(back.record.name, stored);
+}
+
+void TestRecordFile::recordStaysInTheFolderTheGameStartedIn()
+{
+    // The game changes its current directory, or the folder goes: the record never moves.
+    const QString started = QDir::currentPath();
+    RecordFile file;
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    QVERIFY(QDir::setCurrent(other.path()));
+
+    const Record record{Currency::fromTicks(50), RecordDate, QStringLiteral("Jo")};
+    QCOMPARE(file.write(record).status, WriteStatus::Written);
+    QCOMPARE(file.path(), started + QStringLiteral("/record.dat"));
+    QCOMPARE(fileBytes(started + QStringLiteral("/record.dat")), formatRecordLine(record));
+    QVERIFY(!QFileInfo::exists(other.path() + QStringLiteral("/record.dat")));
+    QCOMPARE(file.read().record, record);
+    QVERIFY(QDir::setCurrent(started));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
