@@ -488,7 +488,7 @@ void TestBestRecord::realFullDiskKeepsTheOldRecord()
     QCOMPARE(m_dialogs->boxes[0].text, QStringLiteral("Cannot write the best record file \"%1\": No space left on device")
                                            .arg(record));
     QCOMPARE(m_board->statusText(), StatusBefore);
-    QCOMPARE(m_view->shown, 0);
+    QCOMPARE(m_view->shown.size(), 0);
     QCOMPARE(fileBytes(record), old);
     QCOMPARE(QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              (QStringList{"filler", "record.dat"}));
@@ -508,7 +508,7 @@ void TestBestRecord::vanishedFolderIsReportedAndNothingIsWrittenElsewhere()
     QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
     QCOMPARE(m_dialogs->boxes[0].text,
              QStringLiteral("Cannot create the best record file \"%1/record.dat\": Its folder has been removed").arg(folder));
-    QCOMPARE(m_view->shown, 0);
+    QCOMPARE(m_view->shown.size(), 0);
     QVERIFY(!QFileInfo::exists(folder));
     if (!rootHadRecord)
         QVERIFY(!QFileInfo::exists(QStringLiteral("/record.dat")));
@@ -590,12 +590,12 @@ void TestBestRecord::recordStoredMeanwhileByAnotherCopyIsRespected()
         QCOMPARE(m_dialogs->boxes[0].style, int(StyleInformation));
         QCOMPARE(m_dialogs->boxes[0].title, QStringLiteral("Best Record"));
         QCOMPARE(m_board->statusText(), StatusBefore);
-        QCOMPARE(m_view->shown, 0);
+        QCOMPARE(m_view->shown.size(), 0);
     } else {
         QCOMPARE(fileBytes(), lineFor(ticks, QStringLiteral("Jo")));
         QCOMPARE(m_dialogs->boxes[0].text, Established);
         QCOMPARE(m_board->statusText(), Destroyed);
-        QCOMPARE(m_view->shown, 1);
+        QCOMPARE(m_view->shown.size(), 1);
     }
 }
 

@@ -28,10 +28,10 @@ using namespace zv;
 
 namespace {
 
-class CountingView : public RecordView
+class NoView : public RecordView
 {
 public:
-    void ShowBestRecord() override {}
+    void ShowBestRecord(const Record &) override {}
 };
 
 int check(const QString &folder, const QString &name, const QStringList &times)
@@ -39,7 +39,7 @@ int check(const QString &folder, const QString &name, const QStringList &times)
     Board board;
     test::ScriptedDialogs dialogs;
     test::FixedClock clock;
-    CountingView view;
+    NoView view;
     RecordFile file(folder);
     BestRecord best(board, dialogs, clock, view, file);
 
