@@ -33,6 +33,32 @@ bool breaksTheLine(QChar c)
     }
 }
 
+// A field as it can be written and read back unchanged: at most limit UTF-16 units without
+// splitting a character, no quote, nothing that breaks the line, and no half of a surrogate
+// pair, which UTF-8 cannot hold.
+QString cleanField(const QString &text, qsizetype limit)
+{
+    QString clean = text;
+    if (clean.size() > limit) {
+        qsizetype keep = limit;
+        if (keep > 0 && clean[keep - 1].isHighSurrogate() && clean[keep].isLowSurrogate())
+            --keep;
+        clean.truncate(keep);
+    }
+    for (qsizetype i = 0; i < clean.size(); ++i) {
+        QChar &c = clean[i];
+        if (c.isHighSurrogate() && i + 1 < clean.size() && clean[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            c = QChar(QChar::ReplacementCharacter);
+        else if (c == Quote)
+            c = QLatin1Char('\'');
+        else if (breaksTheLine(c))
+            c = QLatin1Char(' ');
+    }
+    return clean;
+}
+
 } // namespace
 
 QString recordDateText(const Date &date)
@@ -46,27 +72,13 @@ QString recordDateText(const Date &date)
 
 QString sanitizeRecordName(const QString &name)
 {
-    QString clean = name;
-    if (clean.size() > RecordNameLimit) {
-        qsizetype keep = RecordNameLimit;
-        if (clean[keep - 1].isHighSurrogate() && clean[keep].isLowSurrogate())
-            --keep;
-        clean.truncate(keep);
-    }
-    for (QChar &c : clean) {
-        if (c == Quote)
-            c = QLatin1Char('\'');
-        else if (breaksTheLine(c))
-            c = QLatin1Char(' ');
-    }
-    return clean;
+    return cleanField(name, RecordNameLimit);
 }
 
 QByteArray formatRecordLine(const Record &record)
 {
     // A date is 10 characters; a longer one is cut so that the line stays within what is read.
-    const QString date = sanitizeRecordName(record.date.left(10));
-    const QString line = record.time.toString() + Comma + Quote + date + Quote + Comma
+    const QString line = record.time.toString() + Comma + Quote + cleanField(record.date, 10) + Quote + Comma
         + Quote + sanitizeRecordName(record.name) + Quote + QLatin1String("\r\n");
     return line.toUtf8();
 }

@@ -68,7 +68,8 @@ static_assert(RecordLongestLine <= RecordReadLimit);
 
 QString recordDateText(const Date &date);
 // A name that keeps the line readable: quotes become apostrophes, control characters blanks,
-// and it is cut to RecordNameLimit without splitting a character.
+// a half surrogate pair the replacement character, and it is cut to RecordNameLimit without
+// splitting a character.
 QString sanitizeRecordName(const QString &name);
 // The line byte for byte, CR LF included; the name is sanitised on the way.
 QByteArray formatRecordLine(const Record &record);

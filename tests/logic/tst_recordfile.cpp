@@ -176,6 +176,9 @@ void TestRecordFile::nameLosesWhatWouldBreakTheLine_data()
     QTest::newRow("delete") << QStringLiteral("a\u007fb") << QStringLiteral("a b");
     QTest::newRow("next line") << QStringLiteral("a\u0085b") << QStringLiteral("a b");
     QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a b");
+    QTest::newRow("half a surrogate pair") << (QStringLiteral("a") + QChar(0xd83d) + QStringLiteral("b"))
+                                           << QStringLiteral("a\ufffdb");
+    QTest::newRow("a whole surrogate pair stays") << QStringLiteral("a\U0001F600b") << QStringLiteral("a\U0001F600b");
     QTest::newRow("apostrophe, comma and letters stay") << QStringLiteral("O'Neil, \u00c5sa")
                                                        << QStringLiteral("O'Neil, \u00c5sa");
 }
