@@ -25,4 +25,4 @@ test:
 	@./test
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-release
+	rm -rf $(BUILD) build-sanitize build-release build-fuzz

@@ -13,6 +13,7 @@ test_packages=(
     desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
     build-essential dpkg-dev debhelper lintian
     weston xwayland qt6-wayland tesseract-ocr
+    clang libclang-rt-14-dev
 )
 
 wanted=("${build_packages[@]}")

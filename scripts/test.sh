@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and its tests and runs them all; before that it builds the tests once with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs them too. Exits non-zero on any
-# failure or sanitizer report.
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs them too, and fuzzes the record file
+# reader. Exits non-zero on any failure or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -16,6 +16,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The real-window tests drive the shipped binary; the unit and widget tests are what the
 # sanitizers look into.
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'e2e|install|package' || status=1
+# The reader of record.dat under libFuzzer, which wants clang: its own build folder, and a run of
+# a bounded number of inputs.
+echo "== Fuzz the record file reader (clang, libFuzzer, address, undefined)"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DBUILD_TESTING=ON -DZV_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_recordfile
+ctest --test-dir build-fuzz --output-on-failure -L fuzz || status=1
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 echo "== Build and run every test"
