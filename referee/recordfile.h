@@ -8,13 +8,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <sys/types.h>
-
-struct stat;
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+
+#include <sys/types.h>
+
+struct stat;
 
 namespace zv {
 
@@ -76,9 +76,9 @@ QByteArray formatRecordLine(const Record &record);
 // The fields of the first line: commas outside quotes split, a quoted field ends at its closing
 // quote (the rest up to the comma is dropped), an unquoted field is trimmed.
 QStringList splitRecordLine(QStringView line);
-// Nullopt for fewer than three fields, a first field that is no number or a negative time.
-// Zero and times off the quarter-second grid are kept: no game takes them, but a stored 0
-// is simply never beaten and a stored 3.3 is beaten by 3.25, which is all a record needs.
+// Nullopt for fewer than three fields, a first field that is not a number, or a negative time,
+// which would stand unbeaten for ever. Other times that no game ends in, such as 0 or 3.3, are
+// kept as the file says: 0 is never beaten and 3.3 falls to 3.25.
 std::optional<Record> parseRecordLine(QByteArrayView bytes);
 
 // "record.dat" in the folder the game started in: looked up, read and replaced as a whole.
@@ -141,7 +141,7 @@ private:
     void takeLock();
     void releaseLock();
 
-    int m_folder = -1;    // the folder, held open; -1 when it could not be opened
+    int m_folder = -1;     // the folder, held open; -1 when it could not be opened
     int m_folderError = 0; // why it could not
     QString m_path;
     int m_lockDepth = 0;
