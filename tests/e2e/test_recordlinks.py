@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""What stands under the name record.dat, through the real window. Records (Ctrl+R) with a link
+to a pipe, or to a device when the test may make one, shows nothing and leaves the window
+answering at once; with a link to a record elsewhere it shows the Best Record dialog. The link
+and what it points to stay as they were, and the game prints nothing.
+Usage: test_recordlinks.py BINARY OUTDIR
+"""
+
+import os
+import stat
+import sys
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop import Failure, log, run_test  # noqa: E402
+
+MAIN_TITLE = " Velmora Zorvane '97"
+RECORD = b'9999,"01-01-2000","Old"\r\n'
+
+
+def make(kind, path):
+    """Makes the link's target; False when this system does not let the test make it."""
+    if kind == "pipe":
+        os.mkfifo(path)
+    elif kind == "device":
+        if os.geteuid() != 0:
+            return False
+        try:
+            os.mknod(path, 0o666 | stat.S_IFCHR, os.makedev(1, 3))  # the same device as /dev/null
+        except PermissionError:
+            return False
+    else:
+        with open(path, "wb") as out:
+            out.write(RECORD)
+    return True
+
+
+def look(path):
+    """What lies at path, without following a link."""
+    info = os.lstat(path)
+    if stat.S_ISLNK(info.st_mode):
+        return ("link", os.readlink(path))
+    if stat.S_ISREG(info.st_mode):
+        with open(path, "rb") as source:
+            return ("file", source.read())
+    return (stat.S_IFMT(info.st_mode), info.st_rdev)
+
+
+def records_through_link(session, binary, kind, shows_dialog):
+    folder, elsewhere = session.fresh_folder(), session.fresh_folder()
+    target = os.path.join(elsewhere, kind)
+    if not make(kind, target):
+        log(f"{kind}: skipped, a device node needs root and a system that allows mknod")
+        return
+    link = os.path.join(folder, "record.dat")
+    os.symlink(target, link)
+    before = (look(link), look(target))
+
+    game = session.start_game(binary, f"records-{kind}", cwd=folder)
+    x = session.x
+    main = x.wait_window(MAIN_TITLE, 30)
+    x.key(main, "ctrl+r")
+    if shows_dialog:
+        x.wait_window("Best Record", 10)
+    # The close request comes after Ctrl+R, so once "Give up" shows the command has been handled;
+    # a window stuck opening the pipe would never show it.
+    x.close(main)
+    box = x.wait_window("Give up", 10)
+    if not shows_dialog and x.find_windows("Best Record"):
+        raise Failure(f"Records showed a record for a link to a {kind}")
+    session.screenshot(f"records-{kind}")
+    x.answer(box, "y")
+    status = game.wait_exit(10)
+    if status != 0:
+        raise Failure(f"the game ended with status {status} after the link to a {kind}")
+    game.expect_silent()
+    after = (look(link), look(target))
+    if after != before:
+        raise Failure(f"the link to a {kind} or its target changed: {before} became {after}")
+    if sorted(os.listdir(folder)) != ["record.dat"]:
+        raise Failure(f"the game left more than record.dat in its folder: {os.listdir(folder)}")
+    log(f"{kind}: Records {'showed the record' if shows_dialog else 'showed nothing'}, the window "
+        "answered at once, link and target unchanged")
+
+
+def test(session, binary):
+    records_through_link(session, binary, "pipe", False)
+    records_through_link(session, binary, "device", False)
+    records_through_link(session, binary, "record", True)
+
+
+if __name__ == "__main__":
+    sys.exit(run_test(test))
