@@ -381,8 +381,15 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
         ::unlinkat(m_folder, RecordTempName, 0);
         return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
     }
-    if (::renameat(m_folder, RecordTempName, m_folder, RecordFileName) != 0)
-        return fail(errno);
+    if (::renameat(m_folder, RecordTempName, m_folder, RecordFileName) != 0) {
+        const int error = errno;
+        // A folder with the sticky bit lets us add a file but not replace another user's.
+        if (old && (error == EACCES || error == EPERM)) {
+            ::unlinkat(m_folder, RecordTempName, 0);
+            return rewriteInPlace(bytes, false);
+        }
+        return fail(error);
+    }
     // The rename is done and the record readable; syncing the folder only makes it outlast
     // a power cut, and a folder held for passing through cannot be synced.
     ::fsync(m_folder);

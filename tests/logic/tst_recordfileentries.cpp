@@ -48,6 +48,7 @@ enum class Kind {
     LinkToSocket,
     DanglingLink,
     ReadOnlyFolder,
+    StickyFolder,
     VanishedFolder,
 };
 
@@ -303,6 +304,7 @@ void TestRecordFileEntries::eachKindOfEntry_data()
         {"link to a socket", Kind::LinkToSocket, Absent, Failed, {}, linkToOther},
         {"dangling link", Kind::DanglingLink, Absent, Failed, {}, QStringLiteral("It is a link to a file that does not exist")},
         {"read-only folder with a writable file", Kind::ReadOnlyFolder, Found, Written, GameRecord, {}},
+        {"sticky folder with another user's writable file", Kind::StickyFolder, Found, Written, GameRecord, {}},
         {"vanished folder", Kind::VanishedFolder, Absent, Failed, {}, QStringLiteral("Its folder has been removed")},
     };
     for (const Row &row : rows) {
@@ -400,6 +402,19 @@ void TestRecordFileEntries::eachKindOfEntry()
         QVERIFY(::chmod(QFile::encodeName(root).constData(), 0755) == 0);
         QVERIFY(::chmod(QFile::encodeName(at(GameFolder)).constData(), 0555) == 0);
         break;
+    case Kind::StickyFolder:
+        // Like /tmp: anyone may add a file, nobody may replace another's.
+        if (::geteuid() != 0) {
+            skip = QStringLiteral("giving the file to another user needs root");
+            break;
+        }
+        build(QStringLiteral("record"), GameRecord);
+        QVERIFY(::chmod(QFile::encodeName(at(GameRecord)).constData(), 0666) == 0);
+        QVERIFY(::chown(QFile::encodeName(at(GameRecord)).constData(), Nobody - 1, Nobody - 1) == 0);
+        asNobody = true;
+        QVERIFY(::chmod(QFile::encodeName(root).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(at(GameFolder)).constData(), 01777) == 0);
+        break;
     }
     if (!skip.isEmpty())
         QSKIP(qPrintable(skip));
@@ -443,7 +458,7 @@ void TestRecordFileEntries::eachKindOfEntry()
     if (!rootHadRecord)
         QVERIFY2(!QFile::exists(QStringLiteral("/record.dat")), "a record was written in the root folder");
 
-    if (kind == Kind::ReadOnlyFolder && operation != Operation::Read) {
+    if ((kind == Kind::ReadOnlyFolder || kind == Kind::StickyFolder) && operation != Operation::Read) {
         // Written in place: the same file, not a new one renamed over it.
         struct stat after
         {
