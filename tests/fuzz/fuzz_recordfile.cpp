@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as "record.dat", through the file layer the game uses, and checks that
 // what comes back is sound: a record only when the first line holds one, never a negative time,
-// and a record written back out reads back as the file would keep it.
+// and a record written back out reads back as the file would keep it. The same bytes taken as
+// a name and a date of any characters must also make a line that reads back whole.
 
 #include "referee/recordfile.h"
 
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,6 +43,24 @@ bool store(const QByteArray &path, const std::uint8_t *data, std::size_t size)
     return ::close(fd) == 0 && done == size;
 }
 
+// Any name and date, as UTF-16 with whatever halves of pairs and controls the bytes give.
+void writesWhatItReads(const std::uint8_t *data, std::size_t size)
+{
+    QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
+    std::memcpy(text.data(), data, size / 2 * 2);
+    std::uint64_t units = 0;
+    std::memcpy(&units, data, std::min<std::size_t>(size, sizeof units));
+    const Record record{Currency::fromUnits(static_cast<std::int64_t>(units >> 1)), text.left(12), text};
+
+    const QByteArray line = formatRecordLine(record);
+    require(line.size() <= RecordLongestLine);
+    const std::optional<Record> back = parseRecordLine(line);
+    require(back.has_value());
+    require(back->time == record.time);
+    require(back->name == sanitizeRecordName(record.name));
+    require(formatRecordLine(*back) == line);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -52,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const QByteArray path = QFile::encodeName(file.path());
     require(folder.isValid());
     require(store(path, data, size));
+
+    writesWhatItReads(data, size);
 
     const ReadResult read = file.read();
     const QByteArrayView head(reinterpret_cast<const char *>(data),
