@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""A new record on a full disk, through the real window (needs root for the small tmpfs the
+test mounts and unmounts): the game is played until it is won, the name is given, and then the
+stop box titled "Best Record" shows instead of "Congratulations"; the win is still counted,
+record.dat keeps its old record byte for byte and no temporary file is left.
+Usage: test_recordfulldisk.py BINARY OUTDIR
+"""
+
+import os
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Failure, log, run_test  # noqa: E402
+import player  # noqa: E402  (the board reader and the winning player)
+
+OLD = b'9999,"01-01-2000","Old"\r\n'
+FORM2_CLIENT = (321, 161)  # the Best Record dialog, which the stop box must not be
+
+
+class FullDiskPlayer(player.Player):
+    """Plays to a win like any player, then meets the full disk where the record would go."""
+
+    def __init__(self, outdir, session, folder):
+        super().__init__(outdir)
+        self.session = session
+        self.folder = folder
+
+    def best_record(self, name):
+        x = self.session.x
+        prompt = x.wait_window("World Record Holder", 10)
+        x.type_text(prompt, name)
+        x.answer(prompt, "Return")
+        log(f"gave the name {name!r}")
+        box = x.wait_window("Best Record", 10)
+        if tuple(x.geometry(box)[2:]) == FORM2_CLIENT:
+            self.fail("the Best Record dialog opened: the record was taken as written")
+        if x.find_windows("Congratulations"):
+            self.fail("'Congratulations' shows although the record could not be written")
+        self.session.screenshot("full-disk-box")
+        x.answer(box, "Return")
+        log("the stop box came instead of 'Congratulations'")
+
+
+def mount_small(folder):
+    result = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", folder],
+                            capture_output=True, timeout=10)
+    return result.returncode == 0
+
+
+def unmount(folder):
+    if subprocess.run(["umount", folder], capture_output=True, timeout=10).returncode != 0:
+        subprocess.run(["umount", "-l", folder], capture_output=True, timeout=10)
+
+
+def test(session, binary):
+    if os.geteuid() != 0:
+        log("skipped: mounting a small file system needs root")
+        return
+    folder = session.fresh_folder()
+    if not mount_small(folder):
+        log("skipped: this system does not let the test mount a tmpfs")
+        return
+    try:
+        with open(os.path.join(folder, "record.dat"), "wb") as out:
+            out.write(OLD)
+        with open(os.path.join(folder, "filler"), "wb", buffering=0) as filler:
+            try:
+                while True:
+                    filler.write(b"x" * 4096)
+            except OSError:
+                pass  # the disk is full
+        # The player's helpers run the X tools with the test's own environment.
+        os.environ.update(session.env)
+        game = session.start_game(binary, "fulldisk", cwd=folder)
+        FullDiskPlayer(session.logs, session, folder).win("Tester", 30)
+        x = session.x
+        main = x.wait_window(player.MAIN_TITLE, 10)
+        # Nothing of a record comes after the stop box: the close request is handled next.
+        x.close(main)
+        give_up = x.wait_window("Give up", 10)
+        for late in ("Congratulations",):
+            if x.find_windows(late):
+                raise Failure(f"'{late}' showed after the stop box")
+        if any(tuple(x.geometry(w)[2:]) == FORM2_CLIENT for w in x.find_windows("Best Record")):
+            raise Failure("the Best Record dialog opened after the stop box")
+        x.answer(give_up, "y")
+        status = game.wait_exit(10)
+        if status != 0:
+            raise Failure(f"the game ended with status {status}")
+        game.expect_silent()
+        with open(os.path.join(folder, "record.dat"), "rb") as source:
+            kept = source.read()
+        if kept != OLD:
+            raise Failure(f"record.dat changed on the full disk: {kept!r}")
+        if sorted(os.listdir(folder)) != ["filler", "record.dat"]:
+            raise Failure(f"the game left more in its folder: {sorted(os.listdir(folder))}")
+        log("record.dat kept its old record, nothing else was left")
+    finally:
+        # A game still running holds the folder: then it is unmounted once the session ends it.
+        unmount(folder)
+
+
+if __name__ == "__main__":
+    sys.exit(run_test(test))
