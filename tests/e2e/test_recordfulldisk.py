@@ -12,32 +12,27 @@ import sys
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Failure, log, run_test  # noqa: E402
-import player  # noqa: E402  (the board reader and the winning player)
+from desktop import Failure, layout, log, run_test  # noqa: E402
+from desktop.player import BEST_RECORD, CONGRATULATIONS, MAIN_TITLE, NAME_PROMPT, Player  # noqa: E402
 
 OLD = b'9999,"01-01-2000","Old"\r\n'
-FORM2_CLIENT = (321, 161)  # the Best Record dialog, which the stop box must not be
+# The Best Record dialog's client size, which the stop box of the same title must not have.
+FORM2_CLIENT = tuple(layout.px(v) for v in layout.FORM2_CLIENT)
 
 
-class FullDiskPlayer(player.Player):
+class FullDiskPlayer(Player):
     """Plays to a win like any player, then meets the full disk where the record would go."""
 
-    def __init__(self, outdir, session, folder):
-        super().__init__(outdir)
-        self.session = session
-        self.folder = folder
-
     def best_record(self, name):
-        x = self.session.x
-        prompt = x.wait_window("World Record Holder", 10)
+        x = self.x
+        prompt = x.wait_window(NAME_PROMPT, 10)
         x.type_text(prompt, name)
         x.answer(prompt, "Return")
         log(f"gave the name {name!r}")
-        box = x.wait_window("Best Record", 10)
+        box = x.wait_window(BEST_RECORD, 10)
         if tuple(x.geometry(box)[2:]) == FORM2_CLIENT:
             self.fail("the Best Record dialog opened: the record was taken as written")
-        if x.find_windows("Congratulations"):
+        if x.find_windows(CONGRATULATIONS):
             self.fail("'Congratulations' shows although the record could not be written")
         self.session.screenshot("full-disk-box")
         x.answer(box, "Return")
@@ -72,19 +67,16 @@ def test(session, binary):
                     filler.write(b"x" * 4096)
             except OSError:
                 pass  # the disk is full
-        # The player's helpers run the X tools with the test's own environment.
-        os.environ.update(session.env)
         game = session.start_game(binary, "fulldisk", cwd=folder)
-        FullDiskPlayer(session.logs, session, folder).win("Tester", 30)
+        FullDiskPlayer(session, folder).win("Tester", 30)
         x = session.x
-        main = x.wait_window(player.MAIN_TITLE, 10)
+        main = x.wait_window(MAIN_TITLE, 10)
         # Nothing of a record comes after the stop box: the close request is handled next.
         x.close(main)
         give_up = x.wait_window("Give up", 10)
-        for late in ("Congratulations",):
-            if x.find_windows(late):
-                raise Failure(f"'{late}' showed after the stop box")
-        if any(tuple(x.geometry(w)[2:]) == FORM2_CLIENT for w in x.find_windows("Best Record")):
+        if x.find_windows(CONGRATULATIONS):
+            raise Failure(f"'{CONGRATULATIONS}' showed after the stop box")
+        if any(tuple(x.geometry(w)[2:]) == FORM2_CLIENT for w in x.find_windows(BEST_RECORD)):
             raise Failure("the Best Record dialog opened after the stop box")
         x.answer(give_up, "y")
         status = game.wait_exit(10)
