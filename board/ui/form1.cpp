@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "board/ui/boardcell.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picturebox.h"
 #include "board/ui/threed.h"
@@ -114,6 +115,7 @@ Form1::Form1(Game &game, QWidget *parent)
 
     m_game.board().setObserver(this);
     connectEvents();
+    setUpKeyboardAndReader();
     renderAll();
 }
 
@@ -223,9 +225,10 @@ void Form1::buildControls()
 void Form1::buildBoard(QWidget *frame)
 {
     for (int n = 1; n <= CellCount; ++n) {
-        m_cells.at(static_cast<std::size_t>(n - 1)) =
-            picture(QByteArray("Image" + QByteArray::number(n + 2)).constData(), frame,
-                    m_twips.rect(layout::Cells.at(static_cast<std::size_t>(n - 1))), nullptr);
+        auto *cell = new BoardCell(n, frame);
+        cell->setObjectName(QStringLiteral("Image%1").arg(n + 2));
+        cell->setGeometry(m_twips.rect(layout::Cells.at(static_cast<std::size_t>(n - 1))));
+        m_cells.at(static_cast<std::size_t>(n - 1)) = cell;
     }
 
     SSPanel1 = new SSPanel(QStringLiteral("My Pieces"), frame);
@@ -306,6 +309,7 @@ QSvgRenderer *Form1::pictureOf(CellContent content) const
 void Form1::boardChanged(BoardChange change, int index)
 {
     const Board &board = m_game.board();
+    beforeBoardChange(change);
     switch (change) {
     case BoardChange::Cell: {
         PictureBox *cell = m_cells.at(static_cast<std::size_t>(index - 1));
@@ -336,6 +340,7 @@ void Form1::boardChanged(BoardChange change, int index)
         lblPC->setText(board.pcCaption());
         break;
     }
+    renderForReader(change, index);
 }
 
 void Form1::renderAll()

@@ -21,6 +21,9 @@ class QTimer;
 
 namespace zv {
 
+class Announcer;
+class BoardCell;
+class KeyboardPlay;
 class LineLayer;
 class PictureBox;
 class SSCommand;
@@ -64,6 +67,11 @@ private:
     void renderHighlight();
     void centreOnScreen();
 
+    // Keyboard play and the screen reader's view of the window (form1access.cpp).
+    void setUpKeyboardAndReader();
+    void beforeBoardChange(BoardChange change);
+    void renderForReader(BoardChange change, int index);
+
     Game &m_game;
     Twips m_twips;
     HoverHighlight m_highlight;
@@ -99,9 +107,12 @@ private:
     PictureBox *Image13 = nullptr;
     PictureBox *Image14 = nullptr;
     PictureBox *Blank = nullptr;
-    std::array<PictureBox *, CellCount> m_cells{}; // Image3 .. Image11
+    std::array<BoardCell *, CellCount> m_cells{}; // Image3 .. Image11
     LineLayer *m_lines = nullptr;
     QTimer *Timer1 = nullptr;
+
+    KeyboardPlay *m_keyboard = nullptr;
+    Announcer *m_announcer = nullptr;
 };
 
 } // namespace zv

@@ -6,6 +6,10 @@
 
 namespace zv {
 
+namespace {
+constexpr int KeyMarkWidth = 3;
+}
+
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -28,6 +32,25 @@ void PictureBox::setBordered(bool bordered)
     update();
 }
 
+void PictureBox::setKeyMarked(bool marked)
+{
+    if (m_keyMarked == marked)
+        return;
+    m_keyMarked = marked;
+    update();
+}
+
+QColor PictureBox::keyMarkColor()
+{
+    return QColor(0, 0, 192);
+}
+
+void PictureBox::press()
+{
+    if (isVisible() && isEnabled())
+        emit clicked();
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -40,6 +63,14 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (m_keyMarked) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(keyMarkColor(), KeyMarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        // Two pixels clear of the edge, where the hover frame lies.
+        const int inset = 2 + KeyMarkWidth / 2;
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -21,6 +22,20 @@ public:
     void setBordered(bool bordered);
     bool bordered() const { return m_bordered; }
 
+    // The keyboard's mark: a thick inset frame in its own colour, drawn inside the thin hover
+    // frame so that each stays readable whatever the other shows.
+    void setKeyMarked(bool marked);
+    bool keyMarked() const { return m_keyMarked; }
+    static QColor keyMarkColor();
+
+    // Pictures the player can press from the keyboard or a screen reader: the cells and the
+    // piece chooser. The others are only shown.
+    void setPressable(bool pressable) { m_pressable = pressable; }
+    bool pressable() const { return m_pressable; }
+    // What a click does, for the keyboard and the screen reader: nothing unless a click could
+    // reach the picture now, that is while it is shown and enabled.
+    void press();
+
 signals:
     void clicked();
     void pointerMoved();
@@ -35,6 +50,8 @@ private:
     QSvgRenderer *m_picture = nullptr;
     bool m_bordered = false;
     bool m_pressed = false;
+    bool m_keyMarked = false;
+    bool m_pressable = false;
 };
 
 } // namespace zv

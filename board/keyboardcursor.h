@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <Qt>
+
+#include <cstdint>
+
+namespace zv {
+
+// A cell's place on the board: rows and columns 1 to 3, cell 1 at the top left.
+inline constexpr int cellRow(int n) { return (n - 1) / 3 + 1; }
+inline constexpr int cellColumn(int n) { return (n - 1) % 3 + 1; }
+inline constexpr int cellAt(int row, int column) { return (row - 1) * 3 + column; }
+// The name a screen reader gives cell n: "Row 1, column 2".
+QString cellName(int n);
+
+enum class CursorMove : std::uint8_t { Left, Right, Up, Down };
+
+// The board's keyboard cursor: the cell the next Space or Enter plays. It walks over all nine
+// cells, taken ones too, so that a player can read the whole board, and stops at the edges:
+// a press at the edge leaves it where it is instead of jumping to the far side.
+class KeyboardCursor
+{
+public:
+    int cell() const { return m_cell; }
+    // False when the cursor stood at that edge already.
+    bool move(CursorMove direction);
+    void moveTo(int n);
+
+private:
+    int m_cell = 5; // the centre: one step from every side
+};
+
+// What a key means to the board or to the piece chooser. Keys with Ctrl, Alt or Meta belong to
+// the menu's shortcuts and mean nothing here.
+struct KeyCommand
+{
+    enum Kind : std::uint8_t { None, Move, PressCursor, PressCell, PickBall, PickTube, PressFocused };
+    Kind kind = None;
+    CursorMove direction = CursorMove::Left;
+    int cell = 0;
+
+    friend bool operator==(const KeyCommand &, const KeyCommand &) = default;
+};
+
+// On the board: arrows move the cursor, Space and Enter press its cell, the digits 1 to 9 (top
+// row or keypad) press that cell, B and T pick a piece while the chooser is shown.
+KeyCommand boardKey(int key, Qt::KeyboardModifiers modifiers);
+// On a piece picture of the chooser: B or Left picks the Ball, T or Right the Tube, Space and
+// Enter press the picture that has the focus.
+KeyCommand chooserKey(int key, Qt::KeyboardModifiers modifiers);
+
+} // namespace zv

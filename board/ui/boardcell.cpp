@@ -1,0 +1,29 @@
+#include "boardcell.h"
+
+#include <QAccessible>
+
+namespace zv {
+
+BoardCell::BoardCell(int number, QWidget *parent)
+    : PictureBox(parent), m_number(number), m_contentName(QStringLiteral("empty"))
+{
+    setPressable(true);
+}
+
+void BoardCell::setContentName(const QString &name)
+{
+    if (m_contentName == name)
+        return;
+    m_contentName = name;
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+    QAccessibleValueChangeEvent value(this, name);
+    QAccessible::updateAccessibility(&value);
+}
+
+bool BoardCell::hasCursorFocus() const
+{
+    return m_cursorHere && parentWidget() && parentWidget()->hasFocus();
+}
+
+} // namespace zv

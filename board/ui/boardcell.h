@@ -1,0 +1,32 @@
+#pragma once
+
+#include "board/ui/picturebox.h"
+
+namespace zv {
+
+// One of the nine board cells: a pressable picture that also knows its number, the name of
+// what it holds and whether the keyboard cursor stands on it, for the screen reader.
+class BoardCell : public PictureBox
+{
+    Q_OBJECT
+public:
+    BoardCell(int number, QWidget *parent = nullptr);
+
+    int number() const { return m_number; }
+
+    // "Ball", "Tube" or "empty"; a change is told to the screen reader.
+    void setContentName(const QString &name);
+    const QString &contentName() const { return m_contentName; }
+
+    void setCursorHere(bool here) { m_cursorHere = here; }
+    bool cursorHere() const { return m_cursorHere; }
+    // The cursor stands here and the board has the keyboard focus.
+    bool hasCursorFocus() const;
+
+private:
+    int m_number;
+    QString m_contentName;
+    bool m_cursorHere = false;
+};
+
+} // namespace zv

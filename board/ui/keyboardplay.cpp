@@ -1,0 +1,164 @@
+#include "keyboardplay.h"
+
+#include "board/ui/boardcell.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace zv {
+
+KeyboardPlay::KeyboardPlay(QWidget *board, const std::array<BoardCell *, 9> &cells, PictureBox *ball,
+                           PictureBox *tube, QObject *parent)
+    : QObject(parent), m_board(board), m_cells(cells), m_ball(ball), m_tube(tube)
+{
+    setObjectName(QStringLiteral("keyboardPlay"));
+    m_board->installEventFilter(this);
+    m_ball->installEventFilter(this);
+    m_tube->installEventFilter(this);
+    for (BoardCell *c : m_cells)
+        c->installEventFilter(this);
+    cell(m_cursor.cell())->setCursorHere(true);
+}
+
+void KeyboardPlay::chooserShown()
+{
+    m_ball->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyboardPlay::choiceMade()
+{
+    m_board->setFocus(Qt::OtherFocusReason);
+}
+
+bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        bool handled = false;
+        if (watched == m_board)
+            handled = boardKeyPressed(boardKey(key->key(), key->modifiers()));
+        else if (watched == m_ball || watched == m_tube)
+            handled = chooserKeyPressed(static_cast<PictureBox *>(watched), chooserKey(key->key(), key->modifiers()));
+        if (handled) {
+            m_keyboardInUse = true;
+            renderMarks();
+        }
+        return handled;
+    }
+    case QEvent::FocusIn:
+        if (const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            m_keyboardInUse = true;
+        renderMarks();
+        if (watched == m_board) {
+            // The frame's own focus report comes after this event; the cell's must follow it.
+            QMetaObject::invokeMethod(this, &KeyboardPlay::tellCursorFocus, Qt::QueuedConnection);
+        }
+        return false;
+    case QEvent::FocusOut:
+        renderMarks();
+        return false;
+    case QEvent::MouseButtonPress:
+        // The pointer is back: the keyboard's marks go until the next key.
+        if (m_keyboardInUse) {
+            m_keyboardInUse = false;
+            renderMarks();
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool KeyboardPlay::boardKeyPressed(const KeyCommand &command)
+{
+    switch (command.kind) {
+    case KeyCommand::Move: {
+        KeyboardCursor next = m_cursor;
+        if (next.move(command.direction))
+            moveCursorTo(next.cell());
+        return true;
+    }
+    case KeyCommand::PressCursor:
+        cell(m_cursor.cell())->press();
+        return true;
+    case KeyCommand::PressCell: {
+        BoardCell *target = cell(command.cell);
+        const bool couldTake = target->isEnabled();
+        target->press();
+        // Only a move that was played takes the cursor along; a key that did nothing moves nothing.
+        if (couldTake && !target->isEnabled())
+            moveCursorTo(command.cell);
+        return true;
+    }
+    case KeyCommand::PickBall:
+        m_ball->press();
+        return true;
+    case KeyCommand::PickTube:
+        m_tube->press();
+        return true;
+    case KeyCommand::PressFocused:
+    case KeyCommand::None:
+        break;
+    }
+    return false;
+}
+
+bool KeyboardPlay::chooserKeyPressed(PictureBox *picture, const KeyCommand &command)
+{
+    switch (command.kind) {
+    case KeyCommand::PickBall:
+        m_ball->press();
+        return true;
+    case KeyCommand::PickTube:
+        m_tube->press();
+        return true;
+    case KeyCommand::PressFocused:
+        picture->press();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void KeyboardPlay::moveCursorTo(int n)
+{
+    BoardCell *before = cell(m_cursor.cell());
+    m_cursor.moveTo(n);
+    BoardCell *after = cell(m_cursor.cell());
+    if (before == after)
+        return;
+    before->setCursorHere(false);
+    after->setCursorHere(true);
+    renderMarks();
+    QAccessible::State selected;
+    selected.selected = true;
+    QAccessibleStateChangeEvent left(before, selected);
+    QAccessible::updateAccessibility(&left);
+    QAccessibleStateChangeEvent arrived(after, selected);
+    QAccessible::updateAccessibility(&arrived);
+    if (m_board->hasFocus())
+        tellCursorFocus();
+}
+
+void KeyboardPlay::renderMarks()
+{
+    const bool boardFocused = m_board->hasFocus();
+    for (BoardCell *c : m_cells)
+        c->setKeyMarked(m_keyboardInUse && boardFocused && c->cursorHere());
+    m_ball->setKeyMarked(m_keyboardInUse && m_ball->hasFocus());
+    m_tube->setKeyMarked(m_keyboardInUse && m_tube->hasFocus());
+}
+
+void KeyboardPlay::tellCursorFocus()
+{
+    if (!m_board->hasFocus())
+        return;
+    QAccessibleEvent focus(cell(m_cursor.cell()), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace zv
