@@ -91,7 +91,7 @@ void Form1::renderForReader(BoardChange change, int index)
         // The player hears their own move on the focused cell; the computer's lands elsewhere.
         if (filled && board.holds(index, m_game.state().CpuPiece))
             m_announcer->announce(QStringLiteral("Computer's move"),
-                                  pieceName(m_game.state().CpuPiece) + QStringLiteral(" in ") + cellName(index));
+                                  contentName(contentOf(m_game.state().CpuPiece)) + QStringLiteral(" in ") + cellName(index));
         break;
     }
     case BoardChange::Chooser:
