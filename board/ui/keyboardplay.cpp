@@ -38,7 +38,8 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
         bool handled = false;
-        if (watched == m_board)
+        // A key the pictures leave alone bubbles up to the frame; only the board's own are board keys.
+        if (watched == m_board && m_board->hasFocus())
             handled = boardKeyPressed(boardKey(key->key(), key->modifiers()));
         else if (watched == m_ball || watched == m_tube)
             handled = chooserKeyPressed(static_cast<PictureBox *>(watched), chooserKey(key->key(), key->modifiers()));
