@@ -1,0 +1,321 @@
+// What a screen reader finds in the main window through Qt's accessibility layer: the cells,
+// the pictures, the scores and the status box, their states and actions, and what is announced.
+// The offscreen platform has no accessibility bridge, so the events themselves are checked on
+// the real bus by the end-to-end test.
+
+#include "board/ui/announcer.h"
+#include "board/ui/form1.h"
+#include "board/ui/keyboardplay.h"
+#include "board/ui/picturebox.h"
+#include "fakes/fakes.h"
+#include "fakes/recordfakes.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace zv;
+
+namespace {
+
+struct Fixture
+{
+    test::ScriptedDialogs dialogs;
+    test::FixedClock clock;
+    test::ScriptedRandom random;
+    test::ScratchCurrentDir scratch;
+    test::RecordingView records;
+    Game game{dialogs, clock, random, records};
+    Form1 form{game};
+
+    Fixture()
+    {
+        form.Form_Load();
+        form.show();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            qFatal("the main window never became active");
+    }
+
+    template<typename T = QWidget>
+    T *control(const char *name)
+    {
+        auto *found = form.findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    PictureBox *cell(int n) { return control<PictureBox>(QByteArray("Image" + QByteArray::number(n + 2)).constData()); }
+    QAccessibleInterface *reader(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
+    QAccessibleInterface *reader(const char *name) { return reader(control<QObject>(name)); }
+
+    void startPlaying(int toss = 1)
+    {
+        game.flow().NewGame();
+        random.draws = {test::ScriptedRandom::forToss(toss), test::ScriptedRandom::forCell(1), 0.5};
+        game.flow().ChoosePiece(Piece::Ball);
+        control<QTimer>("Timer1")->stop();
+    }
+    // The reader's Press arrives from the bus and is run from the event loop.
+    void press(QAccessibleInterface *iface)
+    {
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void eachCellIsAPressableButtonNamedByRowAndColumn_data();
+    void eachCellIsAPressableButtonNamedByRowAndColumn();
+    void pressOnATakenCellOrWithNoGameDoesNothing();
+    void piecePicturesArePressableOnlyWhileShown_data();
+    void piecePicturesArePressableOnlyWhileShown();
+    void boardTreeHoldsCellsPanelAndPicturesOnly();
+    void otherControlsCarryNames_data();
+    void otherControlsCarryNames();
+    void focusAndSelectionFollowTheCursor();
+    void statusTextsAndComputerMovesAreAnnounced();
+    void scoresTellTheirCountAndAnnounceAChange();
+    void messageBoxesStayAlerts();
+};
+
+void TestAccessibility::eachCellIsAPressableButtonNamedByRowAndColumn_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1") << 1 << "Row 1, column 1";
+    QTest::newRow("2") << 2 << "Row 1, column 2";
+    QTest::newRow("3") << 3 << "Row 1, column 3";
+    QTest::newRow("4") << 4 << "Row 2, column 1";
+    QTest::newRow("5") << 5 << "Row 2, column 2";
+    QTest::newRow("6") << 6 << "Row 2, column 3";
+    QTest::newRow("7") << 7 << "Row 3, column 1";
+    QTest::newRow("8") << 8 << "Row 3, column 2";
+    QTest::newRow("9") << 9 << "Row 3, column 3";
+}
+
+void TestAccessibility::eachCellIsAPressableButtonNamedByRowAndColumn()
+{
+    QFETCH(int, cell);
+    QFETCH(QString, name);
+    Fixture f;
+    f.startPlaying();
+    QAccessibleInterface *iface = f.reader(f.cell(cell));
+    QVERIFY(iface && iface->isValid());
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("empty"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("empty"));
+    QCOMPARE(iface->parent()->object(), f.control<QObject>("SSFrame1"));
+    QVERIFY(iface->actionInterface());
+    QCOMPARE(iface->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{QString::number(cell)});
+
+    // Press is the click: the user's Ball lands there, the cell is taken, and it says so.
+    f.press(iface);
+    QCOMPARE(f.game.board().cell(cell), CellContent::Ball);
+    QVERIFY(!f.cell(cell)->isEnabled());
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Ball"));
+    QVERIFY(iface->state().disabled);
+    // The computer replied in another cell, which now reads "Tube".
+    int tubes = 0;
+    for (int n = 1; n <= CellCount; ++n)
+        tubes += f.reader(f.cell(n))->text(QAccessible::Description) == QLatin1String("Tube");
+    QCOMPARE(tubes, 1);
+}
+
+void TestAccessibility::pressOnATakenCellOrWithNoGameDoesNothing()
+{
+    Fixture f;
+    f.press(f.reader(f.cell(4)));
+    QCOMPARE(f.game.board().cell(4), CellContent::Blank); // no game on
+    f.startPlaying();
+    f.press(f.reader(f.cell(4)));
+    const GameState afterMove = f.game.state();
+    QString cells;
+    for (int n = 1; n <= CellCount; ++n)
+        cells += f.reader(f.cell(n))->text(QAccessible::Description) + u' ';
+    f.press(f.reader(f.cell(4))); // taken: nothing, as a click on a taken cell
+    QString again;
+    for (int n = 1; n <= CellCount; ++n)
+        again += f.reader(f.cell(n))->text(QAccessible::Description) + u' ';
+    QCOMPARE(again, cells);
+    QCOMPARE(f.game.state().ClockTicks, afterMove.ClockTicks);
+}
+
+void TestAccessibility::piecePicturesArePressableOnlyWhileShown_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("piece");
+    QTest::newRow("Ball") << "Image1" << int(Piece::Ball);
+    QTest::newRow("Tube") << "Image2" << int(Piece::Tube);
+}
+
+void TestAccessibility::piecePicturesArePressableOnlyWhileShown()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, piece);
+    Fixture f;
+    QAccessibleInterface *iface = f.reader(picture.toLatin1().constData());
+    const QString name = piece == int(Piece::Ball) ? QStringLiteral("Ball") : QStringLiteral("Tube");
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QVERIFY(iface->state().invisible);
+    QVERIFY(iface->actionInterface()->actionNames().isEmpty());
+    f.game.flow().NewGame();
+    QCOMPARE(iface->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    f.random.draws = {test::ScriptedRandom::forToss(1)};
+    f.press(iface);
+    QCOMPARE(int(f.game.state().UserPiece), piece);
+    QVERIFY(!f.game.board().chooserVisible());
+    QVERIFY(iface->actionInterface()->actionNames().isEmpty());
+}
+
+void TestAccessibility::boardTreeHoldsCellsPanelAndPicturesOnly()
+{
+    Fixture f;
+    QAccessibleInterface *board = f.reader("SSFrame1");
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Zorvane '97"));
+    QVERIFY(!board->text(QAccessible::Description).isEmpty());
+    QStringList children;
+    for (int i = 0; i < board->childCount(); ++i) {
+        QAccessibleInterface *child = board->child(i);
+        QCOMPARE(board->indexOfChild(child), i);
+        QCOMPARE(child->parent()->object(), board->object());
+        children << child->object()->objectName();
+    }
+    // No line layer (grid and markers) and no invisible stand-in for the empty picture.
+    QCOMPARE(children, (QStringList{"Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10",
+                                    "Image11", "SSPanel1", "Image1", "Image2"}));
+    // The window's whole tree holds no line layer anywhere.
+    std::function<bool(QAccessibleInterface *)> holdsLines = [&](QAccessibleInterface *iface) {
+        if (iface->object() && iface->object()->objectName() == QLatin1String("lines"))
+            return true;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            if (holdsLines(iface->child(i)))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(!holdsLines(f.reader(&f.form)));
+}
+
+void TestAccessibility::otherControlsCarryNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::newRow("status box, by its panel") << "txtMessage" << "Status Messages:" << int(QAccessible::EditableText);
+    QTest::newRow("logo") << "Image12" << "Zorvane '97 logo" << int(QAccessible::Graphic);
+    QTest::newRow("user's side") << "Image13" << "You" << int(QAccessible::Graphic);
+    QTest::newRow("computer's side") << "Image14" << "Computer" << int(QAccessible::Graphic);
+    QTest::newRow("user's score") << "lblUser" << "Your wins" << int(QAccessible::StaticText);
+    QTest::newRow("computer's score") << "lblPC" << "Computer's wins" << int(QAccessible::StaticText);
+}
+
+void TestAccessibility::otherControlsCarryNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    Fixture f;
+    QAccessibleInterface *iface = f.reader(control.toLatin1().constData());
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(int(iface->role()), role);
+}
+
+void TestAccessibility::focusAndSelectionFollowTheCursor()
+{
+    Fixture f;
+    f.startPlaying();
+    QWidget *board = f.control("SSFrame1");
+    QCOMPARE(QApplication::focusWidget(), board);
+    QCOMPARE(f.reader(board)->focusChild()->object(), f.cell(5));
+    const QList<int> path{6, 3, 2, 1, 4};
+    const QList<Qt::Key> keys{Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down};
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QTest::keyClick(board, keys.at(i));
+        const int at = path.at(i);
+        for (int n = 1; n <= CellCount; ++n) {
+            const QAccessible::State s = f.reader(f.cell(n))->state();
+            QVERIFY(s.focusable && s.selectable);
+            QCOMPARE(bool(s.focused), n == at);
+            QCOMPARE(bool(s.selected), n == at);
+        }
+        QCOMPARE(f.reader(board)->focusChild()->object(), f.cell(at));
+    }
+    // Away from the board no cell claims the focus; the cursor's cell stays selected.
+    f.control("SSCommand1")->setFocus(Qt::TabFocusReason);
+    QVERIFY(!f.reader(f.cell(4))->state().focused);
+    QVERIFY(f.reader(f.cell(4))->state().selected);
+}
+
+void TestAccessibility::statusTextsAndComputerMovesAreAnnounced()
+{
+    Fixture f;
+    auto *announcer = f.control<Announcer>("announcer");
+    QAccessibleInterface *notification = f.reader(announcer);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->parent()->object(), &f.form);
+
+    QVERIFY(notification->state().invisible); // nothing said yet
+    f.game.flow().NewGame();
+    QVERIFY(!notification->state().invisible);
+    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Status Messages:"));
+    QCOMPARE(notification->text(QAccessible::Description),
+             QStringLiteral("Pick the PIECE you want to use in this game"));
+
+    // The computer opens in cell 1: first the toss is told, then the move.
+    const int before = announcer->count();
+    f.random.draws = {test::ScriptedRandom::forToss(2), test::ScriptedRandom::forCell(1)};
+    f.game.flow().ChoosePiece(Piece::Tube);
+    QCOMPARE(announcer->count(), before + 2);
+    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Computer's move"));
+    QCOMPARE(notification->text(QAccessible::Description), QStringLiteral("Ball in Row 1, column 1"));
+
+    // The user's own move is heard on the focused cell, not announced again.
+    const int afterOpening = announcer->count();
+    f.control<QTimer>("Timer1")->stop();
+    f.random.draws = {0.5};
+    f.game.flow().CellClick(5);
+    QCOMPARE(announcer->count(), afterOpening + 1); // only the computer's reply
+    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Computer's move"));
+}
+
+void TestAccessibility::scoresTellTheirCountAndAnnounceAChange()
+{
+    Fixture f;
+    QAccessibleInterface *user = f.reader("lblUser");
+    QCOMPARE(user->text(QAccessible::Description), QStringLiteral("0"));
+    auto *announcer = f.control<Announcer>("announcer");
+    const int before = announcer->count();
+    // A referee pass with nothing new to show announces nothing.
+    f.game.referee().Tick();
+    QCOMPARE(announcer->count(), before);
+    f.game.state().UserScore = 1;
+    f.game.referee().Tick();
+    QCOMPARE(f.control<QLabel>("lblUser")->text(), QStringLiteral("1"));
+    QCOMPARE(user->text(QAccessible::Description), QStringLiteral("1"));
+    QCOMPARE(announcer->count(), before + 1);
+    QCOMPARE(announcer->title(), QStringLiteral("Your wins"));
+    QCOMPARE(announcer->text(), QStringLiteral("1"));
+}
+
+void TestAccessibility::messageBoxesStayAlerts()
+{
+    Fixture f;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("You won"), QMessageBox::Ok, &f.form);
+    QCOMPARE(f.reader(&box)->role(), QAccessible::AlertMessage);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
