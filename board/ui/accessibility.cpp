@@ -168,18 +168,20 @@ public:
     }
 };
 
-// The announcer's notification: named by where the message comes from, the message as its
-// description.
+// One announced message: a notification named by where it comes from, the message as its
+// description. It sits under the main window, whose announcer holds it.
 class AnnouncementAccessible : public QAccessibleObject
 {
 public:
-    explicit AnnouncementAccessible(Announcer *announcer) : QAccessibleObject(announcer) {}
+    explicit AnnouncementAccessible(Announcement *message) : QAccessibleObject(message) {}
 
-    Announcer *announcer() const { return static_cast<Announcer *>(object()); }
+    Announcement *message() const { return static_cast<Announcement *>(object()); }
 
     QAccessibleInterface *parent() const override
     {
-        return object()->parent() ? QAccessible::queryAccessibleInterface(object()->parent()) : nullptr;
+        QObject *announcer = object()->parent();
+        QObject *window = announcer ? announcer->parent() : nullptr;
+        return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -189,17 +191,15 @@ public:
     {
         QAccessible::State s;
         s.readOnly = true;
-        if (announcer()->count() == 0)
-            s.invisible = true;
         return s;
     }
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
         case QAccessible::Name:
-            return announcer()->title();
+            return message()->title();
         case QAccessible::Description:
-            return announcer()->text();
+            return message()->text();
         default:
             return {};
         }
@@ -214,8 +214,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new CellAccessible(cell);
     if (auto *picture = qobject_cast<PictureBox *>(object))
         return new PictureAccessible(picture);
-    if (auto *announcer = qobject_cast<Announcer *>(object))
-        return new AnnouncementAccessible(announcer);
+    if (auto *message = qobject_cast<Announcement *>(object))
+        return new AnnouncementAccessible(message);
     if (object->isWidgetType() && object->property(BoardProperty).toBool())
         return new BoardAccessible(static_cast<QWidget *>(object));
     return nullptr;

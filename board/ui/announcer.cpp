@@ -4,6 +4,17 @@
 
 namespace zv {
 
+namespace {
+// A reader reads a message soon after it appears; older ones are let go.
+constexpr std::size_t KeptMessages = 8;
+} // namespace
+
+Announcement::Announcement(const QString &title, const QString &text, QObject *parent)
+    : QObject(parent), m_title(title), m_text(text)
+{
+    setObjectName(QStringLiteral("announcement"));
+}
+
 Announcer::Announcer(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("announcer"));
@@ -11,14 +22,14 @@ Announcer::Announcer(QObject *parent) : QObject(parent)
 
 void Announcer::announce(const QString &title, const QString &text)
 {
-    m_title = title;
-    m_text = text;
+    auto *message = new Announcement(title, text, this);
+    m_recent.push_back(message);
     ++m_count;
-    QAccessibleEvent name(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    if (m_recent.size() > KeptMessages) {
+        delete m_recent.front();
+        m_recent.pop_front();
+    }
+    QAccessibleEvent shown(message, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

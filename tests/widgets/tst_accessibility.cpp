@@ -263,32 +263,41 @@ void TestAccessibility::statusTextsAndComputerMovesAreAnnounced()
 {
     Fixture f;
     auto *announcer = f.control<Announcer>("announcer");
-    QAccessibleInterface *notification = f.reader(announcer);
-    QCOMPARE(notification->role(), QAccessible::Notification);
-    QCOMPARE(notification->parent()->object(), &f.form);
+    QVERIFY(!announcer->latest()); // nothing said at start-up
+    auto said = [&] {
+        QAccessibleInterface *notification = f.reader(announcer->latest());
+        if (notification->role() != QAccessible::Notification || notification->parent()->object() != &f.form)
+            return QStringLiteral("(not a notification of the main window)");
+        return notification->text(QAccessible::Name) + u'|' + notification->text(QAccessible::Description);
+    };
 
-    QVERIFY(notification->state().invisible); // nothing said yet
     f.game.flow().NewGame();
-    QVERIFY(!notification->state().invisible);
-    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Status Messages:"));
-    QCOMPARE(notification->text(QAccessible::Description),
-             QStringLiteral("Pick the PIECE you want to use in this game"));
+    QCOMPARE(said(), QStringLiteral("Status Messages:|Pick the PIECE you want to use in this game"));
 
-    // The computer opens in cell 1: first the toss is told, then the move.
+    // The computer opens in cell 1: the toss and the move are two messages, and the first still
+    // says the toss when a reader comes to it after the second.
     const int before = announcer->count();
     f.random.draws = {test::ScriptedRandom::forToss(2), test::ScriptedRandom::forCell(1)};
+    Announcement *toss = nullptr;
     f.game.flow().ChoosePiece(Piece::Tube);
     QCOMPARE(announcer->count(), before + 2);
-    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Computer's move"));
-    QCOMPARE(notification->text(QAccessible::Description), QStringLiteral("Ball in Row 1, column 1"));
+    QCOMPARE(said(), QStringLiteral("Computer's move|Ball in Row 1, column 1"));
+    const QList<Announcement *> messages = announcer->findChildren<Announcement *>();
+    for (Announcement *message : messages) {
+        if (message->text().startsWith(QLatin1String("The CPU won")))
+            toss = message;
+    }
+    QVERIFY(toss);
+    QCOMPARE(f.reader(toss)->text(QAccessible::Description),
+             QStringLiteral("The CPU won the coin toss. I will start this time."));
 
-    // The user's own move is heard on the focused cell, not announced again.
+    // The user's own move is heard on the focused cell; only the computer's reply is announced.
     const int afterOpening = announcer->count();
     f.control<QTimer>("Timer1")->stop();
     f.random.draws = {0.5};
     f.game.flow().CellClick(5);
-    QCOMPARE(announcer->count(), afterOpening + 1); // only the computer's reply
-    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Computer's move"));
+    QCOMPARE(announcer->count(), afterOpening + 1);
+    QVERIFY(said().startsWith(QLatin1String("Computer's move|Ball in Row ")));
 }
 
 void TestAccessibility::scoresTellTheirCountAndAnnounceAChange()
@@ -306,8 +315,8 @@ void TestAccessibility::scoresTellTheirCountAndAnnounceAChange()
     QCOMPARE(f.control<QLabel>("lblUser")->text(), QStringLiteral("1"));
     QCOMPARE(user->text(QAccessible::Description), QStringLiteral("1"));
     QCOMPARE(announcer->count(), before + 1);
-    QCOMPARE(announcer->title(), QStringLiteral("Your wins"));
-    QCOMPARE(announcer->text(), QStringLiteral("1"));
+    QCOMPARE(announcer->latest()->title(), QStringLiteral("Your wins"));
+    QCOMPARE(announcer->latest()->text(), QStringLiteral("1"));
 }
 
 void TestAccessibility::messageBoxesStayAlerts()
