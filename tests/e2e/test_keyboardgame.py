@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""A whole game from the keyboard alone, with xdotool keys and no pointer, followed as a screen
+reader follows it: Ctrl+N puts the focus on the Ball picture, B picks it and puts the focus on
+the board's cursor cell, arrows walk the cursor and Space plays there, digits play directly,
+and the game ends in an announcement: the "We have a winner" box, which reaches the reader as
+an alert, or the draw's status text, which reaches it as a notification.
+Usage: test_keyboardgame.py BINARY OUTDIR
+"""
+
+import os
+import re
+import sys
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop.atspi import use_system_python  # noqa: E402
+
+use_system_python()
+
+from desktop import Failure, log  # noqa: E402
+from desktop.atspi import Reader, run_reader_test  # noqa: E402
+
+TITLE = " Velmora Zorvane '97"
+BOX_TITLE = "We have a winner"
+DRAW = "Nobody won this game, you are playing good"
+CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
+
+
+def cell_number(name):
+    match = CELL_NAME.match(name or "")
+    return (int(match.group(1)) - 1) * 3 + int(match.group(2)) if match else None
+
+
+def arrows(start, target):
+    """The arrow keys that walk the cursor from one cell to another."""
+    (r0, c0), (r1, c1) = divmod(start - 1, 3), divmod(target - 1, 3)
+    return (["Down"] * (r1 - r0) + ["Up"] * (r0 - r1) + ["Right"] * (c1 - c0) + ["Left"] * (c0 - c1))
+
+
+def test(session, binary):
+    game = session.start_game(binary, "game")
+    x = session.x
+    main = x.wait_window(TITLE, 30)
+    reader = Reader(session)
+    app = reader.wait_application(game.pid, 30)
+    cells = {cell_number(reader.name(c)): c
+             for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, 20)}
+    reader.listen("object:state-changed:focused", "object:state-changed:showing")
+
+    def focused_since(start, match, what):
+        return reader.wait_event(lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1 and match(e),
+                                 10, what, start)
+
+    def board():
+        return {n: reader.description(cells[n]) for n in range(1, 10)}
+
+    def box():
+        found = x.find_windows(BOX_TITLE)
+        return found[0] if found else None
+
+    def drawn(since):
+        return any(e.type == "object:state-changed:showing" and e.role == "notification" and e.description == DRAW
+                   for e in reader.events[since:])
+
+    start = len(reader.events)
+    x.key(main, "ctrl+n")
+    focused_since(start, lambda e: e.role == "push button" and e.name == "Ball",
+                  "after Ctrl+N the focus is not on the Ball picture")
+    start = len(reader.events)
+    x.key(main, "b")
+    heard = focused_since(start, lambda e: cell_number(e.name) is not None,
+                          "after B the focus is not on a cell of the board")
+    cursor = cell_number(heard.name)
+    log(f"the Ball is picked; the cursor stands on cell {cursor}")
+
+    game_start = start
+    for move in range(1, 6):
+        before = board()
+        target = next(n for n in range(1, 10) if before[n] == "empty")
+        start = len(reader.events)
+        if move == 1:
+            # The first move walks the cursor there and plays with Space (Return if it stands there).
+            keys = arrows(cursor, target) + (["space"] if cursor != target else ["Return"])
+        else:
+            keys = [str(target)]
+        log(f"move {move}: board {before}, keys {keys}")
+        x.key(main, *keys)
+        reader.wait(lambda: reader.description(cells[target]) == "Ball", 10,
+                    lambda: f"cell {target} reads {reader.description(cells[target])!r} after {keys}")
+        if move == 1 and cursor != target:
+            focused_since(start, lambda e: cell_number(e.name) == target, f"the cursor did not reach cell {target}")
+        cursor = target
+        tubes = list(before.values()).count("Tube")
+        outcome = reader.wait(
+            lambda: ("box" if box() else "draw" if drawn(game_start) else
+                     "reply" if list(board().values()).count("Tube") > tubes else None),
+            10, "after the move neither the computer replied nor the game ended")
+        if outcome == "reply" and not x.holds(lambda: not box(), 1.0):
+            outcome = "box"  # the computer's line, judged at the timer's next pass (250 ms)
+        log(f"move {move}: {outcome}")
+        if outcome != "reply":
+            break
+    else:
+        raise Failure(f"five moves and no end: {board()}")
+
+    if outcome == "draw":
+        log("the draw was announced as a notification")
+    else:
+        wid = x.wait_window(BOX_TITLE, 10)
+        alerts = reader.wait(lambda: reader.find_all(app, lambda o: o.get_role_name() == "alert"), 10,
+                             "the box did not reach the reader as an alert")
+        said = " ".join(reader.name(o) or reader.text(o) or "" for o in reader.find_all(alerts[0], bool))
+        log(f"the alert says: {said!r}")
+        if "You won in" not in said and "You lost" not in said:
+            raise Failure(f"the alert says {said!r}")
+        # Every box keeps its keyboard answer.
+        x.answer(wid, "Return")
+    game.expect_silent()
+
+
+if __name__ == "__main__":
+    sys.exit(run_reader_test(test))
