@@ -14,6 +14,7 @@ test_packages=(
     build-essential dpkg-dev debhelper lintian
     weston xwayland qt6-wayland tesseract-ocr
     clang libclang-rt-14-dev
+    at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
 wanted=("${build_packages[@]}")

@@ -38,7 +38,7 @@ LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-b
 
 
 def use_system_python():
-    """The AT-SPI bindings (python3-gi, gir1.2-atspi-2.0, python3-pyatspi) are Debian's, for
+    """The AT-SPI bindings (python3-gi with gir1.2-atspi-2.0) are Debian's, for
     Debian's interpreter: another python3 first on the PATH runs this script again with it."""
     try:
         import gi  # noqa: F401
@@ -102,10 +102,8 @@ class Reader:
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi, GLib
-        import pyatspi
         self.Atspi = Atspi
         self.GLib = GLib
-        self.pyatspi = pyatspi
         self.events = []
         self._listening = []
 
