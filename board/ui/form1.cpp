@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "board/ui/boardcell.h"
+#include "board/ui/keyboardplay.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picturebox.h"
 #include "board/ui/threed.h"
@@ -131,6 +132,9 @@ void Form1::Form_Load()
 Form1::~Form1()
 {
     m_game.board().setObserver(nullptr);
+    // It watches every key and focus change of the program: it goes before the controls do.
+    delete m_keyboard;
+    m_keyboard = nullptr;
 }
 
 void Form1::buildMenu()

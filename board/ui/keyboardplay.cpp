@@ -3,6 +3,7 @@
 #include "board/ui/boardcell.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -14,11 +15,9 @@ KeyboardPlay::KeyboardPlay(QWidget *board, const std::array<BoardCell *, 9> &cel
     : QObject(parent), m_board(board), m_cells(cells), m_ball(ball), m_tube(tube)
 {
     setObjectName(QStringLiteral("keyboardPlay"));
-    m_board->installEventFilter(this);
-    m_ball->installEventFilter(this);
-    m_tube->installEventFilter(this);
-    for (BoardCell *c : m_cells)
-        c->installEventFilter(this);
+    // Whether the keyboard is in use is a matter of the whole program: a key anywhere (Ctrl+N in
+    // the status box, Space on New Game) brings the marks, a mouse press anywhere takes them away.
+    QCoreApplication::instance()->installEventFilter(this);
     cell(m_cursor.cell())->setCursorHere(true);
 }
 
@@ -36,34 +35,28 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        bool handled = false;
-        // A key the pictures leave alone bubbles up to the frame; only the board's own are board keys.
-        if (watched == m_board && m_board->hasFocus())
-            handled = boardKeyPressed(boardKey(key->key(), key->modifiers()));
-        else if (watched == m_ball || watched == m_tube)
-            handled = chooserKeyPressed(static_cast<PictureBox *>(watched), chooserKey(key->key(), key->modifiers()));
-        if (handled) {
+        if (!m_keyboardInUse) {
             m_keyboardInUse = true;
             renderMarks();
         }
-        return handled;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // A key the pictures leave alone bubbles up to the frame; only the board's own are board keys.
+        if (watched == m_board && m_board->hasFocus())
+            return boardKeyPressed(boardKey(key->key(), key->modifiers()));
+        if (watched == m_ball || watched == m_tube)
+            return chooserKeyPressed(static_cast<PictureBox *>(watched), chooserKey(key->key(), key->modifiers()));
+        return false;
     }
     case QEvent::FocusIn:
-        if (const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-            m_keyboardInUse = true;
-        renderMarks();
-        if (watched == m_board) {
+    case QEvent::FocusOut:
+        if (watched == m_board || watched == m_ball || watched == m_tube)
+            renderMarks();
+        if (watched == m_board && event->type() == QEvent::FocusIn) {
             // The frame's own focus report comes after this event; the cell's must follow it.
             QMetaObject::invokeMethod(this, &KeyboardPlay::tellCursorFocus, Qt::QueuedConnection);
         }
         return false;
-    case QEvent::FocusOut:
-        renderMarks();
-        return false;
     case QEvent::MouseButtonPress:
-        // The pointer is back: the keyboard's marks go until the next key.
         if (m_keyboardInUse) {
             m_keyboardInUse = false;
             renderMarks();

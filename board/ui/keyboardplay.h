@@ -15,8 +15,9 @@ class PictureBox;
 
 // Play without a mouse: the board frame takes the keys and turns them into presses of the
 // very cells and pictures a click would reach, so the game sees the same clicks either way.
-// It keeps the cursor, draws the keyboard's marks only while the keyboard is in use (a mouse
-// player never sees them), and tells the screen reader where the cursor stands.
+// It keeps the cursor, draws the keyboard's marks only while the keyboard is in use (from a key
+// press to the next mouse press, so a mouse player never sees them), and tells the screen
+// reader where the cursor stands.
 class KeyboardPlay : public QObject
 {
     Q_OBJECT

@@ -198,6 +198,8 @@ void TestKeyboard::newGameFocusesTheChooserAndTheChoiceTheBoard()
     }
     QVERIFY(f.game.board().chooserVisible());
     QCOMPARE(f.focusedName(), QStringLiteral("Image1"));
+    // The focus is marked for a keyboard player only.
+    QCOMPARE(f.control<PictureBox>("Image1")->keyMarked(), start != QLatin1String("click"));
     f.random.draws = {test::ScriptedRandom::forToss(1)};
     if (choose.startsWith(QLatin1String("key")))
         f.key(choose.mid(4));
@@ -205,6 +207,7 @@ void TestKeyboard::newGameFocusesTheChooserAndTheChoiceTheBoard()
         f.clicks(choose.mid(6));
     QVERIFY(f.game.state().MovesAllowed);
     QCOMPARE(f.focusedName(), QStringLiteral("SSFrame1"));
+    QCOMPARE(f.cell(5)->keyMarked(), choose.startsWith(QLatin1String("key")));
 }
 
 void TestKeyboard::arrowsMoveTheCursorAndStopAtTheEdges()
