@@ -88,10 +88,13 @@ void Form1::renderForReader(BoardChange change, int index)
         BoardCell *cell = m_cells.at(static_cast<std::size_t>(index - 1));
         const bool filled = cell->contentName() == contentName(CellContent::Blank) && !board.isEmpty(index);
         cell->setContentName(contentName(board.cell(index)));
-        // The player hears their own move on the focused cell; the computer's lands elsewhere.
-        if (filled && board.holds(index, m_game.state().CpuPiece))
-            m_announcer->announce(QStringLiteral("Computer's move"),
-                                  contentName(contentOf(m_game.state().CpuPiece)) + QStringLiteral(" in ") + cellName(index));
+        // Every placement is announced, the player's own too: a reader keeps quiet about the
+        // description change of the focused cell (Qt 6.4 sends it without the new text).
+        if (filled) {
+            const bool mine = board.holds(index, m_game.state().UserPiece);
+            m_announcer->announce(mine ? QStringLiteral("Your move") : QStringLiteral("Computer's move"),
+                                  contentName(board.cell(index)) + QStringLiteral(" in ") + cellName(index));
+        }
         break;
     }
     case BoardChange::Chooser:

@@ -106,6 +106,10 @@ def test(session, binary):
     reader.wait_event(lambda e: e.type == "object:property-change:accessible-description"
                       and e.name == reader.name(cells[target]), 10,
                       "no description change was heard for the pressed cell", start)
+    # A reader keeps quiet about a description change, so the move is announced as well.
+    told = f"Ball in {reader.name(cells[target])}"
+    reader.wait_event(lambda e: e.type == "object:state-changed:showing" and e.role == "notification"
+                      and e.name == "Your move" and e.description == told, 10, f"'{told}' was not announced", start)
     after = reader.wait(lambda: (lambda c: c if list(c.values()).count("Tube") == tubes + 1 else None)(
         contents(reader, cells)), 10, "the computer's reply never showed in the tree")
     log(f"board after: {after}")

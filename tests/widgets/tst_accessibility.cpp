@@ -291,13 +291,18 @@ void TestAccessibility::statusTextsAndComputerMovesAreAnnounced()
     QCOMPARE(f.reader(toss)->text(QAccessible::Description),
              QStringLiteral("The CPU won the coin toss. I will start this time."));
 
-    // The user's own move is heard on the focused cell; only the computer's reply is announced.
+    // The user's move and the computer's reply are told in that order.
     const int afterOpening = announcer->count();
     f.control<QTimer>("Timer1")->stop();
     f.random.draws = {0.5};
     f.game.flow().CellClick(5);
-    QCOMPARE(announcer->count(), afterOpening + 1);
+    QCOMPARE(announcer->count(), afterOpening + 2);
     QVERIFY(said().startsWith(QLatin1String("Computer's move|Ball in Row ")));
+    bool toldMine = false;
+    for (Announcement *message : announcer->findChildren<Announcement *>())
+        toldMine = toldMine || (message->title() == QLatin1String("Your move")
+                                && message->text() == QLatin1String("Tube in Row 2, column 2"));
+    QVERIFY(toldMine);
 }
 
 void TestAccessibility::scoresTellTheirCountAndAnnounceAChange()
