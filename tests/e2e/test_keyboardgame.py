@@ -10,6 +10,7 @@ Usage: test_keyboardgame.py BINARY OUTDIR
 import os
 import re
 import sys
+import time
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -29,6 +30,22 @@ CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 def cell_number(name):
     match = CELL_NAME.match(name or "")
     return (int(match.group(1)) - 1) * 3 + int(match.group(2)) if match else None
+
+
+LINES = ((1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7))
+
+
+def choose(board):
+    """A fair player: completes its own line, else blocks the computer's, else takes the centre,
+    else the first empty cell; so games end in wins, losses and draws alike."""
+    for piece in ("Ball", "Tube"):
+        for line in LINES:
+            held = [board[n] for n in line]
+            if held.count(piece) == 2 and held.count("empty") == 1:
+                return line[held.index("empty")]
+    if board[5] == "empty":
+        return 5
+    return next(n for n in range(1, 10) if board[n] == "empty")
 
 
 def arrows(start, target):
@@ -76,7 +93,7 @@ def test(session, binary):
     game_start = start
     for move in range(1, 6):
         before = board()
-        target = next(n for n in range(1, 10) if before[n] == "empty")
+        target = choose(before)
         start = len(reader.events)
         if move == 1:
             # The first move walks the cursor there and plays with Space (Return if it stands there).
@@ -95,8 +112,12 @@ def test(session, binary):
             lambda: ("box" if box() else "draw" if drawn(game_start) else
                      "reply" if list(board().values()).count("Tube") > tubes else None),
             10, "after the move neither the computer replied nor the game ended")
-        if outcome == "reply" and not x.holds(lambda: not box(), 1.0):
-            outcome = "box"  # the computer's line, judged at the timer's next pass (250 ms)
+        if outcome == "reply":
+            # The computer's line, or the board it filled, is judged at the timer's next pass.
+            deadline = time.monotonic() + 1.0
+            while outcome == "reply" and time.monotonic() < deadline:
+                reader.pump(0.1)
+                outcome = "box" if box() else "draw" if drawn(game_start) else "reply"
         log(f"move {move}: {outcome}")
         if outcome != "reply":
             break
