@@ -68,7 +68,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(keyMarkColor(), KeyMarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
-        // Two pixels clear of the edge, where the hover frame lies.
+        // One pixel clear of the hover frame, which lies on the edge.
         const int inset = 2 + KeyMarkWidth / 2;
         painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
     }

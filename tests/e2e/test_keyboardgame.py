@@ -18,13 +18,14 @@ from desktop.atspi import use_system_python  # noqa: E402
 
 use_system_python()
 
-from desktop import Failure, log  # noqa: E402
+from desktop import Failure, layout, log  # noqa: E402
 from desktop.atspi import Reader, run_reader_test  # noqa: E402
 
 TITLE = " Velmora Zorvane '97"
 BOX_TITLE = "We have a winner"
 DRAW = "Nobody won this game, you are playing good"
 CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
+KEY_MARK = (0, 0, 192)  # the cursor's thick frame, inside the thin hover frame
 
 
 def cell_number(name):
@@ -89,6 +90,19 @@ def test(session, binary):
                           "after B the focus is not on a cell of the board")
     cursor = cell_number(heard.name)
     log(f"the Ball is picked; the cursor stands on cell {cursor}")
+
+    # On the screen the cursor's cell carries the keyboard's frame, and no other cell does.
+    places = layout.Places(x.geometry(main))
+
+    def marked_cells():
+        shot = x.screenshot()
+        marked = []
+        for n in range(1, 10):
+            x0, y0, _, y1 = places.rect(f"Image{n + 2}")
+            if shot.pixel(round(x0 + 3 * places.scale), round((y0 + y1) / 2)) == KEY_MARK:
+                marked.append(n)
+        return marked
+    x.wait(lambda: marked_cells() == [cursor], 10, lambda: f"the keyboard's frame is on cells {marked_cells()}")
 
     game_start = start
     for move in range(1, 6):
