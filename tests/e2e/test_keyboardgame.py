@@ -2,9 +2,9 @@
 """A whole game from the keyboard alone, with xdotool keys and no pointer, followed as a screen
 reader follows it: Ctrl+N puts the focus on the Ball picture, B picks it and puts the focus on
 the board's cursor cell (whose thick frame is seen on the screen), arrows walk the cursor and
-Space plays there, digits play directly,
-and the game ends in an announcement: the "We have a winner" box, which reaches the reader as
-an alert, or the draw's status text, which reaches it as a notification.
+Space plays there, digits play directly, and the game ends in an announcement: the "We have a
+winner" box, which reaches the reader as an alert, or the draw's status text, which reaches it
+as a notification.
 Usage: test_keyboardgame.py BINARY OUTDIR
 """
 
