@@ -9,7 +9,6 @@
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QMetaObject>
-#include <QPointer>
 #include <QWidget>
 
 namespace zv {
