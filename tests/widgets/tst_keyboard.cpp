@@ -306,8 +306,6 @@ void TestKeyboard::keysThatWouldDoNothingDoNothing()
     const QString focus = f.focusedName();
     f.keys(idle);
     QCOMPARE(f.snapshot(), snapshot);
-    if (idle.contains(QLatin1String("Up")))
-        return; // an arrow on a picture is no board key; only the game must stay the same
     QCOMPARE(f.keyboard()->cursor().cell(), cursor);
     QCOMPARE(f.focusedName(), focus);
 }
