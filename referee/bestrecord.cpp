@@ -117,7 +117,7 @@ void BestRecord::reportFailure(const QString &what, const QString &reason)
 {
     m_dialogs.MsgBox(QStringLiteral("Cannot %1 the best record file \"%2\": %3")
                          .arg(what, QDir::toNativeSeparators(m_file.path()), reason),
-                     StyleStop, QStringLiteral("Best Record"));
+                     StyleStop, QStringLiteral("Best Record file"));
 }
 
 } // namespace zv

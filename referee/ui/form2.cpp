@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -114,6 +115,25 @@ void Form2::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // No minimize, maximize or close: the Ok button is the way out.
     restrictWindowFunctions(this, WindowFunctions::MoveOnly);
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    // Ok is the dialog's only button: Return and Escape press it, as in any one-button dialog.
+    // Space reaches the button itself while it has the focus.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        event->accept();
+        SSCommand1->click();
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form2::SSCommand1_Click()

@@ -395,6 +395,8 @@ void TestBestRecord::diskFailureIsReportedAndLosesNothing()
     QCOMPARE(m_dialogs->boxes.size(), 1);
     const test::ShownBox box = m_dialogs->boxes[0];
     QCOMPARE(box.style, int(StyleStop));
+    // Its own title: "Best Record" is the dialog's, and a box must not pass for it.
+    QCOMPARE(box.title, QStringLiteral("Best Record file"));
     if (reason.isEmpty()) {
         QVERIFY2(box.text.startsWith(failureText(what, QString())), qPrintable(box.text));
         QVERIFY2(box.text.size() > failureText(what, QString()).size(), "the system's reason is missing");

@@ -3,6 +3,7 @@
 #include "referee/ui/bestrecordview.h"
 #include "referee/ui/form2.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -58,6 +59,8 @@ private slots:
     void titleBarHasNoCloseMinimizeOrMaximizeButton();
     void controlsComeInOrderWithTagAndWindowedMark();
     void okUnloadsTheDialog();
+    void keysOfTheOneButtonUnloadTheDialog_data();
+    void keysOfTheOneButtonUnloadTheDialog();
 
     void recordsLoadsOnceAndOnlyRaisesWhileOpen();
     void dialogStaysInFrontOfItsOwner();
@@ -210,6 +213,49 @@ void TestForm2::okUnloadsTheDialog()
     QTest::mouseClick(ok, Qt::LeftButton);
 
     QTRY_VERIFY(form.isNull());
+}
+
+void TestForm2::keysOfTheOneButtonUnloadTheDialog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("unloads");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+}
+
+void TestForm2::keysOfTheOneButtonUnloadTheDialog()
+{
+    QFETCH(int, key);
+    QFETCH(bool, unloads);
+    QPointer<Form2> form = new Form2;
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto *ok = qobject_cast<QPushButton *>(control(form, QStringLiteral("SSCommand1")));
+    QVERIFY(ok);
+    // The key goes where the keyboard is, as the player's would.
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target && target->window() == form);
+    QCOMPARE(target, static_cast<QWidget *>(ok));
+    int clicks = 0;
+    connect(ok, &QPushButton::clicked, form, [&clicks] { ++clicks; });
+
+    QTest::keyClick(target, Qt::Key(key));
+
+    if (unloads) {
+        QTRY_VERIFY(form.isNull());
+        QCOMPARE(clicks, 1);
+    } else {
+        QTest::qWait(50);
+        QVERIFY(!form.isNull());
+        QVERIFY(form->isVisible());
+        QCOMPARE(clicks, 0);
+        delete form;
+    }
 }
 
 void TestForm2::recordsLoadsOnceAndOnlyRaisesWhileOpen()
