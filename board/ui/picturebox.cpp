@@ -13,6 +13,9 @@ constexpr int KeyMarkWidth = 3;
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    // A disabled picture receives no pointer events, and they must not fall through to its
+    // container either: a move over a taken cell would otherwise run the board frame's handler.
+    setAttribute(Qt::WA_NoMousePropagation);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 

@@ -381,6 +381,11 @@ void TestForm1::hoverFramesFollowThePointer_data()
         << QList<Step>{over(3), OverBall, over(9), OverFrame} << QStringList{"c9"};
     QTest::newRow("a disabled cell changes nothing")
         << QList<Step>{ChooseBall, take(5), over(1), over(5)} << QStringList{"c1"};
+    // The move must not fall through to the board frame, whose handler clears the pieces.
+    QTest::newRow("a disabled cell keeps the pieces' frames")
+        << QList<Step>{OverBall, over(1), ChooseBall, take(5), over(5)} << QStringList{"ball", "c1"};
+    QTest::newRow("a disabled cell keeps the frame seen at the next New Game")
+        << QList<Step>{OverTube, ChooseBall, take(5), over(5), NewGameStep} << QStringList{"tube"};
     QTest::newRow("hiding and showing the chooser keeps its frame")
         << QList<Step>{OverBall, ChooseBall, NewGameStep} << QStringList{"ball"};
     QTest::newRow("new game keeps a cell's frame") << QList<Step>{over(7), NewGameStep} << QStringList{"c7"};
