@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -133,6 +134,8 @@ private slots:
     void tagReadFailsWithoutTheProperty();
     void comboBoxEditFieldIsItsFirstChildWindow();
     void activeFormIsTheActiveFormOrTheOwnerOfTheActiveBox();
+    void noTipOverAFormThatAModalBoxBlocks_data();
+    void noTipOverAFormThatAModalBoxBlocks();
     void destroyedWidgetsHandleBelongsToNoThread();
     void mdiFormChildAndActiveChildAreRecognised();
     void pollOverRealWidgetsShowsTipAndKeepsActivation();
@@ -337,6 +340,48 @@ void TstQtWindowSystem::activeFormIsTheActiveFormOrTheOwnerOfTheActiveBox()
     QVERIFY(showAndActivate(box));
     QCOMPARE(windows.GetActiveWindow(), windows.handleOf(&box));
     QVERIFY(!windows.activeForm());
+}
+
+void TstQtWindowSystem::noTipOverAFormThatAModalBoxBlocks_data()
+{
+    QTest::addColumn<int>("modality");
+    QTest::newRow("window modal, as the game's boxes") << int(Qt::WindowModal);
+    QTest::newRow("application modal") << int(Qt::ApplicationModal);
+}
+
+void TstQtWindowSystem::noTipOverAFormThatAModalBoxBlocks()
+{
+    QFETCH(int, modality);
+    SampleForm form;
+    Tips tips(&form);
+    tips.InitTips();
+    tips.StartTips(0, 0);
+    tips.StopTips();
+    QVERIFY(showAndActivate(form));
+    frmTip *tip = tips.tipForm();
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Title"), QStringLiteral("Text"),
+                    QMessageBox::Ok, &form);
+    box.setWindowModality(Qt::WindowModality(modality));
+    box.show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), &box);
+    QtWindowSystem &windows = tips.windowSystem();
+    QVERIFY(!windows.activeForm());
+
+    // The pointer on the form's tagged button, which the box keeps the player from reaching.
+    QCursor::setPos(centreOf(form.button));
+    tips.engine().PollTip();
+    QVERIFY(!tip->isVisible());
+    QCOMPARE(tip->tmrTip->interval(), 1000);
+
+    // Once the box is closed the same form shows its tips again.
+    box.hide();
+    QVERIFY(showAndActivate(form));
+    QCOMPARE(windows.activeForm(), FormRef{windows.handleOf(&form)});
+    QCursor::setPos(centreOf(form.edit));
+    tips.engine().PollTip();
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->lblTip->text(), QStringLiteral("Status Message"));
 }
 
 void TstQtWindowSystem::destroyedWidgetsHandleBelongsToNoThread()

@@ -139,7 +139,11 @@ bool QtWindowSystem::ShowWindow(WindowHandle hWnd, int command)
 
 FormRef QtWindowSystem::activeForm()
 {
-    // A message box is no form: while one is up, the form that opened it stays the active form.
+    // A modal box blocks the forms below it and is no form itself: while it is up the player
+    // can reach no form's control, so there is no active form to search and no tip.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && !asForm(modal))
+        return {};
+    // Any other window of ours that a form owns counts as that form's.
     QWidget *active = QApplication::activeWindow();
     while (active && !asForm(active))
         active = active->parentWidget() ? active->parentWidget()->window() : nullptr;
