@@ -3,18 +3,109 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zv {
+
+namespace {
+
+// The width a window manager's title bar needs to show the whole title: the title drawn bold,
+// as title bars draw it, plus the window icon and the minimize, maximize and close buttons,
+// each about as wide as the bar is high. The bar's height is read off the owner's frame when
+// it is mapped, else guessed from the font. Too wide is harmless; too narrow cuts the title.
+int titleBarWidth(const QWidget *window, const QString &title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    int bar = metrics.height() + 8;
+    if (const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (owner->isVisible())
+            bar = std::max(bar, owner->geometry().top() - owner->frameGeometry().top());
+    }
+    return metrics.horizontalAdvance(title) + 5 * bar + 16;
+}
+
+// Gives a dialog the width its title needs, keeping the height its layout wants at that width.
+void widenForTitle(QWidget *box)
+{
+    const int needed = titleBarWidth(box, box->windowTitle());
+    if (box->width() >= needed || !box->layout())
+        return;
+    QLayout *layout = box->layout();
+    layout->activate();
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(needed)
+                                                   : layout->totalMinimumSize().height();
+    box->setFixedSize(needed, std::max(height, box->height()));
+}
+
+// A message box sizes itself to its text, wrapping a long one, whenever it lays itself out; it
+// allows its title only a small margin. This one then widens itself for the whole title bar.
+class TitledMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        widenForTitle(this);
+    }
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            widenForTitle(this);
+        return handled;
+    }
+};
+
+// The input box keeps its prompt on one line up to a reading width, wraps a longer one, and is
+// wide enough for its title.
+class TitledInputBox : public QInputDialog
+{
+public:
+    TitledInputBox(QWidget *parent, const QString &title, const QString &prompt, const QString &text)
+        : QInputDialog(parent)
+    {
+        setWindowTitle(title);
+        setLabelText(prompt);
+        setInputMode(QInputDialog::TextInput);
+        setTextValue(text);
+        if (auto *label = findChild<QLabel *>()) {
+            constexpr int ReadingWidth = 500;
+            if (label->fontMetrics().horizontalAdvance(prompt) > ReadingWidth) {
+                label->setWordWrap(true);
+                label->setMinimumWidth(ReadingWidth);
+            }
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QInputDialog::showEvent(event);
+        const int needed = titleBarWidth(this, windowTitle());
+        if (width() < needed)
+            resize(needed, height());
+        setMinimumWidth(std::max(minimumWidth(), needed));
+    }
+};
+
+} // namespace
 
 QtDialogs::QtDialogs(std::function<QWidget *()> parent) : m_parent(std::move(parent)) {}
 
 int QtDialogs::MsgBox(const QString &text, int style, const QString &title)
 {
     QWidget *parent = m_parent ? m_parent() : nullptr;
-    QMessageBox box(parent);
+    TitledMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
     switch (style & StyleIconMask) {
@@ -41,10 +132,6 @@ int QtDialogs::MsgBox(const QString &text, int style, const QString &title)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    // A short text makes a narrow box whose title the window manager cuts off; keep the
-    // text at least as wide as the title.
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setMinimumWidth(box.fontMetrics().horizontalAdvance(title) + 60);
     const int result = box.exec();
     switch (result) {
     case QMessageBox::Yes:
@@ -59,10 +146,7 @@ int QtDialogs::MsgBox(const QString &text, int style, const QString &title)
 QString QtDialogs::InputBox(const QString &prompt, const QString &title, const QString &defaultText, int maxLength)
 {
     QWidget *parent = m_parent ? m_parent() : nullptr;
-    QInputDialog box(parent);
-    box.setWindowTitle(title);
-    box.setLabelText(prompt);
-    box.setTextValue(defaultText);
+    TitledInputBox box(parent, title, prompt, defaultText);
     if (auto *entry = box.findChild<QLineEdit *>())
         entry->setMaxLength(maxLength);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
