@@ -122,7 +122,9 @@ Form1::Form1(Game &game, QWidget *parent)
 
 void Form1::Form_Load()
 {
-    centreOnScreen();
+    // The frame is known only once the window exists, so the first showing centres it again
+    // before it is mapped.
+    centreOnScreen(QMargins());
     emit tipsWanted();
     m_game.Load();
     renderAll();
@@ -377,7 +379,7 @@ QList<QWidget *> Form1::Controls() const
     return controls;
 }
 
-void Form1::centreOnScreen()
+void Form1::centreOnScreen(QMargins frame)
 {
     const QScreen *screen = this->screen();
     if (!screen)
@@ -385,21 +387,32 @@ void Form1::centreOnScreen()
     // In twips, by the outer size (border, caption and menu bar), and not clamped: a screen
     // smaller than the window puts its top left corner off the screen.
     const QRect area = screen->geometry();
-    const QRect outer = frameGeometry();
+    const QSize outer = size().grownBy(frame);
     const double tx = m_twips.perPixelX();
     const double ty = m_twips.perPixelY();
     const double left = area.width() * tx / 2.0 - outer.width() * tx / 2.0;
     const double top = area.height() * ty / 2.0 - outer.height() * ty / 2.0;
-    move(area.x() + m_twips.x(left), area.y() + m_twips.y(top));
+    const QPoint outerPlace(area.x() + m_twips.x(left), area.y() + m_twips.y(top));
+    if (testAttribute(Qt::WA_WState_Created))
+        setGeometry(QRect(outerPlace + QPoint(frame.left(), frame.top()), size()));
+    else
+        move(outerPlace);
 }
 
 void Form1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The show event comes before the window is mapped: this is the last moment to place it
+    // where it stays.
     if (QWindow *window = windowHandle(); window && !m_centredWithFrame) {
         restrictWindowFunctions(this, WindowFunctions::MoveMinimizeClose);
-        window->installEventFilter(this);
         refuseMaximize(this);
+        if (const std::optional<QMargins> frame = requestFrameExtents(this)) {
+            m_centredWithFrame = true;
+            centreOnScreen(*frame);
+        } else {
+            window->installEventFilter(this);
+        }
     }
 }
 
@@ -434,10 +447,14 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == windowHandle() && event->type() == QEvent::Expose && !m_centredWithFrame
         && windowHandle()->isExposed()) {
-        // Only a mapped window knows its decorations: centre once more by the true outer size.
+        // A window manager that would not tell the frame beforehand: once mapped the window
+        // knows its decorations, so centre it once more by the true outer size.
         m_centredWithFrame = true;
         windowHandle()->removeEventFilter(this);
-        centreOnScreen();
+        const QRect inner = geometry();
+        const QRect outer = frameGeometry();
+        centreOnScreen(QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                                outer.bottom() - inner.bottom()));
         return false;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include "flow/game.h"
 
 #include <QList>
+#include <QMargins>
 #include <QMainWindow>
 
 #include <array>
@@ -65,7 +66,8 @@ private:
     void connectEvents();
     void renderAll();
     void renderHighlight();
-    void centreOnScreen();
+    // By the outer size: the frame the window manager puts around the client area.
+    void centreOnScreen(QMargins frame);
 
     // Keyboard play and the screen reader's view of the window (form1access.cpp).
     void setUpKeyboardAndReader();

@@ -9,8 +9,15 @@
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace zv {
 
@@ -106,6 +113,114 @@ void restrictWindowFunctions(QWidget *window, WindowFunctions functions)
                         atom->atom, atom->atom, 32, 5, hints);
     xcb_flush(connection);
     std::free(atom);
+}
+
+namespace {
+
+struct FreeReply
+{
+    void operator()(void *reply) const { std::free(reply); }
+};
+template<typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+struct Disconnect
+{
+    void operator()(xcb_connection_t *connection) const { xcb_disconnect(connection); }
+};
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Left, right, top and bottom, as the window manager wrote them on the window.
+std::optional<QMargins> readFrameExtents(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto *value = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return QMargins(static_cast<int>(value[0]), static_cast<int>(value[2]), static_cast<int>(value[1]),
+                    static_cast<int>(value[3]));
+}
+
+bool wmSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feature)
+{
+    const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, feature) != atoms + count;
+}
+
+} // namespace
+
+std::optional<QMargins> requestFrameExtents(QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window || !window->windowHandle())
+        return std::nullopt;
+    // A connection of our own, so that waiting for the answer takes no event from Qt's queue.
+    std::unique_ptr<xcb_connection_t, Disconnect> own(xcb_connect(nullptr, nullptr));
+    xcb_connection_t *connection = own.get();
+    if (xcb_connection_has_error(connection))
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !wmSupports(connection, geometry->root, request))
+        return std::nullopt;
+
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
+    std::optional<QMargins> frame = readFrameExtents(connection, id, extents);
+    if (!frame) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = request;
+        xcb_send_event(connection, 0, geometry->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(connection);
+        // The window manager answers by writing the property; wait for that on our socket, a
+        // bounded time, since one that ignores the request would otherwise hold up the start.
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
+        while (!frame && !xcb_connection_has_error(connection)) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+                const Reply<xcb_generic_event_t> owned(event);
+                if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                    const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+                    if (notify->window == id && notify->atom == extents)
+                        frame = readFrameExtents(connection, id, extents);
+                }
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (frame || left.count() <= 0)
+                break;
+            pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
+            if (poll(&socket, 1, static_cast<int>(left.count())) <= 0)
+                break;
+        }
+    }
+    if (!frame)
+        return std::nullopt;
+    // The window manager counts device pixels; the widget counts its own.
+    const double ratio = window->devicePixelRatioF();
+    auto scaled = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
+    return QMargins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()), scaled(frame->bottom()));
 }
 
 } // namespace zv

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QMargins>
+
+#include <optional>
+
 class QWidget;
 
 namespace zv {
@@ -18,5 +22,11 @@ void restrictWindowFunctions(QWidget *window, WindowFunctions functions);
 // window's size is let go; once maximized it is put back to normal and fixed again.
 // Call once the window is created; a no-op outside Wayland.
 void refuseMaximize(QWidget *window);
+
+// The frame the window manager will put around a window that is created but not yet mapped,
+// in the window's own pixels; asked with _NET_REQUEST_FRAME_EXTENTS, so that the window can be
+// placed by its outer size before it is first seen. Nothing outside X11, or when the window
+// manager does not offer or give the answer within a second.
+std::optional<QMargins> requestFrameExtents(QWidget *window);
 
 } // namespace zv
