@@ -4,6 +4,7 @@
 #include "board/ui/keyboardplay.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picturebox.h"
+#include "board/ui/sessionend.h"
 #include "board/ui/threed.h"
 #include "board/ui/twips.h"
 #include "board/ui/windowhints.h"
@@ -117,6 +118,7 @@ Form1::Form1(Game &game, QWidget *parent)
     m_game.board().setObserver(this);
     connectEvents();
     setUpKeyboardAndReader();
+    askBeforeTheSessionEnds(m_game, this);
     renderAll();
 }
 

@@ -4,6 +4,7 @@
 #include "board/ui/form1.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picturebox.h"
+#include "board/ui/sessionend.h"
 #include "fakes/fakes.h"
 #include "fakes/recordfakes.h"
 
@@ -99,6 +100,8 @@ private slots:
     void ctrlXRunsExitEvenWithTheStatusBoxFocused();
     void everyCloseAsksAndNoKeepsTheGame();
     void yesEndsTheProgramAndStopsTheClock();
+    void sessionEndAsksThroughTheCloseConfirmation_data();
+    void sessionEndAsksThroughTheCloseConfirmation();
     void informationBoxIsStyle64();
     void hoverFramesFollowThePointer_data();
     void hoverFramesFollowThePointer();
@@ -354,6 +357,46 @@ void TestForm1::yesEndsTheProgramAndStopsTheClock()
     QCOMPARE(f.dialogs.endCount, 1);
     QVERIFY(!f.form.isVisible());
     QVERIFY(!f.control<QTimer>("Timer1")->isActive());
+}
+
+void TestForm1::sessionEndAsksThroughTheCloseConfirmation_data()
+{
+    QTest::addColumn<bool>("mayAsk");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("sessionEnds");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("Yes ends the game with the session") << true << AnswerYes << true << 1;
+    QTest::newRow("No keeps the session and the game") << true << AnswerNo << false << 1;
+    QTest::newRow("no one to ask: the session ends") << false << AnswerNo << true << 0;
+}
+
+void TestForm1::sessionEndAsksThroughTheCloseConfirmation()
+{
+    QFETCH(bool, mayAsk);
+    QFETCH(int, answer);
+    QFETCH(bool, sessionEnds);
+    QFETCH(int, asked);
+    Fixture f;
+    f.showActive();
+    f.action("mnuNew")->trigger();
+    f.form.game().state().ClockTicks = 9;
+    f.dialogs.defaultAnswer = answer;
+
+    const SessionEnd reply = answerSessionEnd(f.form.game(), mayAsk);
+
+    QCOMPARE(reply == SessionEnd::Proceed, sessionEnds);
+    QCOMPARE(f.dialogs.boxes.size(), asked);
+    for (const test::ShownBox &box : f.dialogs.boxes) {
+        QCOMPARE(box.text, QStringLiteral("Do you want to quit?"));
+        QCOMPARE(box.title, QStringLiteral("Give up"));
+        QCOMPARE(box.style, 292);
+    }
+    // Only a Yes ends the program; otherwise the game goes on as it was.
+    QCOMPARE(f.dialogs.endCount, answer == AnswerYes && mayAsk ? 1 : 0);
+    if (!sessionEnds || !mayAsk) {
+        QVERIFY(f.form.game().state().GameOn);
+        QCOMPARE(f.form.game().state().ClockTicks, 9);
+    }
 }
 
 void TestForm1::informationBoxIsStyle64()
