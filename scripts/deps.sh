@@ -6,7 +6,7 @@ set -euo pipefail
 build_packages=(
     make cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libxkbcommon-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation
 )
 test_packages=(
     xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3 dbus-daemon dbus-bin

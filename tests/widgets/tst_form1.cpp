@@ -94,6 +94,8 @@ private slots:
     void linesRunBetweenTheirEndPoints_data();
     void linesRunBetweenTheirEndPoints();
     void windowIsFixedWithCaptionMenuAndStartUpState();
+    void fontsResolveToOneMetricCompatibleFace_data();
+    void fontsResolveToOneMetricCompatibleFace();
     void tagsSitOnTheSixControls();
     void menuEntriesHaveTheirCaptionsAndShortcuts();
     void newGameRunsFromMenuButtonAndCtrlN();
@@ -244,6 +246,28 @@ void TestForm1::windowIsFixedWithCaptionMenuAndStartUpState()
         QVERIFY(f.cell(n)->isVisible());
         QVERIFY(f.cell(n)->isEnabled());
     }
+}
+
+void TestForm1::fontsResolveToOneMetricCompatibleFace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("frame") << "SSFrame1" << "MS Sans Serif";
+    QTest::newRow("panel") << "SSPanel5" << "MS Sans Serif";
+    QTest::newRow("button") << "SSCommand1" << "MS Sans Serif";
+    QTest::newRow("score") << "lblUser" << "Arial";
+}
+
+void TestForm1::fontsResolveToOneMetricCompatibleFace()
+{
+    // Whatever else a machine has installed, both names land on the face the dependency script
+    // installs, which keeps Arial's widths, so the window looks the same everywhere.
+    QFETCH(QString, name);
+    QFETCH(QString, asked);
+    Fixture f;
+    const QWidget *widget = f.control(name.toLatin1().constData());
+    QCOMPARE(widget->font().family(), asked);
+    QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 void TestForm1::tagsSitOnTheSixControls()
