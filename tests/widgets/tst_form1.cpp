@@ -403,10 +403,10 @@ void TestForm1::sessionEndAsksThroughTheCloseConfirmation()
     Fixture f;
     f.showActive();
     f.action("mnuNew")->trigger();
-    f.form.game().state().ClockTicks = 9;
+    f.game.state().ClockTicks = 9;
     f.dialogs.defaultAnswer = answer;
 
-    const SessionEnd reply = answerSessionEnd(f.form.game(), mayAsk);
+    const SessionEnd reply = answerSessionEnd(f.game, mayAsk);
 
     QCOMPARE(reply == SessionEnd::Proceed, sessionEnds);
     QCOMPARE(f.dialogs.boxes.size(), asked);
@@ -418,8 +418,8 @@ void TestForm1::sessionEndAsksThroughTheCloseConfirmation()
     // Only a Yes ends the program; otherwise the game goes on as it was.
     QCOMPARE(f.dialogs.endCount, answer == AnswerYes && mayAsk ? 1 : 0);
     if (!sessionEnds || !mayAsk) {
-        QVERIFY(f.form.game().state().GameOn);
-        QCOMPARE(f.form.game().state().ClockTicks, 9);
+        QVERIFY(f.game.state().GameOn);
+        QCOMPARE(f.game.state().ClockTicks, 9);
     }
 }
 

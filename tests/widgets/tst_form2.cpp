@@ -231,7 +231,7 @@ void TestForm2::keysOfTheOneButtonUnloadTheDialog()
 {
     QFETCH(int, key);
     QFETCH(bool, unloads);
-    QPointer<Form2> form = new Form2;
+    QPointer<Form2> form = new Form2(Champion);
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
