@@ -1,0 +1,128 @@
+// The Qt message box and input box as the player meets them: wide enough for the whole text
+// (wrapped when long) and for the whole title with the title bar's buttons.
+
+#include "board/ui/qtdialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace zv;
+
+namespace {
+
+// What a title bar needs at the least: the title in bold and three buttons about as wide as a
+// line of text is high.
+int leastTitleBarWidth(const QString &title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 3 * metrics.height();
+}
+
+// Runs `look` on the modal box once it is shown, then closes it.
+void whileShown(const std::function<void(QDialog *)> &look)
+{
+    QTimer::singleShot(0, [look] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY2(box, "no modal box is shown");
+        QCoreApplication::processEvents();
+        look(box);
+        box->reject();
+    });
+}
+
+} // namespace
+
+class TestQtDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void messageBoxShowsItsWholeTextAndTitle_data();
+    void messageBoxShowsItsWholeTextAndTitle();
+    void inputBoxShowsItsWholePromptAndTitle_data();
+    void inputBoxShowsItsWholePromptAndTitle();
+};
+
+void TestQtDialogs::messageBoxShowsItsWholeTextAndTitle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("style");
+    QTest::newRow("short text, short title") << "Do you want to quit?" << "Give up" << int(StyleQuitQuestion);
+    QTest::newRow("text wider than its title")
+        << "Designed and written by the Zorvane team." << "\u00a9 1997 Velmora Games" << int(StyleInformation);
+    QTest::newRow("title wider than its text") << "You lost" << "We have a winner" << int(StyleStop);
+    QTest::newRow("a long text wraps")
+        << "Cannot read the best record file \"/home/somebody/games/zorvane/record.dat\": Input/output error"
+        << "Best Record file" << int(StyleStop);
+}
+
+void TestQtDialogs::messageBoxShowsItsWholeTextAndTitle()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(int, style);
+    QtDialogs dialogs;
+    bool looked = false;
+    whileShown([&](QDialog *box) {
+        looked = true;
+        QCOMPARE(box->windowTitle(), title);
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        const int oneLine = label->fontMetrics().horizontalAdvance(text);
+        if (label->wordWrap() && oneLine > label->width()) {
+            // Wrapped: every line fits the label's width and every line is shown.
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), "the wrapped text is cut below");
+            QVERIFY2(box->width() <= box->screen()->availableGeometry().width(), "the box is wider than the screen");
+        } else {
+            QVERIFY2(label->width() >= oneLine, qPrintable(QStringLiteral("label %1 px for a text of %2 px")
+                                                               .arg(label->width()).arg(oneLine)));
+        }
+        QVERIFY2(box->width() >= leastTitleBarWidth(title),
+                 qPrintable(QStringLiteral("box %1 px for a title bar of %2 px").arg(box->width()).arg(leastTitleBarWidth(title))));
+    });
+    dialogs.MsgBox(text, style, title);
+    QVERIFY(looked);
+}
+
+void TestQtDialogs::inputBoxShowsItsWholePromptAndTitle_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the name prompt") << "May I have your autograph?" << "World Record Holder";
+    QTest::newRow("a title wider than its prompt") << "Name?" << "World Record Holder of all times";
+}
+
+void TestQtDialogs::inputBoxShowsItsWholePromptAndTitle()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    QtDialogs dialogs;
+    bool looked = false;
+    whileShown([&](QDialog *box) {
+        looked = true;
+        QCOMPARE(box->windowTitle(), title);
+        const auto *label = box->findChild<QLabel *>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), prompt);
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(prompt));
+        QVERIFY2(box->width() >= leastTitleBarWidth(title),
+                 qPrintable(QStringLiteral("box %1 px for a title bar of %2 px").arg(box->width()).arg(leastTitleBarWidth(title))));
+    });
+    // Cancelled, the box gives the empty text.
+    QCOMPARE(dialogs.InputBox(prompt, title, QString()), QString());
+    QVERIFY(looked);
+}
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"
