@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,7 +29,10 @@ int titleBarWidth(const QWidget *window, const QString &title)
         if (owner->isVisible())
             bar = std::max(bar, owner->geometry().top() - owner->frameGeometry().top());
     }
-    return metrics.horizontalAdvance(title) + 5 * bar + 16;
+    const int width = metrics.horizontalAdvance(title) + 5 * bar + 16;
+    // A title longer than the screen is wide is cut whatever we do; the box still fits.
+    const QScreen *screen = window->screen();
+    return screen ? std::min(width, screen->availableGeometry().width()) : width;
 }
 
 // Gives a dialog the width its title needs, keeping the height its layout wants at that width.
