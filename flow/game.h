@@ -38,6 +38,8 @@ public:
     void Load();
     // Every request to close the main window comes here; true when the program ends.
     bool QueryUnload();
+    // The end of a session that lets nobody be asked: the program ends without the question.
+    void EndUnasked() { m_dialogs.EndProgram(); }
     void Information();
     void Records();
 

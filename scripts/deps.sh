@@ -15,6 +15,7 @@ test_packages=(
     weston xwayland qt6-wayland tesseract-ocr
     clang libclang-rt-14-dev
     at-spi2-core gir1.2-atspi-2.0 python3-gi
+    libsm-dev libice-dev
 )
 
 wanted=("${build_packages[@]}")

@@ -14,7 +14,9 @@ enum class SessionEnd { Proceed, Cancel };
 // and the game going. When it does not, nothing can be asked and the session ends.
 SessionEnd answerSessionEnd(Game &game, bool interactionAllowed);
 
-// Answers the session manager's commit-data request for as long as `context` lives.
+// Answers the session manager's commit-data request for as long as `context` lives. When the
+// session then ends without having let us ask, the program ends when the session manager says
+// so, without a question nobody may answer.
 void askBeforeTheSessionEnds(Game &game, QObject *context);
 
 } // namespace zv
