@@ -38,11 +38,14 @@ int titleBarWidth(const QWidget *window, const QString &title)
 // Gives a dialog the width its title needs, keeping the height its layout wants at that width.
 void widenForTitle(QWidget *box)
 {
-    const int needed = titleBarWidth(box, box->windowTitle());
-    if (box->width() >= needed || !box->layout())
-        return;
     QLayout *layout = box->layout();
+    if (!layout)
+        return;
     layout->activate();
+    // Never narrower than the text and the buttons need, whatever the box has done so far.
+    const int needed = std::max(titleBarWidth(box, box->windowTitle()), layout->totalMinimumSize().width());
+    if (box->width() >= needed && box->minimumWidth() >= needed)
+        return;
     const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(needed)
                                                    : layout->totalMinimumSize().height();
     box->setFixedSize(needed, std::max(height, box->height()));
@@ -59,15 +62,20 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
+        m_sized = true;
         widenForTitle(this);
     }
     bool event(QEvent *event) override
     {
         const bool handled = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest && isVisible())
+        // Only once the box has sized itself for being shown: before, its size means nothing.
+        if (event->type() == QEvent::LayoutRequest && m_sized && isVisible())
             widenForTitle(this);
         return handled;
     }
+
+private:
+    bool m_sized = false;
 };
 
 // The input box keeps its prompt on one line up to a reading width, wraps a longer one, and is

@@ -93,9 +93,16 @@ class Reader:
         self.seen = []
 
     def outer(self, wid):
-        """The box with its frame, once the window manager has framed it."""
-        return self.x.wait(lambda: self.x.outer_geometry(wid), 10,
-                           f"the window manager gives box {wid} no frame")
+        """The box with its frame, once the window manager has framed and placed it: the same
+        place on two looks in a row."""
+        last = {"seen": None}
+
+        def placed():
+            now = self.x.outer_geometry(wid) if self.x.is_mapped(wid) else None
+            steady = now is not None and now == last["seen"]
+            last["seen"] = now
+            return now if steady else None
+        return self.x.wait(placed, 10, lambda: f"the window manager gives box {wid} no steady frame: {last['seen']}")
 
     def read_box(self, wid, title, texts, name):
         """Screenshots the box with its title bar as OUTDIR/NAME.png and checks that the OCR
