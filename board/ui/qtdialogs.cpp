@@ -79,7 +79,8 @@ private:
 };
 
 // The input box keeps its prompt on one line up to a reading width, wraps a longer one, and is
-// wide enough for its title.
+// wide enough for its title. It takes its size before it is first shown, so that the window
+// manager maps it at that size.
 class TitledInputBox : public QInputDialog
 {
 public:
@@ -97,16 +98,11 @@ public:
                 label->setMinimumWidth(ReadingWidth);
             }
         }
-    }
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QInputDialog::showEvent(event);
-        const int needed = titleBarWidth(this, windowTitle());
-        if (width() < needed)
-            resize(needed, height());
-        setMinimumWidth(std::max(minimumWidth(), needed));
+        // The size hint lays the box out; an explicit minimum outlasts its layout's.
+        const QSize natural = sizeHint();
+        const int width = std::max(natural.width(), titleBarWidth(this, title));
+        setMinimumWidth(width);
+        resize(width, natural.height());
     }
 };
 
