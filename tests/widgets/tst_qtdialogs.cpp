@@ -120,7 +120,7 @@ void TestQtDialogs::inputBoxShowsItsWholePromptAndTitle()
                  qPrintable(QStringLiteral("box %1 px for a title bar of %2 px").arg(box->width()).arg(leastTitleBarWidth(title))));
     });
     // Cancelled, the box gives the empty text.
-    QCOMPARE(dialogs.InputBox(prompt, title, QString()), QString());
+    QCOMPARE(dialogs.InputBox(prompt, title, QString(), 40), QString());
     QVERIFY(looked);
 }
 
