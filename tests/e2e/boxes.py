@@ -104,9 +104,10 @@ class Reader:
             return now if steady else None
         return self.x.wait(placed, 10, lambda: f"the window manager gives box {wid} no steady frame: {last['seen']}")
 
-    def read_box(self, wid, title, texts, name):
+    def read_box(self, wid, title, texts, name, exact=()):
         """Screenshots the box with its title bar as OUTDIR/NAME.png and checks that the OCR
-        reads the whole title and every whole text in it."""
+        reads the whole title and every whole text in it, and each of `exact` letter for
+        letter (a reason the system gives, which a near miss must not pass for)."""
         left, top, width, height = self.outer(wid)
         screen_w, screen_h = self.x.screen_size()
         if left < 0 or top < 0 or left + width > screen_w or top + height > screen_h:
@@ -135,6 +136,9 @@ class Reader:
                 raise Failure(f"box '{title}' ({width}x{height}, {path}) does not show the whole of "
                               f"{wanted!r}: the OCR reads {read.strip()!r} (best match {score:.2f}, "
                               f"last word {last!r} {'found' if last in normalise(read).split() else 'missing'})")
+        for wanted in exact:
+            if normalise(wanted) not in normalise(text_read):
+                raise Failure(f"box '{title}' ({path}) does not read {wanted!r}: the OCR reads {text_read.strip()!r}")
         log(f"read the whole box '{title}' ({width}x{height} with its frame): title "
             f"{' '.join(title_read.split())!r}, text {' '.join(text_read.split())!r}")
         self.seen.append(title)
@@ -431,7 +435,7 @@ def run(session, binary, scale):
     x.key(main, "ctrl+r")
     box = x.wait_window(RECORD_FILE, 10)
     reader.read_box(box, RECORD_FILE, [f'Cannot read the best record file "{record}": Input/output error'],
-                    f"{tag}-record-read-error")
+                    f"{tag}-record-read-error", exact=["Input/output error"])
     answer(session, box)
     os.remove(record)
 
@@ -458,7 +462,8 @@ def run(session, binary, scale):
         if os.path.isdir(record):
             box = x.wait_window(RECORD_FILE, 10)
             reader.read_box(box, RECORD_FILE, [f'Cannot create the best record file "{record}": '
-                                               f'Filename refers to a directory'], f"{tag}-record-create-error")
+                                               'Is a directory'], f"{tag}-record-create-error",
+                            exact=["Is a directory"])
             answer(session, box)
             state["create error"] = True
             return
@@ -475,7 +480,8 @@ def run(session, binary, scale):
             answer(session, prompt)
             box = x.wait_window(RECORD_FILE, 10)
             reader.read_box(box, RECORD_FILE, [f'Cannot write the best record file "{record}": '
-                                               f'Filename refers to a directory'], f"{tag}-record-write-error")
+                                               'Is a directory'], f"{tag}-record-write-error",
+                            exact=["Is a directory"])
             answer(session, box)
             state["write error"] = True
             return

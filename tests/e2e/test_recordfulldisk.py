@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A new record on a full disk, through the real window (needs root for the small tmpfs the
 test mounts and unmounts): the game is played until it is won, the name is given, and then the
-stop box titled "Best Record" shows instead of "Congratulations"; the win is still counted,
+stop box titled "Best Record file" shows instead of "Congratulations"; the win is still counted,
 record.dat keeps its old record byte for byte and no temporary file is left.
 Usage: test_recordfulldisk.py BINARY OUTDIR
 """
@@ -12,12 +12,12 @@ import sys
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, layout, log, run_test  # noqa: E402
+from desktop import Failure, log, run_test  # noqa: E402
 from desktop.player import BEST_RECORD, CONGRATULATIONS, MAIN_TITLE, NAME_PROMPT, Player  # noqa: E402
 
 OLD = b'9999,"01-01-2000","Old"\r\n'
-# The Best Record dialog's client size, which the stop box of the same title must not have.
-FORM2_CLIENT = tuple(layout.px(v) for v in layout.FORM2_CLIENT)
+# The record's error boxes have a title of their own, apart from the dialog's.
+STOP_BOX = "Best Record file"
 
 
 class FullDiskPlayer(Player):
@@ -29,8 +29,8 @@ class FullDiskPlayer(Player):
         x.type_text(prompt, name)
         x.answer(prompt, "Return")
         log(f"gave the name {name!r}")
-        box = x.wait_window(BEST_RECORD, 10)
-        if tuple(x.geometry(box)[2:]) == FORM2_CLIENT:
+        box = x.wait_window(STOP_BOX, 10)
+        if x.find_windows(BEST_RECORD):
             self.fail("the Best Record dialog opened: the record was taken as written")
         if x.find_windows(CONGRATULATIONS):
             self.fail("'Congratulations' shows although the record could not be written")
@@ -76,7 +76,7 @@ def test(session, binary):
         give_up = x.wait_window("Give up", 10)
         if x.find_windows(CONGRATULATIONS):
             raise Failure(f"'{CONGRATULATIONS}' showed after the stop box")
-        if any(tuple(x.geometry(w)[2:]) == FORM2_CLIENT for w in x.find_windows(BEST_RECORD)):
+        if x.find_windows(BEST_RECORD):
             raise Failure("the Best Record dialog opened after the stop box")
         x.answer(give_up, "y")
         status = game.wait_exit(10)
