@@ -104,7 +104,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
     if (stored.status == ReadStatus::Found && !(gameTime < stored.record.time)) {
         m_dialogs.MsgBox(QStringLiteral("Another game has just set a record of %1 seconds, which this win does not beat.")
                              .arg(stored.record.time.toString()),
-                         StyleInformation, QStringLiteral("Best Record"));
+                         StyleInformation, QStringLiteral("Best Record file"));
         return std::nullopt;
     }
     if (written.status == WriteStatus::Written)

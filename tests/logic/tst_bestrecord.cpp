@@ -590,7 +590,8 @@ void TestBestRecord::recordStoredMeanwhileByAnotherCopyIsRespected()
                  QStringLiteral("Another game has just set a record of %1 seconds, which this win does not beat.")
                      .arg(other.time.toString()));
         QCOMPARE(m_dialogs->boxes[0].style, int(StyleInformation));
-        QCOMPARE(m_dialogs->boxes[0].title, QStringLiteral("Best Record"));
+        // The record file's own title, as its error boxes: "Best Record" is the dialog's.
+        QCOMPARE(m_dialogs->boxes[0].title, QStringLiteral("Best Record file"));
         QCOMPARE(m_board->statusText(), StatusBefore);
         QCOMPARE(m_view->shown.size(), 0);
     } else {
