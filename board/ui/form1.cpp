@@ -3,6 +3,7 @@
 #include "board/ui/boardcell.h"
 #include "board/ui/keyboardplay.h"
 #include "board/ui/linelayer.h"
+#include "board/ui/picture.h"
 #include "board/ui/picturebox.h"
 #include "board/ui/sessionend.h"
 #include "board/ui/threed.h"
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
 
@@ -28,9 +28,9 @@ namespace zv {
 
 namespace {
 
-std::unique_ptr<QSvgRenderer> loadPicture(const char *name)
+std::unique_ptr<Picture> loadPicture(const char *name)
 {
-    return std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/") + QLatin1String(name));
+    return std::make_unique<Picture>(QLatin1String(name));
 }
 
 // A grid line or a red marker: end points in twips on the board frame, width in pixels.
@@ -79,7 +79,7 @@ constexpr std::array<TwipsPlace, CellCount> Cells{Image3, Image4, Image5, Image6
 static_assert(std::size(Markers) == LineCount, "one red marker per line");
 } // namespace layout
 
-PictureBox *picture(const char *name, QWidget *parent, QRect place, QSvgRenderer *content)
+PictureBox *picture(const char *name, QWidget *parent, QRect place, const Picture *content)
 {
     auto *box = new PictureBox(parent);
     box->setObjectName(QLatin1String(name));
@@ -96,14 +96,14 @@ Form1::Form1(Game &game, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     installFontSubstitutes();
 
-    m_ballPicture = loadPicture("ball.svg");
-    m_tubePicture = loadPicture("tube.svg");
-    m_logoPicture = loadPicture("logo.svg");
-    m_usersPicture = loadPicture("users.svg");
-    m_computerPicture = loadPicture("computer.svg");
+    m_ballPicture = loadPicture("ball");
+    m_tubePicture = loadPicture("tube");
+    m_logoPicture = loadPicture("logo");
+    m_usersPicture = loadPicture("users");
+    m_computerPicture = loadPicture("computer");
 
     setWindowTitle(QStringLiteral(" Velmora Zorvane '97"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/torch.svg")));
+    setWindowIcon(iconOf(Picture(QStringLiteral("torch"))));
     // Fixed single border: a minimize button and the system menu, no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -301,7 +301,7 @@ void Form1::connectEvents()
     SSFrame1->installEventFilter(this);
 }
 
-QSvgRenderer *Form1::pictureOf(CellContent content) const
+const Picture *Form1::pictureOf(CellContent content) const
 {
     switch (content) {
     case CellContent::Ball:

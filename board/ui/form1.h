@@ -17,7 +17,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QSvgRenderer;
 class QTimer;
 
 namespace zv {
@@ -26,6 +25,7 @@ class Announcer;
 class BoardCell;
 class KeyboardPlay;
 class LineLayer;
+class Picture;
 class PictureBox;
 class SSCommand;
 class SSFrame;
@@ -48,7 +48,7 @@ public:
     QList<QWidget *> Controls() const override;
 
     // The picture each content shows: the Ball's, the Tube's, or Blank's empty one.
-    QSvgRenderer *pictureOf(CellContent content) const;
+    const Picture *pictureOf(CellContent content) const;
 
 signals:
     void tipsWanted();
@@ -79,11 +79,11 @@ private:
     HoverHighlight m_highlight;
     bool m_centredWithFrame = false;
 
-    std::unique_ptr<QSvgRenderer> m_ballPicture;
-    std::unique_ptr<QSvgRenderer> m_tubePicture;
-    std::unique_ptr<QSvgRenderer> m_logoPicture;
-    std::unique_ptr<QSvgRenderer> m_usersPicture;
-    std::unique_ptr<QSvgRenderer> m_computerPicture;
+    std::unique_ptr<Picture> m_ballPicture;
+    std::unique_ptr<Picture> m_tubePicture;
+    std::unique_ptr<Picture> m_logoPicture;
+    std::unique_ptr<Picture> m_usersPicture;
+    std::unique_ptr<Picture> m_computerPicture;
 
     QMenu *mnuOptions = nullptr;
     QAction *mnuNew = nullptr;

@@ -1,8 +1,9 @@
 #include "picturebox.h"
 
+#include "board/ui/picture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace zv {
 
@@ -19,7 +20,7 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void PictureBox::setPicture(QSvgRenderer *picture)
+void PictureBox::setPicture(const Picture *picture)
 {
     if (m_picture == picture)
         return;
@@ -57,12 +58,9 @@ void PictureBox::press()
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_picture && m_picture->isValid()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_picture->render(&painter, QRectF(rect()));
-    }
+    if (m_picture)
+        painter.drawPixmap(0, 0, m_picture->pixmap(size(), devicePixelRatioF()));
     if (m_bordered) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

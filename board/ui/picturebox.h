@@ -3,9 +3,10 @@
 #include <QColor>
 #include <QWidget>
 
-class QSvgRenderer;
 
 namespace zv {
+
+class Picture;
 
 // A picture control: shows its picture stretched to its size, with an optional thin frame.
 // Like any widget it gets clicks and pointer movement only while visible and enabled.
@@ -15,9 +16,9 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
-    // The picture is shared, not copied: two boxes showing one renderer show the same picture.
-    void setPicture(QSvgRenderer *picture);
-    QSvgRenderer *picture() const { return m_picture; }
+    // The picture is shared, not copied: two boxes showing one picture show the same bitmap.
+    void setPicture(const Picture *picture);
+    const Picture *picture() const { return m_picture; }
 
     void setBordered(bool bordered);
     bool bordered() const { return m_bordered; }
@@ -47,7 +48,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    QSvgRenderer *m_picture = nullptr;
+    const Picture *m_picture = nullptr;
     bool m_bordered = false;
     bool m_pressed = false;
     bool m_keyMarked = false;

@@ -3,6 +3,7 @@
 
 #include "board/ui/form1.h"
 #include "board/ui/linelayer.h"
+#include "board/ui/picture.h"
 #include "board/ui/picturebox.h"
 #include "board/ui/sessionend.h"
 #include "fakes/fakes.h"
@@ -109,6 +110,7 @@ private slots:
     void hoverFramesFollowThePointer();
     void timerTickWhileABoxIsOpenStartsNoSecondPass();
     void cellsShowTheirContentsPicture();
+    void everyPictureComesDrawnFromTheBuildAtScalesOneAndTwo();
 
 private:
     QTemporaryDir m_scratch;
@@ -586,6 +588,34 @@ void TestForm1::cellsShowTheirContentsPicture()
     QVERIFY(!f.cell(1)->isEnabled());
     board.setMarkerVisible(Line::G, true);
     QVERIFY(f.control<LineLayer>("lines")->line(QStringLiteral("G"))->visible);
+}
+
+// A box moved or resized away from the sizes the build draws would draw its SVG at start-up.
+void TestForm1::everyPictureComesDrawnFromTheBuildAtScalesOneAndTwo()
+{
+    Fixture f;
+    const QList<PictureBox *> boxes = f.form.findChildren<PictureBox *>();
+    QCOMPARE(boxes.size(), 15);
+    int checked = 0;
+    for (const PictureBox *box : boxes) {
+        if (box == f.control<PictureBox>("Blank"))
+            continue;
+        QList<const Picture *> shown{box->picture()};
+        if (box->objectName() != QLatin1String("Image12") && box->objectName() != QLatin1String("Image13")
+            && box->objectName() != QLatin1String("Image14"))
+            shown = {f.form.pictureOf(CellContent::Ball), f.form.pictureOf(CellContent::Tube)};
+        for (const Picture *picture : shown) {
+            QVERIFY2(picture, qPrintable(box->objectName()));
+            for (const qreal ratio : {1.0, 2.0}) {
+                QVERIFY2(picture->prerendered(box->size(), ratio),
+                         qPrintable(QStringLiteral("%1 showing %2 at scale %3")
+                                        .arg(box->objectName(), picture->name())
+                                        .arg(ratio)));
+                ++checked;
+            }
+        }
+    }
+    QCOMPARE(checked, 2 * (3 + 11 * 2));
 }
 
 QTEST_MAIN(TestForm1)

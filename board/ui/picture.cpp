@@ -1,0 +1,97 @@
+#include "picture.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QResource>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <cstring>
+
+namespace zv {
+
+namespace {
+
+QString prerenderedPath(const QString &name, QSize pixels)
+{
+    return QStringLiteral(":/prerendered/%1-%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+}
+
+// A bitmap of the build, or a null image when the build drew none at this size.
+QImage loadPrerendered(const QString &name, QSize pixels)
+{
+    const QResource resource(prerenderedPath(name, pixels));
+    if (!resource.isValid())
+        return {};
+    const QByteArray data = resource.uncompressedData();
+    const qsizetype lineBytes = qsizetype(pixels.width()) * 4;
+    if (data.size() != lineBytes * pixels.height())
+        return {};
+    // Copied into an image of its own: resource data need not be aligned for 32-bit pixels.
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(image.scanLine(y), data.constData() + y * lineBytes, size_t(lineBytes));
+    return image;
+}
+
+} // namespace
+
+Picture::Picture(QString name) : m_name(std::move(name)) {}
+
+Picture::~Picture() = default;
+
+QSize Picture::devicePixels(QSize size, qreal devicePixelRatio)
+{
+    return QSize(int(std::ceil(size.width() * devicePixelRatio - 0.01)),
+                 int(std::ceil(size.height() * devicePixelRatio - 0.01)));
+}
+
+bool Picture::prerendered(QSize size, qreal devicePixelRatio) const
+{
+    return QResource(prerenderedPath(m_name, devicePixels(size, devicePixelRatio))).isValid();
+}
+
+QPixmap Picture::pixmap(QSize size, qreal devicePixelRatio) const
+{
+    const QSize pixels = devicePixels(size, devicePixelRatio);
+    if (pixels.isEmpty())
+        return {};
+    QPixmap &found = m_drawn[{size.width(), size.height(), int(std::lround(devicePixelRatio * 100))}];
+    if (found.isNull()) {
+        QImage image = loadPrerendered(m_name, pixels);
+        if (image.isNull())
+            image = drawFromSource(QSizeF(size) * devicePixelRatio);
+        found = QPixmap::fromImage(std::move(image));
+        found.setDevicePixelRatio(devicePixelRatio);
+    }
+    return found;
+}
+
+QImage Picture::drawFromSource(QSizeF bounds) const
+{
+    const QSize pixels(int(std::ceil(bounds.width())), int(std::ceil(bounds.height())));
+    if (!m_source)
+        m_source = std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/%1.svg").arg(m_name));
+    ++m_drawnFromSource;
+    // As the build draws them: stretched over the whole box, smoothed, on a transparent ground.
+    // At a fractional ratio the box ends inside the last pixel, which is then drawn in part.
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (m_source->isValid()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_source->render(&painter, QRectF(QPointF(0, 0), bounds));
+    }
+    return image;
+}
+
+QIcon iconOf(const Picture &picture)
+{
+    QIcon icon;
+    for (const int side : {16, 32, 64, 128})
+        icon.addPixmap(picture.pixmap(QSize(side, side), 1.0));
+    return icon;
+}
+
+} // namespace zv
