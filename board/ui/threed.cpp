@@ -1,6 +1,7 @@
 #include "threed.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVariant>
@@ -19,20 +20,59 @@ void setTag(QWidget *control, const QString &tag)
     control->setProperty(TagProperty, tag);
 }
 
-QFont sansSerif(qreal points, bool bold)
+namespace {
+
+// Faces of the same widths as the ones the windows name, best first.
+QStringList similarFaces()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+            QStringLiteral("Helvetica")};
+}
+
+// The face itself when the machine has it, else the first similar face it has, else the face
+// after all (fontconfig then finds its nearest). Asking for an installed face by its own name
+// resolves on the first match; a missing name costs a fallback search on the first use of
+// every size and weight.
+QString installedFace(const QString &face)
+{
+    const QStringList installed = QFontDatabase::families();
+    const auto has = [&installed](const QString &name) {
+        // A family that several foundries make is listed once per foundry, as "Name [Foundry]".
+        const QString withFoundry = name + QStringLiteral(" [");
+        return std::any_of(installed.cbegin(), installed.cend(), [&](const QString &family) {
+            return family == name || family.startsWith(withFoundry);
+        });
+    };
+    if (has(face))
+        return face;
+    for (const QString &similar : similarFaces()) {
+        if (has(similar))
+            return similar;
+    }
+    return face;
+}
+
+QFont namedFont(const QString &face, qreal points, bool bold)
+{
+    QFont font(face);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
 
-void installFontSubstitutes()
+} // namespace
+
+QFont sansSerif(qreal points, bool bold)
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    static const QString face = installedFace(QStringLiteral("MS Sans Serif"));
+    return namedFont(face, points, bold);
+}
+
+QFont arial(qreal points, bool bold)
+{
+    static const QString face = installedFace(QStringLiteral("Arial"));
+    return namedFont(face, points, bold);
 }
 
 SSFrame::SSFrame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
