@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/platform.h"
 #include "board/randomgenerator.h"
+#include "board/ui/caretrest.h"
 #include "board/ui/form1.h"
 #include "board/ui/qtdialogs.h"
 #include "board/ui/systemclock.h"
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QString());
     // Lets taskbars match the window with its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvane.Zorvane"));
+    // The status box's caret rests while the player leaves keyboard and mouse alone.
+    const zv::CaretRest caretRest;
 
     zv::Form1 *mainWindow = nullptr;
     zv::QtDialogs dialogs([&mainWindow]() -> QWidget * { return mainWindow; });
