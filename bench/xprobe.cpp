@@ -2,11 +2,16 @@
 // with no hook for measuring. It watches the server's Damage reports, so a figure ends when
 // pixels actually reached the window, not when a poll happened to look.
 //
-//   xprobe launch [--log FILE] [--timeout MS] -- PROGRAM [ARGS...]
-//       Starts PROGRAM and prints "pid=N" at once, then "first_frame_ms=T window=ID area=..
-//       mapped_ms=M" when the first top-level window of that process has been drawn into, T
-//       and M (its map) counted from just before the exec. Then it waits for the program and
-//       prints "exit=CODE" or "signal=N".
+//   xprobe launch [--log FILE] [--timeout MS] [--settle MS] -- PROGRAM [ARGS...]
+//       Starts PROGRAM and prints "pid=N" at once, then "first_content_ms=T window=ID
+//       size=WxH content=drawn|settled first_damage_ms=D mapped_ms=M moved_after_map=N" once
+//       the first top-level window of that process shows its first content, all times counted
+//       from just before the exec; N counts the moves of the window until then. First content
+//       is the first moment every pixel of the window has been drawn and they are not all one
+//       colour ("drawn"); a window that never gets there counts from the first moment it looked
+//       as it does once it has not changed for the settle time ("settled", default 1000 ms).
+//       The first damage alone says little: it may be the server copying a window not painted
+//       yet. Then it waits for the program and prints "exit=CODE" or "signal=N".
 //   xprobe click WINDOW X Y [--reply X,Y,W,H]... [--timeout MS]
 //       Moves the pointer to X, Y of WINDOW, waits until the window has stopped repainting
 //       (its hover look), clicks, and prints "reply_ms=T first_damage_ms=T0", T counted from
@@ -203,6 +208,30 @@ public:
         return fnv1a(xcb_get_image_data(reply.get()), static_cast<std::size_t>(xcb_get_image_data_length(reply.get())));
     }
 
+    struct Pixels
+    {
+        std::uint64_t hash = 0;
+        bool flat = true;
+    };
+
+    // The whole window's colours: their hash, and whether all are one.
+    std::optional<Pixels> windowPixels(xcb_window_t window, int width, int height)
+    {
+        if (width <= 0 || height <= 0)
+            return std::nullopt;
+        auto reply = owned(xcb_get_image_reply(m_connection, requestPixels(window, {0, 0, width, height}), nullptr));
+        if (!reply)
+            return std::nullopt;
+        const std::uint8_t *data = xcb_get_image_data(reply.get());
+        const auto size = static_cast<std::size_t>(xcb_get_image_data_length(reply.get()));
+        Pixels pixels;
+        pixels.hash = fnv1a(data, size);
+        // 32 bits a pixel at depth 24 and 32; the padding byte comes back as 0.
+        for (std::size_t i = 4; i + 4 <= size && pixels.flat; i += 4)
+            pixels.flat = std::memcmp(data, data + i, 4) == 0;
+        return pixels;
+    }
+
     bool isViewable(xcb_window_t window)
     {
         auto reply = owned(xcb_get_window_attributes_reply(
@@ -260,10 +289,63 @@ std::uint8_t eventType(const xcb_generic_event_t *event)
     return event->response_type & 0x7f;
 }
 
+// A look at a window once every pixel of it had been drawn.
+struct Look
+{
+    double ms = 0;
+    std::uint64_t hash = 0;
+};
+
+// A top-level window of the started program: which of its pixels have been drawn since it
+// got its size, and how it looked at each drawing after that.
+struct Watched
+{
+    bool lateWatch = false; // already viewable when the watch began
+    bool ours = false;      // known to belong to the started program
+    std::optional<double> mappedMs;
+    std::optional<std::pair<int, int>> placeAtMap; // on the root, once mapped
+    int movesAfterMap = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<bool> drawn;
+    std::size_t drawnCount = 0;
+    std::vector<Look> looks;
+
+    void resize(int w, int h)
+    {
+        if (w == width && h == height)
+            return;
+        width = w;
+        height = h;
+        drawn.assign(static_cast<std::size_t>(std::max(0, w * h)), false);
+        drawnCount = 0;
+    }
+
+    void cover(const Rect &area)
+    {
+        const int x0 = std::max(0, area.x);
+        const int y0 = std::max(0, area.y);
+        const int x1 = std::min(width, area.x + area.width);
+        const int y1 = std::min(height, area.y + area.height);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const auto i = static_cast<std::size_t>(y * width + x);
+                if (!drawn[i]) {
+                    drawn[i] = true;
+                    ++drawnCount;
+                }
+            }
+        }
+    }
+
+    bool covered() const { return width > 0 && height > 0 && drawnCount == drawn.size(); }
+};
+
 int launch(int argc, char **argv)
 {
     const char *logPath = nullptr;
     long timeoutMs = 20000;
+    long settleMs = 1000;
     int first = 0;
     for (; first < argc; ++first) {
         const std::string_view arg = argv[first];
@@ -278,6 +360,11 @@ int launch(int argc, char **argv)
             if (!value)
                 return 2;
             timeoutMs = *value;
+        } else if (arg == "--settle" && first + 1 < argc) {
+            const auto value = parseNumber(argv[++first]);
+            if (!value)
+                return 2;
+            settleMs = *value;
         } else {
             std::fprintf(stderr, "xprobe launch: unknown option %s\n", argv[first]);
             return 2;
@@ -326,54 +413,112 @@ int launch(int argc, char **argv)
 
     // Damage is asked for as soon as a window exists: it cannot be drawn into before it is
     // mapped and exposed, which takes the program several more round trips.
-    struct Watched
-    {
-        bool lateWatch = false; // already viewable when the watch began
-        std::optional<double> mappedMs;
-    };
     std::map<xcb_window_t, Watched> watched;
     const SteadyClock::time_point deadline = start + std::chrono::milliseconds(timeoutMs);
-    std::optional<double> firstFrame;
-    xcb_window_t frameWindow = XCB_WINDOW_NONE;
-    Rect frameArea;
-    while (!firstFrame) {
-        auto event = display.nextEvent(deadline);
-        if (!event)
+    std::optional<double> firstDamage;
+    std::optional<double> firstContent;
+    const char *how = "drawn";
+    xcb_window_t contentWindow = XCB_WINDOW_NONE;
+    // Once a window of the program has been drawn into, the time it stood still decides when
+    // its picture is settled.
+    std::optional<SteadyClock::time_point> lastDamage;
+    while (!firstContent) {
+        const SteadyClock::time_point until =
+            lastDamage ? std::min(deadline, *lastDamage + std::chrono::milliseconds(settleMs)) : deadline;
+        auto event = display.nextEvent(until);
+        if (!event) {
+            if (!lastDamage || SteadyClock::now() >= deadline)
+                break;
+            // Settled without ever showing a drawn picture of more than one colour (a window
+            // of one flat colour, or one never drawn whole): its first content is the first
+            // moment it looked as it does now.
+            Watched &window = watched[contentWindow];
+            const auto settled = display.windowPixels(contentWindow, window.width, window.height);
+            for (const Look &look : window.looks) {
+                if (settled && look.hash == settled->hash) {
+                    firstContent = look.ms;
+                    break;
+                }
+            }
+            if (!firstContent)
+                firstContent = millisecondsSince(start, *lastDamage);
+            how = "settled";
             break;
+        }
         const SteadyClock::time_point now = SteadyClock::now();
         const std::uint8_t type = eventType(event.get());
         if (type == XCB_CREATE_NOTIFY) {
             const auto *created = reinterpret_cast<const xcb_create_notify_event_t *>(event.get());
             if (created->parent != display.root() || created->override_redirect)
                 continue;
-            display.watchDamage(created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            display.watchDamage(created->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
             display.selectEvents(created->window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-            watched[created->window].lateWatch = display.isViewable(created->window);
+            Watched &window = watched[created->window];
+            window.lateWatch = display.isViewable(created->window);
+            window.resize(created->width, created->height);
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            const auto *configured = reinterpret_cast<const xcb_configure_notify_event_t *>(event.get());
+            const auto it = watched.find(configured->window);
+            if (it == watched.end())
+                continue;
+            it->second.resize(configured->width, configured->height);
+            // A window manager tells a moved client where it now stands on the root.
+            if (it->second.placeAtMap) {
+                const auto place = display.originOnScreen(configured->window);
+                if (place && *place != *it->second.placeAtMap) {
+                    ++it->second.movesAfterMap;
+                    it->second.placeAtMap = place;
+                }
+            }
         } else if (type == XCB_MAP_NOTIFY) {
             const auto *mapped = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
-            if (const auto it = watched.find(mapped->window); it != watched.end() && !it->second.mappedMs)
+            if (const auto it = watched.find(mapped->window); it != watched.end() && !it->second.mappedMs) {
                 it->second.mappedMs = millisecondsSince(start, now);
+                it->second.placeAtMap = display.originOnScreen(mapped->window);
+            }
         } else if (type == display.damageEvent()) {
             const auto *damage = reinterpret_cast<const xcb_damage_notify_event_t *>(event.get());
-            if (!watched.contains(damage->drawable))
+            const auto it = watched.find(damage->drawable);
+            if (it == watched.end())
                 continue;
-            const auto pid = display.processOf(damage->drawable);
-            if (!pid || *pid != static_cast<std::uint32_t>(child) || display.isOverrideRedirect(damage->drawable))
+            Watched &window = it->second;
+            if (!window.ours) {
+                const auto pid = display.processOf(damage->drawable);
+                if (!pid || *pid != static_cast<std::uint32_t>(child) || display.isOverrideRedirect(damage->drawable))
+                    continue;
+                window.ours = true;
+            }
+            if (!firstDamage)
+                firstDamage = millisecondsSince(start, now);
+            if (contentWindow == XCB_WINDOW_NONE)
+                contentWindow = damage->drawable;
+            if (damage->drawable != contentWindow)
                 continue;
-            firstFrame = millisecondsSince(start, now);
-            frameWindow = damage->drawable;
-            frameArea = {damage->area.x, damage->area.y, damage->area.width, damage->area.height};
+            lastDamage = now;
+            window.cover({damage->area.x, damage->area.y, damage->area.width, damage->area.height});
+            if (!window.covered())
+                continue;
+            // Every pixel has been drawn at least once: the window shows content unless all of
+            // it is one colour (the server's copy of a window not painted yet, a bare background).
+            const auto pixels = display.windowPixels(damage->drawable, window.width, window.height);
+            if (!pixels)
+                continue;
+            window.looks.push_back({millisecondsSince(start, now), pixels->hash});
+            if (!pixels->flat) {
+                firstContent = window.looks.back().ms;
+                how = "drawn";
+            }
         }
     }
-    if (firstFrame) {
-        const Watched &window = watched[frameWindow];
-        std::printf("first_frame_ms=%.3f window=0x%" PRIx32 " area=%dx%d+%d+%d", *firstFrame, frameWindow,
-                    frameArea.width, frameArea.height, frameArea.x, frameArea.y);
+    if (firstContent) {
+        const Watched &window = watched[contentWindow];
+        std::printf("first_content_ms=%.3f window=0x%" PRIx32 " size=%dx%d content=%s first_damage_ms=%.3f",
+                    *firstContent, contentWindow, window.width, window.height, how, firstDamage.value_or(-1));
         if (window.mappedMs)
-            std::printf(" mapped_ms=%.3f", *window.mappedMs);
+            std::printf(" mapped_ms=%.3f moved_after_map=%d", *window.mappedMs, window.movesAfterMap);
         std::printf("%s\n", window.lateWatch ? " late_watch=1" : "");
     } else {
-        std::printf("first_frame_ms=none\n");
+        std::printf("first_content_ms=none\n");
     }
     std::fflush(stdout);
     display.close();
