@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace zv {
@@ -22,13 +23,16 @@ QString prerenderedPath(const QString &name, QSize pixels)
 QImage loadPrerendered(const QString &name, QSize pixels)
 {
     const QResource resource(prerenderedPath(name, pixels));
-    if (!resource.isValid())
-        return {};
-    const QByteArray data = resource.uncompressedData();
     const qsizetype lineBytes = qsizetype(pixels.width()) * 4;
-    if (data.size() != lineBytes * pixels.height())
+    if (!resource.isValid() || resource.uncompressedSize() != lineBytes * pixels.height())
         return {};
-    // Copied into an image of its own: resource data need not be aligned for 32-bit pixels.
+    // Stored uncompressed, the bitmap is painted from where the binary is mapped: shared,
+    // read-only, and read from the file only where it is shown.
+    const uchar *stored = resource.data();
+    if (resource.compressionAlgorithm() == QResource::NoCompression
+        && reinterpret_cast<std::uintptr_t>(stored) % alignof(quint32) == 0)
+        return QImage(stored, pixels.width(), pixels.height(), lineBytes, QImage::Format_ARGB32_Premultiplied);
+    const QByteArray data = resource.uncompressedData();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < pixels.height(); ++y)
         std::memcpy(image.scanLine(y), data.constData() + y * lineBytes, size_t(lineBytes));
@@ -52,17 +56,16 @@ bool Picture::prerendered(QSize size, qreal devicePixelRatio) const
     return QResource(prerenderedPath(m_name, devicePixels(size, devicePixelRatio))).isValid();
 }
 
-QPixmap Picture::pixmap(QSize size, qreal devicePixelRatio) const
+QImage Picture::bitmap(QSize size, qreal devicePixelRatio) const
 {
     const QSize pixels = devicePixels(size, devicePixelRatio);
     if (pixels.isEmpty())
         return {};
-    QPixmap &found = m_drawn[{size.width(), size.height(), int(std::lround(devicePixelRatio * 100))}];
+    QImage &found = m_drawn[{size.width(), size.height(), int(std::lround(devicePixelRatio * 100))}];
     if (found.isNull()) {
-        QImage image = loadPrerendered(m_name, pixels);
-        if (image.isNull())
-            image = drawFromSource(QSizeF(size) * devicePixelRatio);
-        found = QPixmap::fromImage(std::move(image));
+        found = loadPrerendered(m_name, pixels);
+        if (found.isNull())
+            found = drawFromSource(QSizeF(size) * devicePixelRatio);
         found.setDevicePixelRatio(devicePixelRatio);
     }
     return found;
@@ -90,7 +93,7 @@ QIcon iconOf(const Picture &picture)
 {
     QIcon icon;
     for (const int side : {16, 32, 64, 128})
-        icon.addPixmap(picture.pixmap(QSize(side, side), 1.0));
+        icon.addPixmap(QPixmap::fromImage(picture.bitmap(QSize(side, side), 1.0)));
     return icon;
 }
 

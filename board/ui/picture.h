@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -15,7 +15,9 @@ namespace zv {
 
 // One of the window's pictures. Its source is an SVG file, but the build has already drawn it
 // at the sizes the window shows it, so painting only copies a bitmap; a size the build did not
-// foresee (another DPI or scale factor) is drawn from the SVG once and kept.
+// foresee (another DPI or scale factor) is drawn from the SVG once and kept. The bitmaps are
+// images rather than pixmaps: on the raster windows of X11 a pixmap is an image too, and an
+// image can be painted from the binary's own pages without a copy.
 class Picture
 {
 public:
@@ -28,8 +30,8 @@ public:
     const QString &name() const { return m_name; }
 
     // The picture stretched over a box of `size` logical pixels, in the device pixels of the
-    // given ratio; the pixmap carries that ratio.
-    QPixmap pixmap(QSize size, qreal devicePixelRatio) const;
+    // given ratio; the bitmap carries that ratio.
+    QImage bitmap(QSize size, qreal devicePixelRatio) const;
 
     // Whether the build drew this picture at that size and ratio.
     bool prerendered(QSize size, qreal devicePixelRatio) const;
@@ -43,7 +45,7 @@ private:
 
     QString m_name;
     // By logical width, height and the ratio in hundredths.
-    mutable std::map<std::tuple<int, int, int>, QPixmap> m_drawn;
+    mutable std::map<std::tuple<int, int, int>, QImage> m_drawn;
     mutable std::unique_ptr<QSvgRenderer> m_source;
     mutable int m_drawnFromSource = 0;
 };

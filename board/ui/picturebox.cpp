@@ -59,7 +59,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_picture)
-        painter.drawPixmap(0, 0, m_picture->pixmap(size(), devicePixelRatioF()));
+        painter.drawImage(0, 0, m_picture->bitmap(size(), devicePixelRatioF()));
     if (m_bordered) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);

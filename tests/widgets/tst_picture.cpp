@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -26,10 +27,10 @@ QImage drawnLive(const QString &name, QSizeF bounds, QSize pixels)
     return image;
 }
 
-// The device pixels alone, whatever ratio the pixmap carries.
-QImage pixelsOf(const QPixmap &pixmap)
+// The device pixels alone, whatever ratio the bitmap carries.
+QImage pixelsOf(const QImage &bitmap)
 {
-    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1.0);
     return image;
 }
@@ -67,12 +68,22 @@ private slots:
         QFETCH(qreal, ratio);
         const Picture picture(name);
         QVERIFY(picture.prerendered(size, ratio));
-        const QPixmap pixmap = picture.pixmap(size, ratio);
+        const QImage bitmap = picture.bitmap(size, ratio);
         QCOMPARE(picture.drawnFromSource(), 0);
-        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(bitmap.devicePixelRatio(), ratio);
         const QSize pixels = size * ratio;
-        QCOMPARE(pixmap.size(), pixels);
-        QCOMPARE(pixelsOf(pixmap), drawnLive(name, QSizeF(pixels), pixels));
+        QCOMPARE(bitmap.size(), pixels);
+        QCOMPARE(pixelsOf(bitmap), drawnLive(name, QSizeF(pixels), pixels));
+    }
+
+    // A copy of each bitmap, or a compressed one unpacked on the heap, costs the window memory
+    // of its own that the binary's pages already hold.
+    void bitmapIsPaintedFromTheBinaryUncopied()
+    {
+        const Picture picture(QStringLiteral("logo"));
+        const QResource stored(QStringLiteral(":/prerendered/logo-121x113"));
+        QCOMPARE(stored.compressionAlgorithm(), QResource::NoCompression);
+        QCOMPARE(picture.bitmap(QSize(121, 113), 1.0).constBits(), stored.data());
     }
 
     // Another DPI or scale factor: drawn from the SVG on first use only, not on every paint.
@@ -81,8 +92,8 @@ private slots:
         const Picture picture(QStringLiteral("ball"));
         const QSize cell(57, 49);
         QVERIFY(!picture.prerendered(cell, 1.5));
-        const QPixmap first = picture.pixmap(cell, 1.5);
-        const QPixmap again = picture.pixmap(cell, 1.5);
+        const QImage first = picture.bitmap(cell, 1.5);
+        const QImage again = picture.bitmap(cell, 1.5);
         QCOMPARE(picture.drawnFromSource(), 1);
         QCOMPARE(again.cacheKey(), first.cacheKey());
         // 85.5 x 73.5 device pixels: the last column and row are drawn in part.
@@ -90,9 +101,9 @@ private slots:
         QCOMPARE(first.devicePixelRatio(), 1.5);
         QCOMPARE(pixelsOf(first), drawnLive(QStringLiteral("ball"), QSizeF(85.5, 73.5), QSize(86, 74)));
 
-        picture.pixmap(QSize(60, 50), 1.0);
+        picture.bitmap(QSize(60, 50), 1.0);
         QCOMPARE(picture.drawnFromSource(), 2);
-        picture.pixmap(cell, 2.0);
+        picture.bitmap(cell, 2.0);
         QCOMPARE(picture.drawnFromSource(), 2);
     }
 
@@ -106,7 +117,7 @@ private slots:
         box.setGeometry(10, 20, 57, 49);
         box.setPicture(&picture);
         const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(shown, pixelsOf(picture.pixmap(QSize(57, 49), 1.0)));
+        QCOMPARE(shown, pixelsOf(picture.bitmap(QSize(57, 49), 1.0)));
         QCOMPARE(picture.drawnFromSource(), 0);
 
         box.setPicture(nullptr);
