@@ -1,20 +1,34 @@
 #!/usr/bin/env python3
 """Measures the game the way a player meets it, against a bare Qt Widgets window of the same
-size measured in the same run, and prints one line per figure on standard output (progress and
-details go to standard error).
+size and, where they are installed, three peer games, all measured in the same run; prints one
+line per figure on standard output, each with its ratio to the bare window and to the best
+peer (progress and details go to standard error).
 
-    bench/run.py [--build DIR] [--runs N] [--idle-seconds S] [--only FIGURE,...]
+    bench/run.py [--build DIR] [--rounds N] [--idle-seconds S] [--only FIGURE,...]
     bench/run.py --soak [--soak-minutes M]
 
-Figures: startup, memory, idle, response, moves; the soak runs only when asked for. Each
-figure is the median of several runs. Everything runs in a private desktop of the test toolkit
-(tests/desktop: Xvfb, openbox, a session bus), each program in a fresh empty folder; all of it
-is ended and removed on the way out, and the places on the window come from its layout table.
+Figures:
+  startup   first content (exec to the first moment every pixel of the window has been drawn
+            and they are not all one colour, or the picture it settles on), then the peak
+            resident size and the private dirty memory one second later; the programs take
+            turns in an order rotated every round.
+  fonts     the windows' font set-up in a fresh process (bench/fontsetup).
+  idle      processor time and wake-ups with each program focused in turn (the game after its
+            caret has come to rest) and unfocused.
+  memory    the game's peak resident size and private dirty memory after ten games.
+  response  a cell click to the computer's reply on the screen, at scale 1 and 2.
+  moves     the computer's moves, Pick and RandomPiece per call (Google Benchmark).
+The soak (ten minutes of games and tips) runs only when asked for.
 
-Needs the game, bench/barewindow, bench/xprobe and bench/bench_opponent built in DIR (a Release
-build: cmake -DCMAKE_BUILD_TYPE=Release), and what the toolkit needs (make deps-test).
-Standard library only. Exit status 0 when every figure met its target, 1 when one missed it,
-2 when a figure could not be measured.
+Everything runs in one private desktop of the desktop toolkit (tests/desktop: Xvfb, openbox);
+each program has a home, a runtime folder and a D-Bus session bus of its own, and each start
+happens in a fresh empty folder. All of it is ended and removed on the way out.
+
+Needs the game, bench/barewindow, bench/xprobe, bench/fontsetup and bench/bench_opponent built
+in DIR (a Release build), strace for the wake-ups, and the tools of the toolkit. The peers
+(bovo, kfourinline, four-in-a-row) are measured when installed and skipped otherwise. Standard
+library only. Exit status 0 when every figure met its target, 1 when one missed it, 2 when a
+figure could not be measured.
 """
 
 import argparse
@@ -23,6 +37,7 @@ import os
 import random
 import re
 import select
+import shutil
 import signal
 import statistics
 import subprocess
@@ -34,27 +49,33 @@ sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(ROOT, "tests"))
 from desktop import Failure, Session, layout  # noqa: E402
 from desktop.board import EMPTY, MINE, THEIRS, has_line  # noqa: E402
-from desktop.player import choose_fairly, form2_ok_centre  # noqa: E402
+from desktop.player import choose_fairly  # noqa: E402
 
 SCREEN = (1600, 1200)  # wide enough that the Best Record dialog never covers the board
-CLIENT_HEIGHT = layout.client_size()[1]  # the game's client area below the menu bar
+CARET_REST_S = 10  # the game's caret stops blinking after this long without input
+PEERS = ("bovo", "kfourinline", "four-in-a-row")
+# Debian puts games there, and a player's PATH has it: kfourinline finds its engine through it.
+GAMES_DIR = "/usr/games"
 
+BOX_TITLES = ("We have a winner", "World Record Holder", "Congratulations", "Best Record")
 # Controls that carry hover tips, and other places a wandering pointer rests on: their pixel
-# places on the client area, and a stretch of bare board frame above the piece chooser.
+# places on the client area at 96 DPI, and a stretch of bare board frame above the piece chooser.
 _chooser = layout.pixels("SSPanel1")
 REST_PLACES = [layout.pixels(name) for name in
                ("SSCommand1", "SSCommand2", "SSPanel2", "SSPanel4", "SSPanel3", "SSPanel5", "txtMessage",
                 "Image12", "Image13", "Image14", "lblUser")] + [(_chooser[0], 8, _chooser[2], 40)]
-
-BOX_TITLES = ("We have a winner", "World Record Holder", "Congratulations", "Best Record")
 
 
 def note(message):
     print(f"# {message}", file=sys.stderr, flush=True)
 
 
-def run(args, timeout=10, check=True):
-    result = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def run(args, timeout=10, check=True, env=None):
+    result = subprocess.run(args, capture_output=True, text=True, timeout=timeout, env=env)
     if check and result.returncode != 0:
         raise Failure(f"{' '.join(args)} failed ({result.returncode}): {result.stderr.strip()}")
     return result
@@ -62,41 +83,104 @@ def run(args, timeout=10, check=True):
 
 def x_tool(session, *args, timeout=10, check=True):
     """Runs an X tool (or the probe) on the session's display; its output as text."""
-    return session.x.run(list(args), timeout=timeout, check=check, text=True)
+    return session.x.run([str(a) for a in args], timeout=timeout, check=check, text=True)
 
 
-def median(values):
-    return statistics.median(values) if values else float("nan")
+# --- the programs ---------------------------------------------------------------------------
+
+class Program:
+    """One program under measurement, with a home, a runtime folder and a session bus of its
+    own, made on first use and kept for the run (its caches warm, as a player's are). A
+    scaled program shares them with the one it scales."""
+
+    def __init__(self, name, argv, env=None, base=None):
+        self.name = name
+        self.argv = list(argv)
+        self.extra_env = dict(env or {})
+        self.base = base
+        self.env = None
+
+    def environment(self, session):
+        if self.base is not None:
+            return dict(self.base.environment(session), **self.extra_env)
+        if self.env is None:
+            home = session.fresh_folder()
+            runtime = session.fresh_folder()
+            os.chmod(runtime, 0o700)
+            env = dict(session.env, HOME=home, XDG_RUNTIME_DIR=runtime,
+                       PATH=GAMES_DIR + os.pathsep + session.env.get("PATH", ""))
+            _, address = session.read_announcement(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                 "--address=unix:path=" + os.path.join(runtime, "bus"), "--print-address={fd}"],
+                f"bus-{self.name}.log", f"the session bus of {self.name}", env=env)
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
+            env.update(self.extra_env)
+            self.env = env
+        return self.env
+
+    def scaled(self, scale):
+        return Program(f"{self.name}@{scale}x", self.argv, {"QT_SCALE_FACTOR": str(scale)}, base=self)
+
+
+class Tools:
+    def __init__(self, build):
+        self.game = os.path.join(build, "bin", "zorvane")
+        self.bare = os.path.join(build, "bench", "barewindow")
+        self.xprobe = os.path.join(build, "bench", "xprobe")
+        self.fontsetup = os.path.join(build, "bench", "fontsetup")
+        self.moves = os.path.join(build, "bench", "bench_opponent")
+        missing = [p for p in (self.game, self.bare, self.xprobe, self.fontsetup, self.moves)
+                   if not os.access(p, os.X_OK)]
+        if missing:
+            raise Failure("not built: " + ", ".join(missing) + f" (cmake --build {build} --target zorvane "
+                          "barewindow xprobe fontsetup bench_opponent)")
+
+
+def peers(wanted):
+    found = []
+    for name in wanted:
+        path = shutil.which(name, path=GAMES_DIR + os.pathsep + os.environ.get("PATH", ""))
+        if path:
+            found.append(Program(name, [path]))
+        else:
+            note(f"{name} is not installed: no column for it")
+    return found
 
 
 class App:
-    """One program started through the probe in a fresh folder: its id, its first frame and
-    its window. The probe stays its parent, so its end (and how) is known."""
+    """One start of a program through the probe, in a fresh folder: its id, its first content
+    and its window. The probe stays its parent, so its end (and how) is known."""
 
-    def __init__(self, session, binary, name, tools):
+    def __init__(self, session, tools, program, label):
         self.session = session
         self.tools = tools
-        self.name = name
+        self.program = program
+        self.name = label
         self.folder = session.fresh_folder()
-        self.log = os.path.join(session.logs, f"{name}.log")
+        self.log = os.path.join(session.logs, f"{label}.log")
         # In a process group of its own, with the program, so the session can end both.
-        self.probe = subprocess.Popen([tools.xprobe, "launch", "--log", self.log, "--", binary],
-                                      cwd=self.folder, env=session.env, stdout=subprocess.PIPE, text=True,
-                                      start_new_session=True)
+        self.probe = subprocess.Popen([tools.xprobe, "launch", "--log", self.log, "--", *program.argv],
+                                      cwd=self.folder, env=program.environment(session), stdout=subprocess.PIPE,
+                                      text=True, start_new_session=True)
         self.ended = None
         self.session.processes.append(self.probe)
+        LIVE.add(self.probe.pid)
         self.pid = int(self.expect("pid"))
+        LIVE.add(self.pid)
         self.session.apps.append(self)
-        first = self.expect("first_frame_ms", 30)
+        first = self.expect("first_content_ms", 30)
         if first.startswith("none"):
             self.stop()
-            raise Failure(f"{name} drew no window within 20 s (see {self.log})")
-        self.first_frame_ms = float(first.split()[0])
-        mapped = re.search(r"mapped_ms=([0-9.]+)", first)
-        self.mapped_ms = float(mapped.group(1)) if mapped else None
-        self.window = re.search(r"window=(0x[0-9a-f]+)", first).group(1)
-        if "late_watch" in first:
-            note(f"{name}: the window was mapped before the probe watched it; its figure is late")
+            raise Failure(f"{label} drew no window within 20 s (see {self.log})")
+        self.first_content_ms = float(first.split()[0])
+        fields = dict(re.findall(r"(\w+)=(\S+)", first))
+        self.window = fields["window"]
+        self.content = fields.get("content")
+        self.first_damage_ms = float(fields.get("first_damage_ms", "nan"))
+        self.mapped_ms = float(fields.get("mapped_ms", "nan"))
+        self.moved_after_map = int(fields.get("moved_after_map", "0"))
+        if "late_watch" in fields:
+            note(f"{label}: the window was mapped before the probe watched it; its figure is late")
 
     def expect(self, key, timeout=10):
         deadline = time.monotonic() + timeout
@@ -118,19 +202,44 @@ class App:
                     return int(line.split()[1])
         raise Failure(f"/proc/{self.pid}/status has no {field}")
 
-    def cpu_seconds(self):
-        with open(f"/proc/{self.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        # utime and stime, fields 14 and 15 of the whole line, count every thread.
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    def private_dirty_kb(self):
+        with open(f"/proc/{self.pid}/smaps_rollup") as rollup:
+            for line in rollup:
+                if line.startswith("Private_Dirty:"):
+                    return int(line.split()[1])
+        raise Failure(f"/proc/{self.pid}/smaps_rollup has no Private_Dirty")
+
+    def threads(self):
+        try:
+            return os.listdir(f"/proc/{self.pid}/task")
+        except OSError:
+            return []
+
+    def cost(self):
+        """Processor time in ns and voluntary context switches of each thread, by thread id."""
+        found = {}
+        for tid in self.threads():
+            try:
+                with open(f"/proc/{self.pid}/task/{tid}/schedstat") as stat:
+                    cpu = int(stat.read().split()[0])
+                with open(f"/proc/{self.pid}/task/{tid}/status") as status:
+                    switches = int(re.search(r"^voluntary_ctxt_switches:\s+(\d+)", status.read(), re.M).group(1))
+            except (OSError, AttributeError):
+                continue
+            found[tid] = (cpu, switches)
+        return found
 
     def stop(self):
-        """Ends the program, if it still runs, and returns how it ended: 'exit=N' or 'signal=N'."""
+        """Ends the program, if it still runs, and, once no other runs, whatever they left in
+        the session; returns how it ended: 'exit=N' or 'signal=N'."""
         if self.ended is None:
             # While the probe runs it has not reaped the program, so the id is still its own.
             for sig in (signal.SIGTERM, signal.SIGKILL):
                 if self.probe.poll() is None:
-                    os.kill(self.pid, sig)
+                    try:
+                        os.kill(self.pid, sig)
+                    except ProcessLookupError:
+                        pass
                 try:
                     self.probe.wait(10)
                     break
@@ -138,6 +247,9 @@ class App:
                     note(f"{self.name} ignores {sig.name}")
             found = re.search(r"(exit|signal)=\d+", self.probe.stdout.read())
             self.ended = found.group(0) if found else "unknown"
+            LIVE.difference_update({self.pid, self.probe.pid})
+            if not LIVE:
+                end_strays(self.session)
         return self.ended
 
     def output(self):
@@ -148,19 +260,75 @@ class App:
         return self.session.x.geometry(window or self.window)
 
 
-class Board:
-    """The game's main window as a player sees it: places to click and cells read from pixels."""
+LIVE = set()  # ids of the programs running now and of their probes
 
-    def __init__(self, app, strategy_seed, clicks="xdotool", name="Bench Player"):
+
+def end_strays(session):
+    """Ends what the programs left running in the session once none runs any more (a portal
+    or a daemon their buses started), by process id; the session's helpers and buses stay."""
+    own = {p.pid for p in session.processes}
+    strays = [pid for pid in session.marked_processes() if pid not in own]
+    for pid in strays:
+        note(f"ending what a program left behind: {session.describe(pid)}")
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.kill(pid, sig)
+            except ProcessLookupError:
+                break
+            deadline = time.monotonic() + 2
+            while os.path.exists(f"/proc/{pid}") and time.monotonic() < deadline:
+                time.sleep(0.02)
+
+
+# --- ratios ---------------------------------------------------------------------------------
+
+def ratios(values, key="game"):
+    """'game/bare=R game/best_peer=R (peer)' for a figure where less is better."""
+    parts = []
+    value = values.get(key)
+    bare = values.get("bare")
+    if value is not None and bare:
+        parts.append(f"{key}/bare={value / bare:.2f}")
+    elif value is not None and bare == 0:
+        parts.append(f"{key}/bare=n/a(bare 0)")
+    peer_values = {k: v for k, v in values.items() if k in PEERS and v is not None}
+    if value is not None and peer_values:
+        best = min(peer_values, key=peer_values.get)
+        parts.append(f"{key}/best_peer={value / peer_values[best]:.2f}({best})" if peer_values[best]
+                     else f"{key}/best_peer=n/a({best} 0)")
+    return " ".join(parts)
+
+
+def columns(values, digits):
+    return " ".join(f"{k}={v:.{digits}f}" for k, v in values.items() if v is not None)
+
+
+MISSED = []  # one entry per figure that missed its target
+
+
+def verdict(ok):
+    if not ok:
+        MISSED.append(1)
+    return "PASS" if ok else "FAIL"
+
+
+# --- the board as a player sees it ------------------------------------------------------------
+
+class Board:
+    """The game's main window as a player sees it: places to click and cells read from pixels,
+    at the window's scale."""
+
+    def __init__(self, app, strategy_seed, clicks="xdotool", name="Bench Player", scale=1):
         self.app = app
         self.session = app.session
         self.clicks = clicks
         self.player_name = name
+        self.scale = scale
         self.random = random.Random(strategy_seed)
         self.origin = None
         self.menu_bar = 0
         self.locate()
-        # Idle after start-up: every cell empty and the piece chooser hidden. The first frame
+        # Idle after start-up: every cell empty and the piece chooser hidden. The first content
         # may not be the last of start-up, so the looks count once they hold still.
         places = [self.inner(self.cell_rect(n)) for n in range(1, 10)] + [self.inner(self.ball_rect())]
         previous = None
@@ -185,15 +353,19 @@ class Board:
     def locate(self):
         x, y, width, height = self.app.geometry()
         self.origin = (x, y)
-        self.menu_bar = height - CLIENT_HEIGHT
-        if not 10 <= self.menu_bar <= 40 or width != layout.client_size()[0]:
-            raise Failure(f"the main window is {width}x{height}: not the 96 DPI layout with a menu bar")
+        client_w, client_h = layout.client_size()
+        self.menu_bar = height - client_h * self.scale
+        if not 10 * self.scale <= self.menu_bar <= 40 * self.scale or width != client_w * self.scale:
+            raise Failure(f"the main window is {width}x{height}: not the 96 DPI layout at scale {self.scale} "
+                          "with a menu bar")
 
     # --- places --------------------------------------------------------------------------
 
     def client_rect(self, x, y, width, height):
-        """A pixel place on the client area below the menu bar, on the window."""
-        return (x, self.menu_bar + y, width, height)
+        """A pixel place on the client area below the menu bar at 96 DPI, on the window at its
+        scale."""
+        s = self.scale
+        return (x * s, self.menu_bar + y * s, width * s, height * s)
 
     def control_rect(self, name):
         return self.client_rect(*layout.pixels(name))
@@ -268,9 +440,6 @@ class Board:
     def click(self, point):
         self.session.x.click(*self.on_screen(point))
 
-    def probe_click(self, point, replies):
-        return probe_click(self.app, point, replies)
-
     def wait(self, condition, what, timeout=5.0):
         deadline = time.monotonic() + timeout
         while True:
@@ -304,7 +473,10 @@ class Board:
         raise Failure(f"box {wid} does not close")
 
     def close_best_record(self, wid):
-        point = form2_ok_centre(self.session.x, wid)
+        x, y, _, _ = self.app.geometry(wid)
+        left, top, width, height = layout.FORM2_OK
+        scale = self.scale / layout.TWIPS_PER_PIXEL
+        point = (x + (left + width / 2) * scale, y + (top + height / 2) * scale)
         for _ in range(3):
             self.session.x.click(*point)
             try:
@@ -324,7 +496,7 @@ class Board:
             x, y, w, h = place
             self.move_pointer((x + self.random.randint(2, max(2, w - 3)), y + self.random.randint(2, max(2, h - 3))))
             time.sleep(self.random.uniform(0.2, 2.5))
-            if x_tool(self.session, self.app.tools.xprobe, "popups", str(self.app.pid)).stdout.strip():
+            if x_tool(self.session, self.app.tools.xprobe, "popups", self.app.pid).stdout.strip():
                 self.tips_seen += 1
 
     # --- one game ---------------------------------------------------------------------------
@@ -396,11 +568,11 @@ class Board:
         if self.clicks == "probe":
             replies = [self.cell_rect(n) for n in empties if n != cell]
             if replied:
-                sample = self.probe_click(target, replies)
+                sample = probe_click(self.app, target, replies)
                 if sample is not None:
                     self.samples.append(sample)
             else:
-                self.probe_click(target, [])
+                probe_click(self.app, target, [])
         else:
             self.click(target)
 
@@ -469,58 +641,183 @@ def probe_click(app, point, replies):
     return float(found.group(1)) if found else None
 
 
-class Tools:
-    def __init__(self, build):
-        self.game = os.path.join(build, "bin", "zorvane")
-        self.bare = os.path.join(build, "bench", "barewindow")
-        self.xprobe = os.path.join(build, "bench", "xprobe")
-        self.moves = os.path.join(build, "bench", "bench_opponent")
-        missing = [p for p in (self.game, self.bare, self.xprobe, self.moves) if not os.access(p, os.X_OK)]
-        if missing:
-            raise Failure("not built: " + ", ".join(missing)
-                          + f" (cmake --build {build} --target zorvane barewindow xprobe bench_opponent)")
+# --- wake-ups ---------------------------------------------------------------------------------
+
+BLOCKING = "poll,ppoll,futex,select,pselect6,epoll_wait,epoll_pwait,nanosleep,clock_nanosleep"
+TRACED = re.compile(r"^(?:\[pid\s+)?(\d+)\]?\s+(\d+\.\d+) (?:<\.\.\. \w+ resumed>|\w+\().*<([0-9.]+)>$")
 
 
-MISSED = []  # one entry per figure that missed its target
-
-
-def verdict(ok):
-    if not ok:
-        MISSED.append(1)
-    return "PASS" if ok else "FAIL"
+def wake_ups(apps, seconds, session):
+    """Times per second each program was woken from sleep, by strace: the ends of the
+    blocking calls of all its threads, those less than 2 ms apart counting as one wake-up (a
+    timer tick and the replies it waits for wake a program once). Also the threads' wakes."""
+    owner = {}
+    for app in apps:
+        for tid in app.threads():
+            owner[tid] = app.program.name
+    args = ["timeout", "-s", "INT", str(seconds), "strace", "-f", "-ttt", "-T", "-qq", "-e", f"trace={BLOCKING}"]
+    for app in apps:
+        args += ["-p", str(app.pid)]
+    traced = subprocess.run(args, capture_output=True, text=True, timeout=seconds + 30, env=session.env)
+    ends = {app.program.name: [] for app in apps}
+    for line in traced.stderr.splitlines():
+        found = TRACED.match(line)
+        if not found or found.group(1) not in owner:
+            continue
+        # A call shorter than half a millisecond did not sleep: no wake-up.
+        spent = float(found.group(3))
+        if spent < 0.0005:
+            continue
+        stamp = float(found.group(2))
+        ends[owner[found.group(1)]].append(stamp if "resumed>" in line else stamp + spent)
+    result = {}
+    for name, stamps in ends.items():
+        stamps.sort()
+        episodes = 0
+        last = None
+        for stamp in stamps:
+            if last is None or stamp - last > 0.002:
+                episodes += 1
+            last = stamp
+        result[name] = (episodes / seconds, len(stamps) / seconds)
+    return result
 
 
 # --- the figures ----------------------------------------------------------------------------
 
-def figure_startup(session, tools, runs):
-    """Start-up time and the peak resident size right after it, game and bare alternating."""
-    times = {"game": [], "bare": []}
-    peaks = {"game": [], "bare": []}
-    mapped = {}
-    for i in range(runs):
-        for kind in ("bare", "game"):
-            app = App(session, tools.game if kind == "game" else tools.bare, f"startup-{kind}-{i + 1}", tools)
-            times[kind].append(app.first_frame_ms)
-            mapped[kind] = app.mapped_ms or float("nan")
-            # Whatever start-up does after the first frame (the tips, the first timer ticks).
+def figure_startup(session, tools, programs, rounds):
+    """First content and the memory one second after it, the programs in an order rotated
+    every round; one start of each beforehand fills its caches, untimed."""
+    for program in programs:
+        App(session, tools, program, f"warm-up-{program.name}").stop()
+    content = {p.name: [] for p in programs}
+    peak = {p.name: [] for p in programs}
+    dirty = {p.name: [] for p in programs}
+    details = {p.name: [] for p in programs}
+    for r in range(rounds):
+        order = programs[r % len(programs):] + programs[:r % len(programs)]
+        for program in order:
+            app = App(session, tools, program, f"startup-{program.name}-{r + 1}")
+            content[program.name].append(app.first_content_ms)
+            details[program.name].append(app)
+            # Whatever start-up does after the first content (the tips, the first timer ticks).
             time.sleep(1.0)
-            peaks[kind].append(app.status_kb("VmHWM"))
+            peak[program.name].append(app.status_kb("VmHWM"))
+            dirty[program.name].append(app.private_dirty_kb())
             app.stop()
-        note(f"start-up run {i + 1}: first frame game {times['game'][-1]:.1f} ms, bare {times['bare'][-1]:.1f} ms; "
-             f"mapped game {mapped['game']:.1f} ms, bare {mapped['bare']:.1f} ms")
-    game, bare = median(times["game"]), median(times["bare"])
-    ratio = game / bare
-    print(f"startup_ms game={game:.1f} bare={bare:.1f} ratio={ratio:.2f} target<=1.3 {verdict(ratio <= 1.3)}",
-          flush=True)
-    return median(peaks["game"]), median(peaks["bare"])
+        note(f"round {r + 1} ({' '.join(p.name for p in order)}): first content "
+             + " ".join(f"{p.name}={content[p.name][-1]:.1f}" for p in programs))
+    for program in programs:
+        apps = details[program.name]
+        note(f"{program.name}: mapped {median([a.mapped_ms for a in apps]):.1f} ms, first damage "
+             f"{median([a.first_damage_ms for a in apps]):.1f} ms, first content "
+             f"{median([a.first_content_ms for a in apps]):.1f} ms ({', '.join(sorted({a.content for a in apps}))}), "
+             f"moved after its map in {sum(a.moved_after_map > 0 for a in apps)} of {len(apps)} starts")
+    first = {name: median(v) for name, v in content.items()}
+    ratio = first["game"] / first["bare"]
+    print(f"first_content_ms {columns(first, 1)} {ratios(first)} rounds={rounds} target<=1.1x_bare "
+          f"{verdict(ratio <= 1.1)}", flush=True)
+    peaks = {name: median(v) / 1024 for name, v in peak.items()}
+    dirties = {name: median(v) / 1024 for name, v in dirty.items()}
+    extra = dirties["game"] - dirties["bare"]
+    print(f"startup_private_dirty_mib {columns(dirties, 2)} {ratios(dirties)} game-bare={extra:+.2f} "
+          f"target<=bare+2 {verdict(extra <= 2)}", flush=True)
+    print(f"startup_peak_rss_mib {columns(peaks, 1)} {ratios(peaks)}", flush=True)
+    return peaks, dirties
 
 
-def figure_memory(session, tools, startup_peaks, runs, games):
-    """The peak resident size after ten games, and what each game adds to the resident size."""
-    game_start, bare_start = startup_peaks
-    peaks, growths, increments = [], [], []
+def figure_fonts(session, tools, game, runs):
+    env = game.environment(session)
+    times = {"game": [], "by_name": []}
+    database = []
+    faces = ""
+    for _ in range(runs):
+        for kind, args in (("game", []), ("by_name", ["--by-name"])):
+            line = run([tools.fontsetup, *args], env=env).stdout
+            fields = dict(re.findall(r"(\w+)=(\S+)", line))
+            times[kind].append(float(fields["font_setup_ms"]))
+            database.append(float(fields["database_ms"]))
+            if kind == "game":
+                faces = re.search(r"faces=(.*)$", line.strip()).group(1).replace(" ", "_")
+    setup = median(times["game"])
+    print(f"font_setup_ms game={setup:.2f} by_name={median(times['by_name']):.2f} "
+          f"database={median(database):.2f} faces={faces} target<2 {verdict(setup < 2)}", flush=True)
+
+
+def place_apart(session, apps):
+    """Side by side, as far as the screen allows, and the pointer on none of them: no tip,
+    no hover look."""
+    x = y = row = 0
+    for app in apps:
+        _, _, w, h = app.geometry()
+        if x and x + w > SCREEN[0]:
+            x, y, row = 0, y + row + 40, 0
+        x_tool(session, "xdotool", "windowmove", app.window, x, y, check=False)
+        x += w + 20
+        row = max(row, h)
+    x_tool(session, "xdotool", "mousemove", SCREEN[0] - 1, SCREEN[1] - 1)
+
+
+def figure_idle(session, tools, programs, seconds, wake_seconds):
+    """Each program focused in turn while all run side by side; a phase waits for the game's
+    caret to come to rest, then measures processor time (all threads, in ns) and wake-ups."""
+    apps = [App(session, tools, program, f"idle-{program.name}") for program in programs]
+    focused = {}
+    unfocused = {app.program.name: [] for app in apps}
+    try:
+        place_apart(session, apps)
+        for target in apps:
+            session.x.activate(target.window)
+            x_tool(session, "xdotool", "mousemove", SCREEN[0] - 1, SCREEN[1] - 1)
+            time.sleep(CARET_REST_S + 2)
+            start = time.monotonic()
+            before = {app.program.name: app.cost() for app in apps}
+            time.sleep(seconds)
+            elapsed = time.monotonic() - start
+            after = {app.program.name: app.cost() for app in apps}
+            woken = wake_ups(apps, wake_seconds, session)
+            used = {}
+            for app in apps:
+                name = app.program.name
+                # A thread that ended meanwhile took its counts along; one that began counts from 0.
+                spent = [(cpu - before[name].get(tid, (0, 0))[0], n - before[name].get(tid, (0, 0))[1])
+                         for tid, (cpu, n) in after[name].items()]
+                cpu = sum(c for c, _ in spent) / 1e9 / elapsed * 100
+                threads = sum(n for _, n in spent) / elapsed
+                used[name] = cpu
+                sample = (cpu, woken[name][0], threads)
+                if app is target:
+                    focused[name] = sample
+                else:
+                    unfocused[name].append(sample)
+            note(f"idle with {target.program.name} focused: " + " ".join(
+                f"{name}={used[name]:.3f}%/{woken[name][0]:.1f}/s" for name in used))
+    finally:
+        for app in apps:
+            app.stop()
+
+    def line(label, samples, target):
+        cpu = {name: s[0] for name, s in samples.items()}
+        wakes = {name: s[1] for name, s in samples.items()}
+        threads = {name: s[2] for name, s in samples.items()}
+        text = (f"{label} cpu_percent {columns(cpu, 3)} {ratios(cpu)} wakeups_per_s {columns(wakes, 1)} "
+                f"{ratios(wakes)} thread_wakes_per_s {columns(threads, 1)}")
+        if target:
+            ok = cpu["game"] <= 0.05 and wakes["game"] <= 6
+            text += f" target_game<=0.05%,<=6/s {verdict(ok)}"
+        print(text, flush=True)
+
+    line("idle_focused", focused, True)
+    line("idle_unfocused", {name: tuple(median([s[i] for s in v]) for i in range(3))
+                            for name, v in unfocused.items()}, False)
+
+
+def figure_memory(session, tools, game, bare_peak_mib, runs, games):
+    """The peak resident size and the private dirty memory after ten games, and what each
+    game adds to the resident size."""
+    peaks, dirties, growths, increments = [], [], [], []
     for i in range(runs):
-        app = App(session, tools.game, f"memory-{i + 1}", tools)
+        app = App(session, tools, game, f"memory-{i + 1}")
         board = Board(app, strategy_seed=100 + i)
         rss, kinds = [], []
         for _ in range(games):
@@ -528,53 +825,49 @@ def figure_memory(session, tools, startup_peaks, runs, games):
             kinds.append(board.play()[0] + ("R" if board.outcomes["records"] > records else ""))
             rss.append(app.status_kb("VmRSS"))
         peaks.append(app.status_kb("VmHWM"))
+        dirties.append(app.private_dirty_kb())
         # The first game loads the parts that every box shares; the series counts from game 2.
         growths.append(rss[-1] - rss[1])
         increments += [after - before for before, after in zip(rss[1:], rss[2:])]
         app.stop()
         note(f"memory run {i + 1}: VmRSS after each game (kB) {rss}; games (won, lost, drawn, R record) "
              f"{' '.join(kinds)}")
-    peak = median(peaks)
-    growth = median(growths)
+    peak = median(peaks) / 1024
     # A game that leaks adds to every game; the first record's prompt and dialog, loaded once,
     # add to one. So the typical game must add nothing.
     typical = median(increments)
-    limit = bare_start + 15 * 1024
-    ok = max(peak, game_start) <= limit and typical <= 0
-    print(f"peak_rss_mib startup={game_start / 1024:.1f} after_{games}_games={peak / 1024:.1f} "
-          f"bare={bare_start / 1024:.1f} target<=bare+15={limit / 1024:.1f} "
-          f"rss_growth_games_2_to_{games}_kb={growth:+.0f} median_per_game_kb={typical:+.0f} target=0 "
-          f"{verdict(ok)}", flush=True)
+    # A page of allocator noise is no leak.
+    page_kb = 4
+    limit = bare_peak_mib + 4
+    print(f"peak_rss_after_{games}_games_mib game={peak:.1f} bare_at_startup={bare_peak_mib:.1f} "
+          f"game/bare={peak / bare_peak_mib:.2f} private_dirty_game={median(dirties) / 1024:.2f} "
+          f"rss_growth_games_2_to_{games}_kb={median(growths):+.0f} median_per_game_kb={typical:+.0f} "
+          f"target<=bare+4={limit:.1f},per_game<={page_kb} {verdict(peak <= limit and typical <= page_kb)}",
+          flush=True)
 
 
-def figure_idle(session, tools, seconds):
-    game = App(session, tools.game, "idle-game", tools)
-    bare = App(session, tools.bare, "idle-bare", tools)
+def bare_replies(session, tools, bare, samples, scale):
+    app = App(session, tools, bare, f"response-bare-{scale}x")
     try:
-        # Side by side, neither covering the other, the pointer on neither: no tip, no hover.
-        x_tool(session, "xdotool", "windowmove", bare.window, "0", "0", check=False)
-        session.x.move_pointer(SCREEN[0] - 1, SCREEN[1] - 1)
-        time.sleep(2.0)
-        start = time.monotonic()
-        game_cpu, bare_cpu = game.cpu_seconds(), bare.cpu_seconds()
-        time.sleep(seconds)
-        elapsed = time.monotonic() - start
-        game_used = game.cpu_seconds() - game_cpu
-        bare_used = bare.cpu_seconds() - bare_cpu
-        game_pct = game_used / elapsed * 100
-        bare_pct = bare_used / elapsed * 100
+        _, _, width, height = app.geometry()
+        client_h = layout.client_size()[1] * scale
+        menu_bar = height - client_h
+        client = (0, menu_bar, width, client_h)
+        found = []
+        for _ in range(samples):
+            value = probe_click(app, (width // 2, menu_bar + client_h // 2), [client])
+            if value is not None:
+                found.append(value)
+        return found
     finally:
-        game.stop()
-        bare.stop()
-    print(f"idle_cpu_percent game={game_pct:.3f} bare={bare_pct:.3f} (cpu_ms game={game_used * 1000:.0f} "
-          f"bare={bare_used * 1000:.0f} over {elapsed:.0f} s) "
-          f"target<0.5 {verdict(game_pct < 0.5)}", flush=True)
+        app.stop()
 
 
-def figure_response(session, tools, samples):
-    app = App(session, tools.game, "response-game", tools)
+def figure_response(session, tools, game, bare, samples, scale):
+    program = game if scale == 1 else game.scaled(scale)
+    app = App(session, tools, program, f"response-game-{scale}x")
     try:
-        board = Board(app, strategy_seed=7, clicks="probe")
+        board = Board(app, strategy_seed=7, clicks="probe", scale=scale)
         games = 0
         while len(board.samples) < samples:
             board.play()
@@ -584,24 +877,13 @@ def figure_response(session, tools, samples):
         game_samples = board.samples
     finally:
         app.stop()
-
-    bare = App(session, tools.bare, "response-bare", tools)
-    try:
-        _, _, width, height = bare.geometry()
-        menu_bar = height - CLIENT_HEIGHT
-        client = (0, menu_bar, width, CLIENT_HEIGHT)
-        bare_samples = []
-        for _ in range(samples):
-            value = probe_click(bare, (width // 2, menu_bar + CLIENT_HEIGHT // 2), [client])
-            if value is not None:
-                bare_samples.append(value)
-    finally:
-        bare.stop()
-    game, base = median(game_samples), median(bare_samples)
-    note(f"response samples (ms): game {sorted(round(s, 2) for s in game_samples)}")
-    note(f"response samples (ms): bare {sorted(round(s, 2) for s in bare_samples)}")
-    print(f"response_ms game={game:.2f} bare={base:.2f} max={max(game_samples):.2f} n={len(game_samples)} "
-          f"target<=16 {verdict(game <= 16)}", flush=True)
+    bare_samples = bare_replies(session, tools, bare if scale == 1 else bare.scaled(scale), samples, scale)
+    values = {"game": median(game_samples), "bare": median(bare_samples)}
+    note(f"response samples at scale {scale} (ms): game {sorted(round(s, 2) for s in game_samples)}")
+    note(f"response samples at scale {scale} (ms): bare {sorted(round(s, 2) for s in bare_samples)}")
+    frame = 1000 / 60
+    print(f"response_ms scale={scale} {columns(values, 2)} {ratios(values)} max={max(game_samples):.2f} "
+          f"n={len(game_samples)} target<={frame:.1f} {verdict(values['game'] <= frame)}", flush=True)
 
 
 def figure_moves(tools, runs):
@@ -622,8 +904,8 @@ def figure_moves(tools, runs):
           f"{verdict(worst < 10)}", flush=True)
 
 
-def figure_soak(session, tools, minutes):
-    app = App(session, tools.game, "soak", tools)
+def figure_soak(session, tools, game, minutes):
+    app = App(session, tools, game, "soak")
     board = Board(app, strategy_seed=2024)
     start = time.monotonic()
     end = start + minutes * 60
@@ -662,16 +944,21 @@ def figure_soak(session, tools, minutes):
         note("the game printed:\n" + output)
 
 
+FIGURES = ("startup", "fonts", "idle", "memory", "response", "moves")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"), help="the build folder (Release)")
-    parser.add_argument("--runs", type=int, default=7, help="runs per figure, median taken (default 7)")
+    parser.add_argument("--rounds", type=int, default=11, help="rotated start-up rounds, median taken (default 11)")
+    parser.add_argument("--runs", type=int, default=7, help="runs of the font set-up and the move benchmark")
     parser.add_argument("--memory-runs", type=int, default=3, help="ten-game runs for the memory figure")
     parser.add_argument("--games", type=int, default=10, help="games per memory run (default 10)")
-    parser.add_argument("--idle-seconds", type=float, default=60, help="idle measurement (default 60)")
-    parser.add_argument("--replies", type=int, default=21, help="timed replies for the response figure")
-    parser.add_argument("--only", default="startup,memory,idle,response,moves",
-                        help="comma-separated figures to run")
+    parser.add_argument("--idle-seconds", type=float, default=30, help="processor time per idle phase (default 30)")
+    parser.add_argument("--wake-seconds", type=int, default=10, help="wake-up count per idle phase (default 10)")
+    parser.add_argument("--replies", type=int, default=21, help="timed replies per scale for the response figure")
+    parser.add_argument("--peers", default=",".join(PEERS), help="peer games to measure when installed ('' for none)")
+    parser.add_argument("--only", default=",".join(FIGURES), help="comma-separated figures to run")
     parser.add_argument("--soak", action="store_true", help="run the soak instead of the figures")
     parser.add_argument("--soak-minutes", type=float, default=10)
     parser.add_argument("--keep", help="keep the programs' logs in this folder")
@@ -683,24 +970,36 @@ def main():
     try:
         tools = Tools(os.path.abspath(args.build))
         wanted = set(args.only.split(","))
-        unknown = wanted - {"startup", "memory", "idle", "response", "moves"}
+        unknown = wanted - set(FIGURES)
         if unknown:
             raise Failure(f"unknown figures: {', '.join(sorted(unknown))}")
+        if "idle" in wanted and not shutil.which("strace"):
+            raise Failure("strace counts the wake-ups: not installed (make deps-test installs it)")
+        # A binary just linked sits in the page cache as dirty pages, which the kernel counts as
+        # private dirty memory of every process that maps them: write them back first.
+        os.sync()
+        game = Program("game", [tools.game])
+        bare = Program("bare", [tools.bare])
+        programs = [game, bare] + peers([p for p in args.peers.split(",") if p])
         with Session(args.keep, screen=SCREEN, say=note) as session:
             session.apps = []
             try:
                 if args.soak:
-                    figure_soak(session, tools, args.soak_minutes)
+                    figure_soak(session, tools, game, args.soak_minutes)
                     return 1 if MISSED else 0
                 peaks = None
                 if "startup" in wanted or "memory" in wanted:
-                    peaks = figure_startup(session, tools, args.runs)
-                if "memory" in wanted:
-                    figure_memory(session, tools, peaks, args.memory_runs, args.games)
+                    peaks, _ = figure_startup(session, tools, programs if "startup" in wanted else [game, bare],
+                                              args.rounds if "startup" in wanted else 3)
+                if "fonts" in wanted:
+                    figure_fonts(session, tools, game, args.runs)
                 if "idle" in wanted:
-                    figure_idle(session, tools, args.idle_seconds)
+                    figure_idle(session, tools, programs, args.idle_seconds, args.wake_seconds)
+                if "memory" in wanted:
+                    figure_memory(session, tools, game, peaks["bare"], args.memory_runs, args.games)
                 if "response" in wanted:
-                    figure_response(session, tools, args.replies)
+                    for scale in (1, 2):
+                        figure_response(session, tools, game, bare, args.replies, scale)
             finally:
                 for app in session.apps:
                     app.stop()

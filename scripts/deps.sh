@@ -10,7 +10,7 @@ build_packages=(
 )
 test_packages=(
     xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3 dbus-daemon dbus-bin
-    desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
+    desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev strace
     build-essential dpkg-dev debhelper lintian
     weston xwayland qt6-wayland tesseract-ocr
     clang libclang-rt-14-dev
