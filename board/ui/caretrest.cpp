@@ -32,6 +32,7 @@ bool CaretRest::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
     case QEvent::InputMethod:
     case QEvent::FocusIn:
         wake();

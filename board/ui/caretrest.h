@@ -7,8 +7,9 @@ namespace zv {
 
 // Lets the text caret stop blinking once the player has left the keyboard and mouse alone for
 // a while, as the desktop's own text fields do, so an idle window wakes only for its two
-// timers. The caret then stays shown, still; the next key, click or focus change starts its
-// blinking again. It watches every window of the program.
+// timers. The caret then stays shown, still; the next key, click, pointer movement over a
+// window of the program or focus change starts its blinking again. It watches every window of
+// the program.
 class CaretRest : public QObject
 {
     Q_OBJECT

@@ -13,6 +13,8 @@ namespace {
 
 // Long enough to see the caret blink before it rests.
 constexpr int RestMs = 2000;
+
+enum class Input { Key, Click, PointerMove };
 // Two half-periods of a blink at a flash time of one second, and some.
 constexpr int WatchMs = 1200;
 
@@ -53,6 +55,8 @@ struct FocusedField
 
 } // namespace
 
+Q_DECLARE_METATYPE(Input)
+
 class TestCaretRest : public QObject
 {
     Q_OBJECT
@@ -73,24 +77,33 @@ private slots:
         QCOMPARE(f.paintsWithin(WatchMs), 0);
     }
 
-    void keyOrClickStartsTheBlinkingAgain_data()
+    void inputStartsTheBlinkingAgain_data()
     {
-        QTest::addColumn<bool>("byKey");
-        QTest::newRow("key") << true;
-        QTest::newRow("click") << false;
+        QTest::addColumn<Input>("input");
+        QTest::newRow("key") << Input::Key;
+        QTest::newRow("click") << Input::Click;
+        QTest::newRow("pointer movement") << Input::PointerMove;
     }
 
-    void keyOrClickStartsTheBlinkingAgain()
+    void inputStartsTheBlinkingAgain()
     {
-        QFETCH(bool, byKey);
+        QFETCH(Input, input);
         const CaretRest rest(RestMs);
         FocusedField f;
         QVERIFY(QTest::qWaitForWindowActive(&f.field));
         QTRY_VERIFY_WITH_TIMEOUT(rest.resting(), 5000);
-        if (byKey)
+        switch (input) {
+        case Input::Key:
             QTest::keyClick(&f.field, Qt::Key_A);
-        else
+            break;
+        case Input::Click:
             QTest::mouseClick(&f.field, Qt::LeftButton);
+            break;
+        case Input::PointerMove:
+            QTest::mouseMove(&f.field, QPoint(5, 5));
+            QTest::mouseMove(&f.field, QPoint(12, 7));
+            break;
+        }
         QVERIFY(!rest.resting());
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 1000);
         // The repaint of the key or click itself, then the blinking.
