@@ -94,6 +94,7 @@ Form1::Form1(Game &game, QWidget *parent)
     : QMainWindow(parent), m_game(game), m_twips(QGuiApplication::primaryScreen())
 {
     setObjectName(QStringLiteral("Form1"));
+    installFontSubstitutes();
 
     m_ballPicture = loadPicture("ball");
     m_tubePicture = loadPicture("tube");
@@ -214,7 +215,7 @@ void Form1::buildControls()
     Image13 = picture("Image13", client, m_twips.rect(layout::Image13), m_usersPicture.get());
     Image14 = picture("Image14", client, m_twips.rect(layout::Image14), m_computerPicture.get());
 
-    const QFont scoreFont = arial(12, true);
+    QFont scoreFont(QStringLiteral("Arial"), 12, QFont::Bold);
     auto score = [&](QLabel *&member, const char *name, QRect place) {
         member = new QLabel(QStringLiteral("0"), client);
         member->setObjectName(QLatin1String(name));

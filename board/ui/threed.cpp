@@ -1,7 +1,6 @@
 #include "threed.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVariant>
@@ -20,59 +19,20 @@ void setTag(QWidget *control, const QString &tag)
     control->setProperty(TagProperty, tag);
 }
 
-namespace {
-
-// Faces of the same widths as the ones the windows name, best first.
-QStringList similarFaces()
+QFont sansSerif(qreal points, bool bold)
 {
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
-            QStringLiteral("Helvetica")};
-}
-
-// The face itself when the machine has it, else the first similar face it has, else the face
-// after all (fontconfig then finds its nearest). Asking for an installed face by its own name
-// resolves on the first match; a missing name costs a fallback search on the first use of
-// every size and weight.
-QString installedFace(const QString &face)
-{
-    const QStringList installed = QFontDatabase::families();
-    const auto has = [&installed](const QString &name) {
-        // A family that several foundries make is listed once per foundry, as "Name [Foundry]".
-        const QString withFoundry = name + QStringLiteral(" [");
-        return std::any_of(installed.cbegin(), installed.cend(), [&](const QString &family) {
-            return family == name || family.startsWith(withFoundry);
-        });
-    };
-    if (has(face))
-        return face;
-    for (const QString &similar : similarFaces()) {
-        if (has(similar))
-            return similar;
-    }
-    return face;
-}
-
-QFont namedFont(const QString &face, qreal points, bool bold)
-{
-    QFont font(face);
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
 
-} // namespace
-
-QFont sansSerif(qreal points, bool bold)
+void installFontSubstitutes()
 {
-    static const QString face = installedFace(QStringLiteral("MS Sans Serif"));
-    return namedFont(face, points, bold);
-}
-
-QFont arial(qreal points, bool bold)
-{
-    static const QString face = installedFace(QStringLiteral("Arial"));
-    return namedFont(face, points, bold);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
 }
 
 SSFrame::SSFrame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)

@@ -16,12 +16,12 @@ inline constexpr char TagProperty[] = "Tag";
 void markWindowed(QWidget *control);
 void setTag(QWidget *control, const QString &tag);
 
-// The windows' font, MS Sans Serif, at a size in points; where the machine lacks it, the first
-// installed face of similar widths stands in by its own name.
-QFont sansSerif(qreal points, bool bold = false);
+// The fonts the windows name are asked for by name; where a machine lacks them, prefer
+// substitutes of similar width before fontconfig's general default.
+void installFontSubstitutes();
 
-// The score labels' font, Arial, with the same stand-ins.
-QFont arial(qreal points, bool bold = false);
+// The windows' font by name, at a size in points.
+QFont sansSerif(qreal points, bool bold = false);
 
 class SSFrame : public QGroupBox
 {

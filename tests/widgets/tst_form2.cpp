@@ -163,7 +163,7 @@ void TestForm2::fontsAndAlignment()
     const FormPtr form(new Form2(Champion));
     const auto *label = qobject_cast<const QLabel *>(control(form.get(), name));
     QVERIFY(label);
-    QCOMPARE(label->font().family(), sansSerif(8.25).family());
+    QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(label->font().pointSizeF(), points);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->alignment().testFlag(Qt::AlignRight), rightAligned);

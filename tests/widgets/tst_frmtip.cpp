@@ -86,7 +86,7 @@ void TstFrmTip::initTipsGivesTheTipItsLooksHidden()
     QVERIFY(label->autoSize());
     QCOMPARE(label->pos(), QPoint(2, 1));
     QCOMPARE(label->parentWidget(), form->clientArea());
-    QCOMPARE(label->font().family(), sansSerif(8.25).family());
+    QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(label->font().pointSizeF(), 8.25);
     QCOMPARE(label->font().weight(), QFont::Normal);
     QVERIFY(!label->font().italic());
