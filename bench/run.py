@@ -12,7 +12,8 @@ Figures:
             and they are not all one colour, or the picture it settles on), then the peak
             resident size and the private dirty memory one second later; the programs take
             turns in an order rotated every round.
-  fonts     the windows' font set-up in a fresh process (bench/fontsetup).
+  fonts     the windows' font set-up in a fresh process (bench/fontsetup), the font database
+            apart.
   idle      processor time and wake-ups with each program focused in turn (the game after its
             caret has come to rest) and unfocused.
   memory    the game's peak resident size and private dirty memory after ten games.
@@ -728,20 +729,17 @@ def figure_startup(session, tools, programs, rounds):
 
 def figure_fonts(session, tools, game, runs):
     env = game.environment(session)
-    times = {"game": [], "by_name": []}
-    database = []
+    times, database = [], []
     faces = ""
     for _ in range(runs):
-        for kind, args in (("game", []), ("by_name", ["--by-name"])):
-            line = run([tools.fontsetup, *args], env=env).stdout
-            fields = dict(re.findall(r"(\w+)=(\S+)", line))
-            times[kind].append(float(fields["font_setup_ms"]))
-            database.append(float(fields["database_ms"]))
-            if kind == "game":
-                faces = re.search(r"faces=(.*)$", line.strip()).group(1).replace(" ", "_")
-    setup = median(times["game"])
-    print(f"font_setup_ms game={setup:.2f} by_name={median(times['by_name']):.2f} "
-          f"database={median(database):.2f} faces={faces} target<2 {verdict(setup < 2)}", flush=True)
+        line = run([tools.fontsetup], env=env).stdout
+        fields = dict(re.findall(r"(\w+)=(\S+)", line))
+        times.append(float(fields["font_setup_ms"]))
+        database.append(float(fields["database_ms"]))
+        faces = re.search(r"faces=(.*)$", line.strip()).group(1).replace(" ", "_")
+    setup = median(times)
+    print(f"font_setup_ms game={setup:.2f} database={median(database):.2f} faces={faces} "
+          f"target<2 {verdict(setup < 2)}", flush=True)
 
 
 def place_apart(session, apps):
