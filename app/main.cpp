@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
         tips->InitTips();
         tips->StartTips(0, 0);
     });
-    form.Form_Load();
+    form.Load();
     form.show();
     return app->exec();
 }

@@ -28,8 +28,8 @@ Board boardFrom(const char *cells)
 class FrozenClock : public Clock
 {
 public:
-    float SecondsSinceMidnight() override { return 43200.25f; }
-    Date Today() override { return {2024, 1, 1}; }
+    float secondsSinceMidnight() override { return 43200.25f; }
+    Date today() override { return {2024, 1, 1}; }
 };
 
 GameState computerBall()

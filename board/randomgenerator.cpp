@@ -30,14 +30,14 @@ RandomGenerator::RandomGenerator(std::uint64_t state) : m_state(state)
 {
 }
 
-void RandomGenerator::Randomize(double seed)
+void RandomGenerator::randomize(double seed)
 {
     // The state goes through a bijection keyed by the seed: the same seed twice moves it on
     // rather than back to where it was.
     m_state = mix(m_state ^ mix(std::bit_cast<std::uint64_t>(seed) ^ SeedKey));
 }
 
-double RandomGenerator::Rnd()
+double RandomGenerator::rnd()
 {
     m_state += Increment;
     return unitFromBits(mix(m_state));

@@ -16,8 +16,8 @@ public:
     // Starts from a given state, for reproducible sequences.
     explicit RandomGenerator(std::uint64_t state);
 
-    void Randomize(double seed) override;
-    double Rnd() override;
+    void randomize(double seed) override;
+    double rnd() override;
 
     // The top 53 bits as a double in [0, 1); all 64 bits would round up to 1.0.
     static constexpr double unitFromBits(std::uint64_t bits)

@@ -33,13 +33,13 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
     // Waits until the user closes the box; returns the answer code (6 for Yes).
-    virtual int MsgBox(const QString &text, int style, const QString &title) = 0;
+    virtual int msgBox(const QString &text, int style, const QString &title) = 0;
     // Returns the typed text, or the empty text when cancelled; the entry field takes at most
     // maxLength characters.
-    virtual QString InputBox(const QString &prompt, const QString &title,
+    virtual QString inputBox(const QString &prompt, const QString &title,
                              const QString &defaultText = QString(), int maxLength = 32767) = 0;
     // Ends the program at once: every window closes and no further game event runs.
-    virtual void EndProgram() = 0;
+    virtual void endProgram() = 0;
 };
 
 struct Date
@@ -54,8 +54,8 @@ class Clock
 public:
     virtual ~Clock() = default;
     // Seconds since midnight, single precision, with the fraction of a second.
-    virtual float SecondsSinceMidnight() = 0;
-    virtual Date Today() = 0;
+    virtual float secondsSinceMidnight() = 0;
+    virtual Date today() = 0;
 };
 
 // A uniform generator that can be reseeded from a number.
@@ -63,9 +63,9 @@ class Random
 {
 public:
     virtual ~Random() = default;
-    virtual void Randomize(double seed) = 0;
+    virtual void randomize(double seed) = 0;
     // Uniform in [0, 1).
-    virtual double Rnd() = 0;
+    virtual double rnd() = 0;
 };
 
 } // namespace zv

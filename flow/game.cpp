@@ -34,24 +34,24 @@ void Game::Load()
     m_state.CpuScore = 0;
 }
 
-bool Game::QueryUnload()
+bool Game::queryUnload()
 {
-    if (m_dialogs.MsgBox(QStringLiteral("Do you want to quit?"), StyleQuitQuestion,
+    if (m_dialogs.msgBox(QStringLiteral("Do you want to quit?"), StyleQuitQuestion,
                          QStringLiteral("Give up"))
         != AnswerYes)
         return false;
-    m_dialogs.EndProgram();
+    m_dialogs.endProgram();
     return true;
 }
 
-void Game::Information()
+void Game::information()
 {
-    m_dialogs.MsgBox(designerCredit(), StyleInformation, makerNotice());
+    m_dialogs.msgBox(designerCredit(), StyleInformation, makerNotice());
 }
 
-void Game::Records()
+void Game::records()
 {
-    m_bestRecord.Records();
+    m_bestRecord.records();
 }
 
 } // namespace zv

@@ -37,11 +37,11 @@ public:
     // Start-up of the main window: the clock and both scores start at 0.
     void Load();
     // Every request to close the main window comes here; true when the program ends.
-    bool QueryUnload();
+    bool queryUnload();
     // The end of a session that lets nobody be asked: the program ends without the question.
-    void EndUnasked() { m_dialogs.EndProgram(); }
-    void Information();
-    void Records();
+    void endUnasked() { m_dialogs.endProgram(); }
+    void information();
+    void records();
 
     static QString makerNotice();
     static QString designerCredit();

@@ -12,7 +12,7 @@ GameFlow::GameFlow(Board &board, GameState &state, Random &random, Clock &clock,
 {
 }
 
-void GameFlow::NewGame()
+void GameFlow::newGame()
 {
     for (int i = 0; i < LineCount; ++i)
         m_board.setMarkerVisible(lineAt(i), false);
@@ -31,7 +31,7 @@ void GameFlow::NewGame()
     m_state.MovesAllowed = false;
 }
 
-void GameFlow::ChoosePiece(Piece chosen)
+void GameFlow::choosePiece(Piece chosen)
 {
     m_state.MovesAllowed = true;
     if (m_state.GameOn) {
@@ -40,8 +40,8 @@ void GameFlow::ChoosePiece(Piece chosen)
         m_board.setChooserVisible(false);
     }
 
-    m_random.Randomize(m_clock.SecondsSinceMidnight());
-    const int toss = static_cast<int>(2.0 * m_random.Rnd() + 1.0);
+    m_random.randomize(m_clock.secondsSinceMidnight());
+    const int toss = static_cast<int>(2.0 * m_random.rnd() + 1.0);
     if (toss == 1) {
         m_board.setStatusText(
             QStringLiteral("You won the coin toss. Ok start the game. Click in the spot you wish."));
@@ -49,10 +49,10 @@ void GameFlow::ChoosePiece(Piece chosen)
     }
     m_board.setStatusText(QStringLiteral("The CPU won the coin toss. I will start this time."));
     // The board is empty here, so any cell is free for the opening piece.
-    m_board.place(cellFromDraw(m_random.Rnd()), m_state.CpuPiece);
+    m_board.place(cellFromDraw(m_random.rnd()), m_state.CpuPiece);
 }
 
-void GameFlow::CellClick(int n)
+void GameFlow::cellClick(int n)
 {
     if (!(m_state.GameOn && m_state.MovesAllowed) || m_referee.passRunning())
         return;
@@ -61,7 +61,7 @@ void GameFlow::CellClick(int n)
     if (n < 1 || n > CellCount || !m_board.cellEnabled(n))
         return;
     m_board.place(n, m_state.UserPiece == Piece::Ball ? Piece::Ball : Piece::Tube);
-    m_referee.Tick();
+    m_referee.tick();
     // A pass that ended the game (the computer's line, announced now) leaves no reply to make:
     // no piece is ever placed after a game has ended.
     if (!m_state.SkipCpuReply && m_state.GameOn)

@@ -15,11 +15,11 @@ public:
     GameFlow(Board &board, GameState &state, Random &random, Clock &clock, Referee &referee,
              Opponent &opponent);
 
-    void NewGame();
+    void newGame();
     // The click on the Ball (Image1) or the Tube (Image2).
-    void ChoosePiece(Piece chosen);
+    void choosePiece(Piece chosen);
     // The click on cell n (Image3 for 1 up to Image11 for 9).
-    void CellClick(int n);
+    void cellClick(int n);
 
 private:
     Board &m_board;

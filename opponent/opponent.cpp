@@ -38,8 +38,8 @@ void Opponent::RandomPiece()
         ++tries;
         // Reseeded before every draw; the generator mixes the seed in, so an unchanged time of
         // day does not replay the same cell.
-        m_random.Randomize(m_clock.SecondsSinceMidnight());
-        const int cell = cellFromDraw(m_random.Rnd());
+        m_random.randomize(m_clock.secondsSinceMidnight());
+        const int cell = cellFromDraw(m_random.rnd());
         if (m_board.isEmpty(cell)) {
             placed = true;
             m_board.place(cell, m_state.CpuPiece);

@@ -13,7 +13,7 @@ BestRecord::BestRecord(Board &board, Dialogs &dialogs, Clock &clock, RecordView 
 {
 }
 
-void BestRecord::CheckRecord(Currency gameTime)
+void BestRecord::checkRecord(Currency gameTime)
 {
     const ReadResult stored = m_file.read();
     switch (stored.status) {
@@ -35,11 +35,11 @@ void BestRecord::CheckRecord(Currency gameTime)
     if (!record)
         return;
 
-    m_dialogs.MsgBox(QStringLiteral("New record established"), StyleExclamation,
+    m_dialogs.msgBox(QStringLiteral("New record established"), StyleExclamation,
                      QStringLiteral("Congratulations"));
     m_board.setStatusText(QStringLiteral("Wow you have destroyed the World Record"));
     // The dialog shows the line just written; reading it back would only say it again.
-    m_view.ShowBestRecord(*record);
+    m_view.showBestRecord(*record);
 }
 
 bool BestRecord::makeFirstFile(Currency gameTime)
@@ -64,18 +64,18 @@ bool BestRecord::makeFirstFile(Currency gameTime)
     return false;
 }
 
-void BestRecord::Records()
+void BestRecord::records()
 {
     const ReadResult stored = m_file.read();
     if (stored.status == ReadStatus::Found)
-        m_view.ShowBestRecord(stored.record);
+        m_view.showBestRecord(stored.record);
     else if (stored.status == ReadStatus::Failed)
         reportFailure(QStringLiteral("read"), stored.reason);
 }
 
 QString BestRecord::askName()
 {
-    const QString name = m_dialogs.InputBox(QStringLiteral("May I have your autograph?"),
+    const QString name = m_dialogs.inputBox(QStringLiteral("May I have your autograph?"),
                                             QStringLiteral("World Record Holder"), QString(), RecordNameLimit);
     return name.isEmpty() ? QStringLiteral("Anonymous") : name;
 }
@@ -85,7 +85,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
     const QString name = askName();
     // The date is taken once the name is given, as the record is set at that moment. The name
     // is kept as the file will hold it, so the dialog shows what a later read gives.
-    const Record record{gameTime, recordDateText(m_clock.Today()), sanitizeRecordName(name)};
+    const Record record{gameTime, recordDateText(m_clock.today()), sanitizeRecordName(name)};
     // While the name was asked another copy of the game may have stored a faster time: the
     // look and the write are one step under the lock, and no box is open while it is held.
     ReadResult stored;
@@ -102,7 +102,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
         return std::nullopt;
     }
     if (stored.status == ReadStatus::Found && !(gameTime < stored.record.time)) {
-        m_dialogs.MsgBox(QStringLiteral("Another game has just set a record of %1 seconds, which this win does not beat.")
+        m_dialogs.msgBox(QStringLiteral("Another game has just set a record of %1 seconds, which this win does not beat.")
                              .arg(stored.record.time.toString()),
                          StyleInformation, QStringLiteral("Best Record file"));
         return std::nullopt;
@@ -115,7 +115,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
 
 void BestRecord::reportFailure(const QString &what, const QString &reason)
 {
-    m_dialogs.MsgBox(QStringLiteral("Cannot %1 the best record file \"%2\": %3")
+    m_dialogs.msgBox(QStringLiteral("Cannot %1 the best record file \"%2\": %3")
                          .arg(what, QDir::toNativeSeparators(m_file.path()), reason),
                      StyleStop, QStringLiteral("Best Record file"));
 }

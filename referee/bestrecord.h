@@ -22,8 +22,8 @@ public:
     BestRecord(const BestRecord &) = delete;
     BestRecord &operator=(const BestRecord &) = delete;
 
-    void CheckRecord(Currency gameTime) override;
-    void Records();
+    void checkRecord(Currency gameTime) override;
+    void records();
 
 private:
     bool makeFirstFile(Currency gameTime);

@@ -9,7 +9,7 @@ class RecordCheck
 {
 public:
     virtual ~RecordCheck() = default;
-    virtual void CheckRecord(Currency gameTime) = 0;
+    virtual void checkRecord(Currency gameTime) = 0;
 };
 
 } // namespace zv

@@ -11,7 +11,7 @@ class RecordView
 {
 public:
     virtual ~RecordView() = default;
-    virtual void ShowBestRecord(const Record &record) = 0;
+    virtual void showBestRecord(const Record &record) = 0;
 };
 
 } // namespace zv

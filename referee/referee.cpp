@@ -31,7 +31,7 @@ QString Referee::timeText(std::int16_t clockTicks)
     return QLatin1Char(' ') + Currency::fromTicks(clockTicks).toString();
 }
 
-void Referee::Tick()
+void Referee::tick()
 {
     // The announcement boxes are modal, but the timer keeps firing inside their event loop.
     // GameOn is cleared only once a box is closed, so a nested pass would announce the same
@@ -66,7 +66,7 @@ void Referee::pass()
     if (m_state.LineMade && m_state.UserWon) {
         saturatingIncrement(m_state.UserScore);
         if (m_recordCheck)
-            m_recordCheck->CheckRecord(Currency::fromTicks(m_state.ClockTicks));
+            m_recordCheck->checkRecord(Currency::fromTicks(m_state.ClockTicks));
         m_state.SkipCpuReply = true;
     } else if (m_state.LineMade) {
         saturatingIncrement(m_state.CpuScore);
@@ -105,11 +105,11 @@ void Referee::announce(Line line, Piece kind)
     m_state.LineMade = true;
     if (m_state.UserPiece == kind) {
         m_state.UserWon = true;
-        m_dialogs.MsgBox(QStringLiteral("You won in ") + timeText(m_state.ClockTicks) + QStringLiteral(" seconds "),
+        m_dialogs.msgBox(QStringLiteral("You won in ") + timeText(m_state.ClockTicks) + QStringLiteral(" seconds "),
                          StyleExclamation, QStringLiteral("We have a winner"));
         m_state.GameOn = false;
     } else if (m_state.CpuPiece == kind) {
-        m_dialogs.MsgBox(QStringLiteral("You lost"), StyleStop, QStringLiteral("We have a winner"));
+        m_dialogs.msgBox(QStringLiteral("You lost"), StyleStop, QStringLiteral("We have a winner"));
         m_state.GameOn = false;
     }
     m_state.MovesAllowed = false;

@@ -17,7 +17,7 @@ public:
     void setRecordCheck(RecordCheck *check) { m_recordCheck = check; }
 
     // One referee pass. A pass asked for while another waits in a modal box is dropped.
-    void Tick();
+    void tick();
     bool passRunning() const { return m_passRunning; }
 
     // The time as the win announcement writes it: a leading blank, then the shortest decimal.

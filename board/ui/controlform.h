@@ -12,7 +12,7 @@ class ControlForm
 {
 public:
     virtual ~ControlForm() = default;
-    virtual QList<QWidget *> Controls() const = 0;
+    virtual QList<QWidget *> controls() const = 0;
 };
 
 } // namespace zv

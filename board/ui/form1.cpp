@@ -122,7 +122,7 @@ Form1::Form1(Game &game, QWidget *parent)
     renderAll();
 }
 
-void Form1::Form_Load()
+void Form1::Load()
 {
     // The frame is known only once the window exists, so the first showing centres it again
     // before it is mapped.
@@ -272,19 +272,19 @@ void Form1::buildBoard(QWidget *frame)
 
 void Form1::connectEvents()
 {
-    connect(mnuNew, &QAction::triggered, this, [this] { m_game.flow().NewGame(); });
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { m_game.flow().NewGame(); });
-    connect(mnuRecords, &QAction::triggered, this, [this] { m_game.Records(); });
-    connect(mnuInformation, &QAction::triggered, this, [this] { m_game.Information(); });
+    connect(mnuNew, &QAction::triggered, this, [this] { m_game.flow().newGame(); });
+    connect(SSCommand1, &QPushButton::clicked, this, [this] { m_game.flow().newGame(); });
+    connect(mnuRecords, &QAction::triggered, this, [this] { m_game.records(); });
+    connect(mnuInformation, &QAction::triggered, this, [this] { m_game.information(); });
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
-    connect(Timer1, &QTimer::timeout, this, [this] { m_game.referee().Tick(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { m_game.referee().tick(); });
 
-    connect(Image1, &PictureBox::clicked, this, [this] { m_game.flow().ChoosePiece(Piece::Ball); });
-    connect(Image2, &PictureBox::clicked, this, [this] { m_game.flow().ChoosePiece(Piece::Tube); });
+    connect(Image1, &PictureBox::clicked, this, [this] { m_game.flow().choosePiece(Piece::Ball); });
+    connect(Image2, &PictureBox::clicked, this, [this] { m_game.flow().choosePiece(Piece::Tube); });
     for (int n = 1; n <= CellCount; ++n) {
         PictureBox *cell = m_cells.at(static_cast<std::size_t>(n - 1));
-        connect(cell, &PictureBox::clicked, this, [this, n] { m_game.flow().CellClick(n); });
+        connect(cell, &PictureBox::clicked, this, [this, n] { m_game.flow().cellClick(n); });
         connect(cell, &PictureBox::pointerMoved, this, [this, n] {
             m_highlight.cellMoved(n);
             renderHighlight();
@@ -371,7 +371,7 @@ void Form1::renderHighlight()
         m_cells.at(static_cast<std::size_t>(n - 1))->setBordered(m_highlight.cellBordered(n));
 }
 
-QList<QWidget *> Form1::Controls() const
+QList<QWidget *> Form1::controls() const
 {
     QList<QWidget *> controls{SSFrame1, SSPanel5, txtMessage, Image12, SSPanel2, SSPanel4, SSCommand1,
                               SSCommand2, SSPanel3, Image13, Image14, lblUser, lblPC};
@@ -420,7 +420,7 @@ void Form1::showEvent(QShowEvent *event)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (!m_game.QueryUnload()) {
+    if (!m_game.queryUnload()) {
         event->ignore();
         return;
     }

@@ -42,10 +42,10 @@ public:
 
     // Start-up: centred by the outer size, the hover tips prepared and started (whoever made
     // them listens to tipsWanted), then the clock and the scores at 0 and the referee timer on.
-    void Form_Load();
+    void Load();
 
     // The window's controls in their fixed order, as the hover tips search them.
-    QList<QWidget *> Controls() const override;
+    QList<QWidget *> controls() const override;
 
     // The picture each content shows: the Ball's, the Tube's, or Blank's empty one.
     const Picture *pictureOf(CellContent content) const;

@@ -110,7 +110,7 @@ public:
 
 QtDialogs::QtDialogs(std::function<QWidget *()> parent) : m_parent(std::move(parent)) {}
 
-int QtDialogs::MsgBox(const QString &text, int style, const QString &title)
+int QtDialogs::msgBox(const QString &text, int style, const QString &title)
 {
     QWidget *parent = m_parent ? m_parent() : nullptr;
     TitledMessageBox box(parent);
@@ -151,7 +151,7 @@ int QtDialogs::MsgBox(const QString &text, int style, const QString &title)
     }
 }
 
-QString QtDialogs::InputBox(const QString &prompt, const QString &title, const QString &defaultText, int maxLength)
+QString QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &defaultText, int maxLength)
 {
     QWidget *parent = m_parent ? m_parent() : nullptr;
     TitledInputBox box(parent, title, prompt, defaultText);
@@ -160,7 +160,7 @@ QString QtDialogs::InputBox(const QString &prompt, const QString &title, const Q
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
-void QtDialogs::EndProgram()
+void QtDialogs::endProgram()
 {
     if (m_ending)
         return;

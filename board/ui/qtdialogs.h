@@ -15,10 +15,10 @@ public:
     // parent gives the window the boxes are centred over (may return nullptr).
     explicit QtDialogs(std::function<QWidget *()> parent = {});
 
-    int MsgBox(const QString &text, int style, const QString &title) override;
-    QString InputBox(const QString &prompt, const QString &title, const QString &defaultText,
+    int msgBox(const QString &text, int style, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
                      int maxLength) override;
-    void EndProgram() override;
+    void endProgram() override;
 
 private:
     std::function<QWidget *()> m_parent;

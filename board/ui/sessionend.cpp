@@ -12,7 +12,7 @@ SessionEnd answerSessionEnd(Game &game, bool interactionAllowed)
 {
     if (!interactionAllowed)
         return SessionEnd::Proceed;
-    return game.QueryUnload() ? SessionEnd::Proceed : SessionEnd::Cancel;
+    return game.queryUnload() ? SessionEnd::Proceed : SessionEnd::Cancel;
 }
 
 namespace {
@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (ending && watched == qApp && event->type() == QEvent::Quit) {
-            m_game.EndUnasked();
+            m_game.endUnasked();
             return true;
         }
         return false;

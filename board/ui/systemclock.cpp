@@ -5,12 +5,12 @@
 
 namespace zv {
 
-float SystemClock::SecondsSinceMidnight()
+float SystemClock::secondsSinceMidnight()
 {
     return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }
 
-Date SystemClock::Today()
+Date SystemClock::today()
 {
     const QDate today = QDate::currentDate();
     return {today.year(), today.month(), today.day()};

@@ -8,8 +8,8 @@ namespace zv {
 class SystemClock : public Clock
 {
 public:
-    float SecondsSinceMidnight() override;
-    Date Today() override;
+    float secondsSinceMidnight() override;
+    Date today() override;
 };
 
 } // namespace zv

@@ -6,7 +6,7 @@ namespace zv {
 
 BestRecordView::BestRecordView(QWidget *owner) : m_owner(owner) {}
 
-void BestRecordView::ShowBestRecord(const Record &record)
+void BestRecordView::showBestRecord(const Record &record)
 {
     if (!m_form)
         m_form = new Form2(record, m_owner);

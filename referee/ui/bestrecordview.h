@@ -21,7 +21,7 @@ public:
     explicit BestRecordView(QWidget *owner = nullptr);
     void setOwner(QWidget *owner) { m_owner = owner; }
 
-    void ShowBestRecord(const Record &record) override;
+    void showBestRecord(const Record &record) override;
     // The loaded dialog, or null once Ok has unloaded it.
     Form2 *form() const;
 

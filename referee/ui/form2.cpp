@@ -105,7 +105,7 @@ void Form2::load(const Record &record)
     SSPanel3->setText(record.date);
 }
 
-QList<QWidget *> Form2::Controls() const
+QList<QWidget *> Form2::controls() const
 {
     return {SSFrame1, Label3, SSPanel1, Label1, SSPanel2, Label2, SSPanel3, SSCommand1};
 }

@@ -24,7 +24,7 @@ public:
     explicit Form2(const Record &record, QWidget *parent = nullptr);
 
     // In the order the hover tips search them.
-    QList<QWidget *> Controls() const override;
+    QList<QWidget *> controls() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;

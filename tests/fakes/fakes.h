@@ -41,7 +41,7 @@ public:
     std::function<void(const ShownBox &)> whileBoxOpen;
     std::function<void(const AskedInput &)> whileInputOpen;
 
-    int MsgBox(const QString &text, int style, const QString &title) override
+    int msgBox(const QString &text, int style, const QString &title) override
     {
         boxes.append({text, style, title});
         if (whileBoxOpen)
@@ -54,7 +54,7 @@ public:
     }
 
     // The typed text is cut to the box's limit, as the entry field would stop taking keys.
-    QString InputBox(const QString &prompt, const QString &title, const QString &defaultText, int maxLength) override
+    QString inputBox(const QString &prompt, const QString &title, const QString &defaultText, int maxLength) override
     {
         inputs.append({prompt, title, defaultText, maxLength});
         if (whileInputOpen)
@@ -66,7 +66,7 @@ public:
         return answer;
     }
 
-    void EndProgram() override { ++endCount; }
+    void endProgram() override { ++endCount; }
 };
 
 class FixedClock : public Clock
@@ -76,12 +76,12 @@ public:
     Date date{1996, 12, 19};
     int secondsReads = 0;
 
-    float SecondsSinceMidnight() override
+    float secondsSinceMidnight() override
     {
         ++secondsReads;
         return seconds;
     }
-    Date Today() override { return date; }
+    Date today() override { return date; }
 };
 
 // Draws come from a script; past its end it repeats the last value (or 0).
@@ -92,8 +92,8 @@ public:
     QList<double> seeds;
     int drawCount = 0;
 
-    void Randomize(double seed) override { seeds.append(seed); }
-    double Rnd() override
+    void randomize(double seed) override { seeds.append(seed); }
+    double rnd() override
     {
         ++drawCount;
         if (draws.empty())

@@ -25,9 +25,9 @@ struct GameFixture
     void startPlaying(Piece user)
     {
         game.Load();
-        game.flow().NewGame();
+        game.flow().newGame();
         random.draws = {ScriptedRandom::forToss(1)};
-        game.flow().ChoosePiece(user);
+        game.flow().choosePiece(user);
     }
 };
 

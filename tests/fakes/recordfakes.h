@@ -98,7 +98,7 @@ public:
     QList<Record> shown;
     std::function<void()> whileShowing;
 
-    void ShowBestRecord(const Record &record) override
+    void showBestRecord(const Record &record) override
     {
         shown.append(record);
         if (whileShowing)

@@ -148,7 +148,7 @@ void TestBestRecord::firstRecordCreatesTheEmptyFileBeforeAskingTheName()
     };
     m_dialogs->typed = {QStringLiteral("Jo")};
 
-    m_check->CheckRecord(Currency::fromTicks(50));
+    m_check->checkRecord(Currency::fromTicks(50));
 
     QVERIFY(existedEmpty);
     QCOMPARE(fileBytes(), QByteArray("12.5,\"12-19-1996\",\"Jo\"\r\n"));
@@ -157,7 +157,7 @@ void TestBestRecord::firstRecordCreatesTheEmptyFileBeforeAskingTheName()
 void TestBestRecord::promptAndBoxAreWordForWord()
 {
     m_dialogs->typed = {QStringLiteral("Jo")};
-    m_check->CheckRecord(Currency::fromTicks(50));
+    m_check->checkRecord(Currency::fromTicks(50));
 
     QCOMPARE(m_dialogs->inputs.size(), 1);
     QCOMPARE(m_dialogs->inputs[0].prompt, Prompt);
@@ -187,7 +187,7 @@ void TestBestRecord::announcesWithBoxThenStatusThenDialog()
         QCOMPARE(m_dialogs->boxes.size(), 1);
     };
 
-    m_check->CheckRecord(Currency::fromTicks(49));
+    m_check->checkRecord(Currency::fromTicks(49));
 
     QCOMPARE(order, (QStringList{"name", "box", "dialog"}));
     QCOMPARE(m_board->statusText(), Destroyed);
@@ -218,7 +218,7 @@ void TestBestRecord::recordNeedsAStrictlyFasterTime()
     QVERIFY(writeFileBytes(stored));
     m_dialogs->typed = {QStringLiteral("New")};
 
-    m_check->CheckRecord(Currency::fromTicks(static_cast<std::int16_t>(ticks)));
+    m_check->checkRecord(Currency::fromTicks(static_cast<std::int16_t>(ticks)));
 
     if (!isRecord) {
         expectNoRecord(stored);
@@ -252,7 +252,7 @@ void TestBestRecord::emptyOrCancelledNameIsStoredAsAnonymous()
     if (!cancel)
         m_dialogs->typed = {typed};
 
-    m_check->CheckRecord(Currency::fromTicks(50));
+    m_check->checkRecord(Currency::fromTicks(50));
 
     QCOMPARE(fileBytes(), lineFor(50, stored));
     const ReadResult back = RecordFile().read();
@@ -267,7 +267,7 @@ void TestBestRecord::dateIsTakenOnceTheNameIsGiven()
     m_dialogs->whileInputOpen = [this](const test::AskedInput &) { m_clock->date = {2000, 1, 1}; };
     m_dialogs->typed = {QStringLiteral("Jo")};
 
-    m_check->CheckRecord(Currency::fromTicks(50));
+    m_check->checkRecord(Currency::fromTicks(50));
 
     QCOMPARE(fileBytes(), lineFor(50, QStringLiteral("Jo"), QStringLiteral("01-01-2000")));
 }
@@ -290,7 +290,7 @@ void TestBestRecord::damagedFileCountsAsNoRecord()
     m_dialogs->typed = {QStringLiteral("Jo")};
 
     // Even a slow win replaces a file that holds no record.
-    m_check->CheckRecord(Currency::fromTicks(14400));
+    m_check->checkRecord(Currency::fromTicks(14400));
 
     QCOMPARE(m_dialogs->inputs.size(), 1);
     QCOMPARE(fileBytes(), lineFor(14400, QStringLiteral("Jo")));
@@ -322,7 +322,7 @@ void TestBestRecord::recordsShowsTheDialogOnlyForAReadableRecord()
     else if (kind == Stored::File)
         QVERIFY(writeFileBytes(content));
 
-    m_check->Records();
+    m_check->records();
 
     QCOMPARE(m_view->shown.size(), shown);
     QVERIFY(m_dialogs->boxes.isEmpty());
@@ -389,7 +389,7 @@ void TestBestRecord::diskFailureIsReportedAndLosesNothing()
     }
     m_dialogs->typed = {QStringLiteral("Jo")};
 
-    m_check->CheckRecord(Currency::fromTicks(1));
+    m_check->checkRecord(Currency::fromTicks(1));
 
     QCOMPARE(m_dialogs->inputs.size(), asked ? 1 : 0);
     QCOMPARE(m_dialogs->boxes.size(), 1);
@@ -422,7 +422,7 @@ void TestBestRecord::recordsReportsAFileItCannotRead()
     file.readError = EIO;
     makeCheck(&file);
 
-    m_check->Records();
+    m_check->records();
 
     QCOMPARE(m_view->shown.size(), 0);
     QCOMPARE(m_dialogs->boxes.size(), 1);
@@ -439,13 +439,13 @@ void TestBestRecord::afterAFailedFirstWriteTheNextWinIsStillARecord()
     makeCheck(&file);
     m_dialogs->typed = {QStringLiteral("Jo"), QStringLiteral("Max")};
 
-    m_check->CheckRecord(Currency::fromTicks(1));
+    m_check->checkRecord(Currency::fromTicks(1));
     QCOMPARE(m_dialogs->boxes.size(), 1);
     QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
 
     // The empty file left behind is no record, so a slower win still sets one.
     file.writeError = 0;
-    m_check->CheckRecord(Currency::fromTicks(400));
+    m_check->checkRecord(Currency::fromTicks(400));
     QCOMPARE(m_dialogs->inputs.size(), 2);
     QCOMPARE(fileBytes(), lineFor(400, QStringLiteral("Max")));
     QCOMPARE(m_dialogs->boxes.size(), 2);
@@ -482,7 +482,7 @@ void TestBestRecord::realFullDiskKeepsTheOldRecord()
     RecordFile file(mountPoint.path());
     makeCheck(&file);
     m_dialogs->typed = {QStringLiteral("Jo")};
-    m_check->CheckRecord(Currency::fromTicks(14));
+    m_check->checkRecord(Currency::fromTicks(14));
 
     QCOMPARE(m_dialogs->inputs.size(), 1);
     QCOMPARE(m_dialogs->boxes.size(), 1);
@@ -503,7 +503,7 @@ void TestBestRecord::vanishedFolderIsReportedAndNothingIsWrittenElsewhere()
     QVERIFY(QDir().rmdir(folder));
     m_dialogs->typed = {QStringLiteral("Jo")};
 
-    m_check->CheckRecord(Currency::fromTicks(14));
+    m_check->checkRecord(Currency::fromTicks(14));
 
     QVERIFY(m_dialogs->inputs.isEmpty());
     QCOMPARE(m_dialogs->boxes.size(), 1);
@@ -526,7 +526,7 @@ void TestBestRecord::linkToAForeignFileIsLeftAlone()
     QVERIFY(QFile::link(target, QStringLiteral("record.dat")));
     m_dialogs->typed = {QStringLiteral("Jo")};
 
-    m_check->CheckRecord(Currency::fromTicks(14));
+    m_check->checkRecord(Currency::fromTicks(14));
 
     QVERIFY(m_dialogs->inputs.isEmpty());
     QCOMPARE(m_dialogs->boxes.size(), 1);
@@ -540,7 +540,7 @@ void TestBestRecord::linkToAForeignFileIsLeftAlone()
 void TestBestRecord::nameBoxTakesWhatTheFileReadsBackWhole()
 {
     m_dialogs->typed = {QString(5000, QLatin1Char('n'))};
-    m_check->CheckRecord(Currency::fromTicks(50));
+    m_check->checkRecord(Currency::fromTicks(50));
 
     QCOMPARE(m_dialogs->inputs.size(), 1);
     QCOMPARE(m_dialogs->inputs[0].maxLength, RecordNameLimit);
@@ -580,7 +580,7 @@ void TestBestRecord::recordStoredMeanwhileByAnotherCopyIsRespected()
     };
     m_dialogs->typed = {QStringLiteral("Jo")};
 
-    m_check->CheckRecord(Currency::fromTicks(static_cast<std::int16_t>(ticks)));
+    m_check->checkRecord(Currency::fromTicks(static_cast<std::int16_t>(ticks)));
 
     QCOMPARE(m_dialogs->inputs.size(), 1);
     QCOMPARE(m_dialogs->boxes.size(), 1);

@@ -15,7 +15,7 @@ struct Fixture : test::GameFixture
     void start()
     {
         game.Load();
-        game.flow().NewGame();
+        game.flow().newGame();
     }
 
     int filled() const
@@ -62,7 +62,7 @@ void TestGameFlow::choiceAssignsPiecesAndHidesTheChooser()
     Fixture f;
     f.start();
     f.random.draws = {ScriptedRandom::forToss(1)};
-    f.game.flow().ChoosePiece(chosen);
+    f.game.flow().choosePiece(chosen);
     QCOMPARE(f.state().UserPiece, chosen);
     QCOMPARE(f.state().CpuPiece, cpu);
     QVERIFY(f.state().MovesAllowed);
@@ -79,10 +79,10 @@ void TestGameFlow::choiceReseedsFromTheTimeOfDayEveryTime()
     f.clock.seconds = 3723.75f;
     f.start();
     f.random.draws = {ScriptedRandom::forToss(1)};
-    f.game.flow().ChoosePiece(Piece::Ball);
-    f.game.flow().NewGame();
+    f.game.flow().choosePiece(Piece::Ball);
+    f.game.flow().newGame();
     f.random.draws = {ScriptedRandom::forToss(1)};
-    f.game.flow().ChoosePiece(Piece::Tube);
+    f.game.flow().choosePiece(Piece::Tube);
     QCOMPARE(f.random.seeds, (QList<double>{3723.75, 3723.75}));
     QCOMPARE(f.random.drawCount, 2);
 }
@@ -103,7 +103,7 @@ void TestGameFlow::computerOpensInTheDrawnCellAndDisablesIt()
     Fixture f;
     f.start();
     f.random.draws = {ScriptedRandom::forToss(2), draw};
-    f.game.flow().ChoosePiece(Piece::Ball);
+    f.game.flow().choosePiece(Piece::Ball);
     QCOMPARE(f.random.seeds.size(), 1); // no reseed before the opening cell
     QCOMPARE(f.board().statusText(), QStringLiteral("The CPU won the coin toss. I will start this time."));
     QCOMPARE(f.board().cell(cell), CellContent::Tube);
@@ -120,18 +120,18 @@ void TestGameFlow::userWinEndsTheMoveWithoutAReply()
     Fixture f;
     f.start();
     f.random.draws = {ScriptedRandom::forToss(1), ScriptedRandom::forCell(9)};
-    f.game.flow().ChoosePiece(Piece::Tube);
-    f.game.flow().CellClick(1); // no rule holds yet: the computer's random reply goes to 9
+    f.game.flow().choosePiece(Piece::Tube);
+    f.game.flow().cellClick(1); // no rule holds yet: the computer's random reply goes to 9
     QCOMPARE(f.board().cell(9), CellContent::Ball);
     QVERIFY(!f.board().cellEnabled(9));
-    f.game.flow().CellClick(4); // the computer blocks D at 7
+    f.game.flow().cellClick(4); // the computer blocks D at 7
     QCOMPARE(f.board().cell(7), CellContent::Ball);
     QVERIFY(!f.state().SkipCpuReply);
     // Let the user hold 2 and 5 as well; 8 completes E inside the click.
     f.board().place(2, Piece::Tube);
     f.board().place(5, Piece::Tube);
     const int filledBefore = f.filled();
-    f.game.flow().CellClick(8);
+    f.game.flow().cellClick(8);
     // The win, then the game's first record: it was the fastest so far.
     QCOMPARE(f.dialogs.boxes.size(), 2);
     QCOMPARE(f.dialogs.boxes.first().style, int(StyleExclamation));
@@ -148,18 +148,18 @@ void TestGameFlow::computerLineIsAnnouncedByTheNextTimerPass()
     Fixture f;
     f.startPlaying(Piece::Ball);
     test::placeFrom(f.board(), ".B..T...T");
-    f.game.flow().CellClick(4); // the computer completes G at 1
+    f.game.flow().cellClick(4); // the computer completes G at 1
     QCOMPARE(f.board().cell(1), CellContent::Tube);
     QVERIFY(f.dialogs.boxes.isEmpty());
     QVERIFY(f.state().GameOn);
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.dialogs.boxes.first().text, QStringLiteral("You lost"));
     QCOMPARE(f.state().CpuScore, 1);
     QVERIFY(!f.state().GameOn);
     // After the loss the empty cells stay enabled but clicks change nothing.
     QVERIFY(f.board().cellEnabled(3));
-    f.game.flow().CellClick(3);
+    f.game.flow().cellClick(3);
     QVERIFY(f.board().isEmpty(3));
 }
 
@@ -169,7 +169,7 @@ void TestGameFlow::drawStopsTheTimerAndPlacesNothingMore()
     f.startPlaying(Piece::Ball);
     test::placeFrom(f.board(), "BTBBTTTB."); // the user's ninth piece at 9 makes no line
     const int drawsBefore = f.random.drawCount;
-    f.game.flow().CellClick(9);
+    f.game.flow().cellClick(9);
     QVERIFY(f.state().GameDrawn);
     QVERIFY(!f.board().timerRunning());
     QCOMPARE(f.board().statusText(), QStringLiteral("Nobody won this game, you are playing good"));
@@ -181,18 +181,18 @@ void TestGameFlow::clicksAreRefusedBeforeTheChoiceAndAfterTheEnd()
 {
     Fixture f;
     f.game.Load();
-    f.game.flow().CellClick(1); // idle
-    f.game.flow().NewGame();
-    f.game.flow().CellClick(2); // choosing
+    f.game.flow().cellClick(1); // idle
+    f.game.flow().newGame();
+    f.game.flow().cellClick(2); // choosing
     QCOMPARE(f.filled(), 0);
     f.random.draws = {ScriptedRandom::forToss(1)};
-    f.game.flow().ChoosePiece(Piece::Ball);
+    f.game.flow().choosePiece(Piece::Ball);
     f.board().place(1, Piece::Ball);
     f.board().place(2, Piece::Ball);
-    f.game.flow().CellClick(3); // wins
+    f.game.flow().cellClick(3); // wins
     QVERIFY(!f.state().GameOn);
     const int filledAfterWin = f.filled();
-    f.game.flow().CellClick(5);
+    f.game.flow().cellClick(5);
     QCOMPARE(f.filled(), filledAfterWin);
 }
 
@@ -201,13 +201,13 @@ void TestGameFlow::takenCellIgnoresClicks()
     Fixture f;
     f.start();
     f.random.draws = {ScriptedRandom::forToss(2), ScriptedRandom::forCell(5)};
-    f.game.flow().ChoosePiece(Piece::Ball);
+    f.game.flow().choosePiece(Piece::Ball);
     QVERIFY(!f.board().cellEnabled(5));
     const std::int16_t ticks = f.state().ClockTicks;
     const int filled = f.filled();
     const int draws = f.random.drawCount;
 
-    f.game.flow().CellClick(5);
+    f.game.flow().cellClick(5);
 
     // Nothing happens: no piece changes, no referee pass, no reply from the computer.
     QCOMPARE(f.board().cell(5), CellContent::Tube);
@@ -221,13 +221,13 @@ void TestGameFlow::clockCountsFromNewGamePlusOneTickPerMove()
 {
     Fixture f;
     f.start();
-    f.game.referee().Tick(); // the time spent choosing counts
-    f.game.referee().Tick();
+    f.game.referee().tick(); // the time spent choosing counts
+    f.game.referee().tick();
     f.random.draws = {ScriptedRandom::forToss(1), ScriptedRandom::forCell(9), ScriptedRandom::forCell(8)};
-    f.game.flow().ChoosePiece(Piece::Ball);
-    f.game.referee().Tick();
-    f.game.flow().CellClick(1);
-    f.game.flow().CellClick(4);
+    f.game.flow().choosePiece(Piece::Ball);
+    f.game.referee().tick();
+    f.game.flow().cellClick(1);
+    f.game.flow().cellClick(4);
     QCOMPARE(f.state().ClockTicks, 5);
 }
 
@@ -238,7 +238,7 @@ void TestGameFlow::moveAfterTheComputersUnannouncedLineGetsNoReply()
     // The computer has just completed A; before the timer's pass the user fills the last cell.
     test::placeFrom(f.board(), "TTTTB.BTT");
     const int drawsBefore = f.random.drawCount;
-    f.game.flow().CellClick(6);
+    f.game.flow().cellClick(6);
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.dialogs.boxes.first().text, QStringLiteral("You lost"));
     QVERIFY(!f.state().GameDrawn);

@@ -19,14 +19,14 @@ struct Fixture : test::GameFixture
         game.Load();
         if (from == From::Idle)
             return;
-        game.flow().NewGame();
+        game.flow().newGame();
         if (from == From::Choosing)
             return;
         random.draws = {test::ScriptedRandom::forToss(1)};
-        game.flow().ChoosePiece(Piece::Ball);
+        game.flow().choosePiece(Piece::Ball);
         if (from == From::Playing) {
             random.draws = {test::ScriptedRandom::forCell(9)};
-            game.flow().CellClick(1);
+            game.flow().cellClick(1);
             return;
         }
         if (from == From::Finished) {
@@ -35,12 +35,12 @@ struct Fixture : test::GameFixture
             board().place(5, Piece::Tube);
             board().place(2, Piece::Ball);
             board().place(9, Piece::Tube);
-            game.flow().CellClick(3);
+            game.flow().cellClick(3);
             QVERIFY(!state().GameOn && state().UserWon);
             return;
         }
         test::placeFrom(board(), "BTBBTTTBB"); // full, and no line for either kind
-        game.referee().Tick();
+        game.referee().tick();
         QVERIFY(state().GameDrawn);
     }
 };
@@ -85,7 +85,7 @@ void TestNewGame::startUpStateIsIdleWithAnEmptyEnabledBoard()
     QCOMPARE(f.board().pcCaption(), QStringLiteral("0"));
 
     // Nothing can be played before New Game.
-    f.game.flow().CellClick(5);
+    f.game.flow().cellClick(5);
     QCOMPARE(f.board().cell(5), CellContent::Blank);
 }
 
@@ -107,7 +107,7 @@ void TestNewGame::newGameEntersChoosingFromEveryState()
     f.state().ClockTicks = 17;
     const GameState before = f.state();
 
-    f.game.flow().NewGame();
+    f.game.flow().newGame();
 
     const GameState &s = f.state();
     QVERIFY(s.GameOn);
@@ -137,10 +137,10 @@ void TestNewGame::newGameTwiceOnlyRestartsTheClock()
 {
     Fixture f;
     f.reach(From::Choosing);
-    f.game.referee().Tick();
-    f.game.referee().Tick();
+    f.game.referee().tick();
+    f.game.referee().tick();
     QCOMPARE(f.state().ClockTicks, 2);
-    f.game.flow().NewGame();
+    f.game.flow().newGame();
     QCOMPARE(f.state().ClockTicks, 0);
     QVERIFY(f.state().GameOn);
     QVERIFY(f.board().chooserVisible());
@@ -152,9 +152,9 @@ void TestNewGame::newGameAfterADrawStartsTheTimerAgain()
     f.reach(From::Drawn);
     QVERIFY(f.state().GameDrawn);
     QVERIFY(!f.board().timerRunning());
-    f.game.flow().NewGame();
+    f.game.flow().newGame();
     QVERIFY(f.board().timerRunning());
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QCOMPARE(f.state().ClockTicks, 1);
 }
 
@@ -163,7 +163,7 @@ void TestNewGame::cellClicksBeforeThePieceChoiceChangeNothing()
     Fixture f;
     f.reach(From::Choosing);
     for (int n = 1; n <= CellCount; ++n)
-        f.game.flow().CellClick(n);
+        f.game.flow().cellClick(n);
     for (int n = 1; n <= CellCount; ++n)
         QCOMPARE(f.board().cell(n), CellContent::Blank);
     QCOMPARE(f.state().ClockTicks, 0);
@@ -174,9 +174,9 @@ void TestNewGame::countersStopAtTheirLimit()
     Fixture f;
     f.reach(From::Choosing);
     f.state().ClockTicks = CounterLimit - 1;
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QCOMPARE(f.state().ClockTicks, CounterLimit);
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QCOMPARE(f.state().ClockTicks, CounterLimit);
 
     std::int16_t score = CounterLimit;

@@ -66,8 +66,8 @@ void TestRandomGenerator::sameSeedAgainGivesFreshDraws()
     std::array<int, CellCount> cells{};
     constexpr int Tries = 900;
     for (int i = 0; i < Tries; ++i) {
-        generator.Randomize(seed);
-        const double r = generator.Rnd();
+        generator.randomize(seed);
+        const double r = generator.rnd();
         draws.insert(r);
         ++cells[static_cast<std::size_t>(int(9 * r + 1) - 1)];
     }
@@ -83,8 +83,8 @@ void TestRandomGenerator::drawsStayInsideTheUnitInterval()
     double highest = 0.0;
     for (int i = 0; i < 200000; ++i) {
         if (i % 3 == 0)
-            generator.Randomize(i * 0.25);
-        const double r = generator.Rnd();
+            generator.randomize(i * 0.25);
+        const double r = generator.rnd();
         lowest = std::min(lowest, r);
         highest = std::max(highest, r);
     }
@@ -109,9 +109,9 @@ void TestRandomGenerator::seedChangesTheNextDraw()
     // Reseeding must use the number it is given, or the time of day would not matter.
     RandomGenerator a(FixedState);
     RandomGenerator b(FixedState);
-    a.Randomize(43200.25);
-    b.Randomize(43200.5);
-    QVERIFY(a.Rnd() != b.Rnd());
+    a.randomize(43200.25);
+    b.randomize(43200.5);
+    QVERIFY(a.rnd() != b.rnd());
 }
 
 void TestRandomGenerator::fixedStateReplaysItsSequence()
@@ -119,14 +119,14 @@ void TestRandomGenerator::fixedStateReplaysItsSequence()
     // The tests rely on a fixed start giving the same draws; no hidden shared state.
     RandomGenerator a(FixedState);
     RandomGenerator other(FixedState);
-    other.Rnd();
+    other.rnd();
     RandomGenerator b(FixedState);
     for (int i = 0; i < 100; ++i) {
         if (i % 7 == 0) {
-            a.Randomize(i);
-            b.Randomize(i);
+            a.randomize(i);
+            b.randomize(i);
         }
-        QCOMPARE(a.Rnd(), b.Rnd());
+        QCOMPARE(a.rnd(), b.rnd());
     }
 }
 
@@ -135,7 +135,7 @@ void TestRandomGenerator::defaultGeneratorsStartApart()
     // Each run of the game must play differently.
     RandomGenerator a;
     RandomGenerator b;
-    QVERIFY(a.Rnd() != b.Rnd());
+    QVERIFY(a.rnd() != b.rnd());
 }
 
 void TestRandomGenerator::coinTossAndOpeningCellAreEven_data()
@@ -165,12 +165,12 @@ void TestRandomGenerator::coinTossAndOpeningCellAreEven()
         if (i > 0 && i % every == 0)
             clock.seconds += step;
         // As the piece choice does it: reseed, toss, and on a computer win draw the cell.
-        generator.Randomize(clock.SecondsSinceMidnight());
-        const int side = int(2 * generator.Rnd() + 1);
+        generator.randomize(clock.secondsSinceMidnight());
+        const int side = int(2 * generator.rnd() + 1);
         QVERIFY(side == 1 || side == 2);
         ++sides[static_cast<std::size_t>(side - 1)];
         if (side == 2) {
-            const int cell = int(9 * generator.Rnd() + 1);
+            const int cell = int(9 * generator.rnd() + 1);
             QVERIFY(cell >= 1 && cell <= CellCount);
             ++openings[static_cast<std::size_t>(cell - 1)];
         }

@@ -36,11 +36,11 @@ class RunawayGuard : public test::ScriptedRandom
 {
 public:
     RunawayGuard(GameState &state, int limit) : m_state(state), m_limit(limit) {}
-    double Rnd() override
+    double rnd() override
     {
         if (drawCount + 1 >= m_limit)
             m_state.GameDrawn = true;
-        return ScriptedRandom::Rnd();
+        return ScriptedRandom::rnd();
     }
 
 private:
@@ -58,7 +58,7 @@ class SteppingClock : public test::FixedClock
 {
 public:
     explicit SteppingClock(Timeline &timeline) : m_timeline(timeline) {}
-    float SecondsSinceMidnight() override
+    float secondsSinceMidnight() override
     {
         const float now = seconds;
         seconds += 0.25f;
@@ -74,15 +74,15 @@ class LoggingRandom : public test::ScriptedRandom
 {
 public:
     explicit LoggingRandom(Timeline &timeline) : m_timeline(timeline) {}
-    void Randomize(double seed) override
+    void randomize(double seed) override
     {
         m_timeline.events << QStringLiteral("seed %1").arg(seed);
-        ScriptedRandom::Randomize(seed);
+        ScriptedRandom::randomize(seed);
     }
-    double Rnd() override
+    double rnd() override
     {
         m_timeline.events << QStringLiteral("draw");
-        return ScriptedRandom::Rnd();
+        return ScriptedRandom::rnd();
     }
 
 private:
@@ -95,11 +95,11 @@ class CountingRandom : public Random
 public:
     explicit CountingRandom(Random &inner) : m_inner(inner) {}
     int draws = 0;
-    void Randomize(double seed) override { m_inner.Randomize(seed); }
-    double Rnd() override
+    void randomize(double seed) override { m_inner.randomize(seed); }
+    double rnd() override
     {
         ++draws;
-        return m_inner.Rnd();
+        return m_inner.rnd();
     }
 
 private:

@@ -14,7 +14,7 @@ class RecordSpy : public RecordCheck
 {
 public:
     QList<Currency> times;
-    void CheckRecord(Currency gameTime) override { times.append(gameTime); }
+    void checkRecord(Currency gameTime) override { times.append(gameTime); }
 };
 
 struct Fixture : test::GameFixture
@@ -109,7 +109,7 @@ void TestReferee::scanAnnouncesLinesInTableOrder()
                 shownOrder += letter;
         }
     };
-    f.game.referee().Tick();
+    f.game.referee().tick();
 
     QStringList texts;
     for (const test::ShownBox &box : f.dialogs.boxes) {
@@ -138,7 +138,7 @@ void TestReferee::fullBoardWithoutALineIsADraw()
 {
     Fixture f;
     f.play(Piece::Ball, QStringLiteral("BTBBTTTBB"));
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QVERIFY(f.dialogs.boxes.isEmpty());
     QCOMPARE(f.board().statusText(), QStringLiteral("Nobody won this game, you are playing good"));
     QVERIFY(f.state().GameDrawn);
@@ -179,7 +179,7 @@ void TestReferee::markerShowsAndGameGoesOnlyAfterTheBoxIsClosed()
         markerShown = f.game.board().markerVisible(Line::A);
         gameOnWhileOpen = f.state().GameOn;
     };
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QVERIFY(markerShown);
     QVERIFY(gameOnWhileOpen);
     QVERIFY(!f.state().GameOn);
@@ -193,11 +193,11 @@ void TestReferee::passAskedForWhileABoxIsOpenIsDropped()
     f.dialogs.whileBoxOpen = [&](const test::ShownBox &) {
         // What the timer does inside the box's event loop.
         for (int i = 0; i < 5; ++i) {
-            f.game.referee().Tick();
+            f.game.referee().tick();
             ++nested;
         }
     };
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QCOMPARE(nested, 5);
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.state().UserScore, 1);
@@ -209,10 +209,10 @@ void TestReferee::finishedGameHoldsTheClockAtZeroAndRefreshesScores()
 {
     Fixture f;
     f.play(Piece::Ball, QStringLiteral("BBB.TT..."), 10);
-    f.game.referee().Tick();
+    f.game.referee().tick();
     // The pass that counted the win showed the score from before it.
     QCOMPARE(f.board().userCaption(), QStringLiteral("0"));
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QCOMPARE(f.board().userCaption(), QStringLiteral("1"));
     QCOMPARE(f.board().pcCaption(), QStringLiteral("0"));
     QCOMPARE(f.state().ClockTicks, 0);
@@ -224,7 +224,7 @@ void TestReferee::recordCheckGetsTheAnnouncedTime()
 {
     Fixture f;
     f.play(Piece::Tube, QStringLiteral("TTT.BB..."), 50);
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QCOMPARE(f.records.times.size(), 1);
     QCOMPARE(f.records.times.first(), Currency::fromUnits(127500)); // 51 ticks: 12.75 s
     QCOMPARE(f.dialogs.boxes.first().text, QStringLiteral("You won in  12.75 seconds "));

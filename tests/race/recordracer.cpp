@@ -31,7 +31,7 @@ namespace {
 class NoView : public RecordView
 {
 public:
-    void ShowBestRecord(const Record &) override {}
+    void showBestRecord(const Record &) override {}
 };
 
 int check(const QString &folder, const QString &name, const QStringList &times)
@@ -60,7 +60,7 @@ int check(const QString &folder, const QString &name, const QStringList &times)
             return 2;
         dialogs.typed = {name};
         dialogs.boxes.clear();
-        best.CheckRecord(*time);
+        best.checkRecord(*time);
         for (const test::ShownBox &box : dialogs.boxes) {
             const char *what = box.style == StyleExclamation ? "congratulated"
                 : box.style == StyleInformation               ? "beaten"

@@ -33,7 +33,7 @@ struct Fixture
 
     Fixture()
     {
-        form.Form_Load();
+        form.Load();
         form.show();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form))
@@ -54,9 +54,9 @@ struct Fixture
 
     void startPlaying(int toss = 1)
     {
-        game.flow().NewGame();
+        game.flow().newGame();
         random.draws = {test::ScriptedRandom::forToss(toss), test::ScriptedRandom::forCell(1), 0.5};
-        game.flow().ChoosePiece(Piece::Ball);
+        game.flow().choosePiece(Piece::Ball);
         control<QTimer>("Timer1")->stop();
     }
     // The reader's Press arrives from the bus and is run from the event loop.
@@ -171,7 +171,7 @@ void TestAccessibility::piecePicturesArePressableOnlyWhileShown()
     QCOMPARE(iface->role(), QAccessible::Button);
     QVERIFY(iface->state().invisible);
     QVERIFY(iface->actionInterface()->actionNames().isEmpty());
-    f.game.flow().NewGame();
+    f.game.flow().newGame();
     QCOMPARE(iface->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     f.random.draws = {test::ScriptedRandom::forToss(1)};
     f.press(iface);
@@ -271,7 +271,7 @@ void TestAccessibility::statusTextsAndComputerMovesAreAnnounced()
         return notification->text(QAccessible::Name) + u'|' + notification->text(QAccessible::Description);
     };
 
-    f.game.flow().NewGame();
+    f.game.flow().newGame();
     QCOMPARE(said(), QStringLiteral("Status Messages:|Pick the PIECE you want to use in this game"));
 
     // The computer opens in cell 1: the toss and the move are two messages, and the first still
@@ -279,7 +279,7 @@ void TestAccessibility::statusTextsAndComputerMovesAreAnnounced()
     const int before = announcer->count();
     f.random.draws = {test::ScriptedRandom::forToss(2), test::ScriptedRandom::forCell(1)};
     Announcement *toss = nullptr;
-    f.game.flow().ChoosePiece(Piece::Tube);
+    f.game.flow().choosePiece(Piece::Tube);
     QCOMPARE(announcer->count(), before + 2);
     QCOMPARE(said(), QStringLiteral("Computer's move|Ball in Row 1, column 1"));
     const QList<Announcement *> messages = announcer->findChildren<Announcement *>();
@@ -295,7 +295,7 @@ void TestAccessibility::statusTextsAndComputerMovesAreAnnounced()
     const int afterOpening = announcer->count();
     f.control<QTimer>("Timer1")->stop();
     f.random.draws = {0.5};
-    f.game.flow().CellClick(5);
+    f.game.flow().cellClick(5);
     QCOMPARE(announcer->count(), afterOpening + 2);
     QVERIFY(said().startsWith(QLatin1String("Computer's move|Ball in Row ")));
     bool toldMine = false;
@@ -313,10 +313,10 @@ void TestAccessibility::scoresTellTheirCountAndAnnounceAChange()
     auto *announcer = f.control<Announcer>("announcer");
     const int before = announcer->count();
     // A referee pass with nothing new to show announces nothing.
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QCOMPARE(announcer->count(), before);
     f.game.state().UserScore = 1;
-    f.game.referee().Tick();
+    f.game.referee().tick();
     QCOMPARE(f.control<QLabel>("lblUser")->text(), QStringLiteral("1"));
     QCOMPARE(user->text(QAccessible::Description), QStringLiteral("1"));
     QCOMPARE(announcer->count(), before + 1);

@@ -38,7 +38,7 @@ struct Fixture
     Game game{dialogs, clock, random, records};
     Form1 form{game};
 
-    Fixture() { form.Form_Load(); }
+    Fixture() { form.Load(); }
 
     template<typename T = QWidget>
     T *control(const char *name)
@@ -281,7 +281,7 @@ void TestForm1::tagsSitOnTheSixControls()
     };
     for (const auto &[name, tag] : tags)
         QCOMPARE(f.control(name)->property("Tag").toString(), tag);
-    for (QWidget *control : f.form.Controls()) {
+    for (QWidget *control : f.form.controls()) {
         const QString name = control->objectName();
         const bool windowed = control->property("windowed").toBool();
         const bool shouldBe = name.startsWith(QLatin1String("SS")) || name == QLatin1String("txtMessage");
@@ -491,7 +491,7 @@ void TestForm1::hoverFramesFollowThePointer()
             break;
         case Step::ChooseBall:
             f.random.draws = {test::ScriptedRandom::forToss(1)};
-            f.game.flow().ChoosePiece(Piece::Ball);
+            f.game.flow().choosePiece(Piece::Ball);
             break;
         case Step::NewGame:
             f.action("mnuNew")->trigger();
@@ -519,9 +519,9 @@ void TestForm1::timerTickWhileABoxIsOpenStartsNoSecondPass()
     public:
         QTimer *timer = nullptr;
         QList<int> ticksWhileOpen;
-        int MsgBox(const QString &text, int style, const QString &title) override
+        int msgBox(const QString &text, int style, const QString &title) override
         {
-            const int answer = ScriptedDialogs::MsgBox(text, style, title);
+            const int answer = ScriptedDialogs::msgBox(text, style, title);
             QEventLoop loop;
             int seen = 0;
             auto c = QObject::connect(timer, &QTimer::timeout, &loop, [&] {
@@ -541,12 +541,12 @@ void TestForm1::timerTickWhileABoxIsOpenStartsNoSecondPass()
     test::RecordingView records;
     Game game(dialogs, clock, random, records);
     Form1 form(game);
-    form.Form_Load();
+    form.Load();
     dialogs.timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
     form.show();
-    game.flow().NewGame();
+    game.flow().newGame();
     random.draws = {test::ScriptedRandom::forToss(1)};
-    game.flow().ChoosePiece(Piece::Ball);
+    game.flow().choosePiece(Piece::Ball);
     game.board().place(1, Piece::Ball);
     game.board().place(2, Piece::Ball);
     game.board().place(5, Piece::Tube);

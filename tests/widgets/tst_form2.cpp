@@ -189,7 +189,7 @@ void TestForm2::controlsComeInOrderWithTagAndWindowedMark()
 {
     const FormPtr form(new Form2(Champion));
     QStringList names;
-    for (const QWidget *widget : form->Controls()) {
+    for (const QWidget *widget : form->controls()) {
         QVERIFY(widget);
         names << widget->objectName();
         const QVariant tag = widget->property(TagProperty);
@@ -261,14 +261,14 @@ void TestForm2::keysOfTheOneButtonUnloadTheDialog()
 void TestForm2::recordsLoadsOnceAndOnlyRaisesWhileOpen()
 {
     BestRecordView view;
-    view.ShowBestRecord(Champion);
+    view.showBestRecord(Champion);
     QPointer<Form2> first = view.form();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowExposed(first));
     QCOMPARE(captionOf(control(first, QStringLiteral("SSPanel1"))), QStringLiteral("Jo, the Champ"));
 
     // A new record while the dialog is open: it comes to the front with what it was loaded with.
-    view.ShowBestRecord(Faster);
+    view.showBestRecord(Faster);
     QCOMPARE(view.form(), first.data());
     QVERIFY(first->isVisible());
     QCOMPARE(captionOf(control(first, QStringLiteral("SSPanel1"))), QStringLiteral("Jo, the Champ"));
@@ -279,7 +279,7 @@ void TestForm2::recordsLoadsOnceAndOnlyRaisesWhileOpen()
     QVERIFY(!view.form());
 
     // Opened again, it shows the record it is handed now.
-    view.ShowBestRecord(Faster);
+    view.showBestRecord(Faster);
     QPointer<Form2> second = view.form();
     QVERIFY(second);
     QCOMPARE(captionOf(control(second, QStringLiteral("SSPanel1"))), QStringLiteral("Max"));
@@ -293,7 +293,7 @@ void TestForm2::dialogStaysInFrontOfItsOwner()
     QWidget owner;
     owner.show();
     BestRecordView view(&owner);
-    view.ShowBestRecord(Champion);
+    view.showBestRecord(Champion);
     QPointer<Form2> form = view.form();
     QVERIFY(form);
     QCOMPARE(form->parentWidget(), &owner);

@@ -34,7 +34,7 @@ public:
         markWindowed(untagged);
         setTag(untagged, QString());
     }
-    QList<QWidget *> Controls() const override { return {tagged, untagged}; }
+    QList<QWidget *> controls() const override { return {tagged, untagged}; }
 
     QPushButton *tagged = nullptr;
     QPushButton *untagged = nullptr;

@@ -28,7 +28,7 @@ struct Fixture
 
     Fixture()
     {
-        form.Form_Load();
+        form.Load();
         form.show();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form))

@@ -91,7 +91,7 @@ void TestQtDialogs::messageBoxShowsItsWholeTextAndTitle()
         QVERIFY2(box->width() >= leastTitleBarWidth(title),
                  qPrintable(QStringLiteral("box %1 px for a title bar of %2 px").arg(box->width()).arg(leastTitleBarWidth(title))));
     });
-    dialogs.MsgBox(text, style, title);
+    dialogs.msgBox(text, style, title);
     QVERIFY(looked);
 }
 
@@ -120,7 +120,7 @@ void TestQtDialogs::inputBoxShowsItsWholePromptAndTitle()
                  qPrintable(QStringLiteral("box %1 px for a title bar of %2 px").arg(box->width()).arg(leastTitleBarWidth(title))));
     });
     // Cancelled, the box gives the empty text.
-    QCOMPARE(dialogs.InputBox(prompt, title, QString(), 40), QString());
+    QCOMPARE(dialogs.inputBox(prompt, title, QString(), 40), QString());
     QVERIFY(looked);
 }
 

@@ -65,7 +65,7 @@ void TestQtInputBox::takesAtMostTheLimit()
         QTest::keyClicks(entry, QString(typed, QLatin1Char('n')));
         box->accept();
     });
-    const QString answer = dialogs.InputBox(QStringLiteral("May I have your autograph?"),
+    const QString answer = dialogs.inputBox(QStringLiteral("May I have your autograph?"),
                                             QStringLiteral("World Record Holder"), QString(), limit);
     QCOMPARE(answer, QString(taken, QLatin1Char('n')));
 }
@@ -79,7 +79,7 @@ void TestQtInputBox::cancelledGivesTheEmptyText()
         QTest::keyClicks(entry, QStringLiteral("Jo"));
         box->reject();
     });
-    const QString answer = dialogs.InputBox(QStringLiteral("May I have your autograph?"),
+    const QString answer = dialogs.inputBox(QStringLiteral("May I have your autograph?"),
                                             QStringLiteral("World Record Holder"), QString(), 200);
     QCOMPARE(title, QStringLiteral("World Record Holder"));
     QVERIFY(answer.isEmpty());

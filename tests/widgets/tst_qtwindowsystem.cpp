@@ -52,7 +52,7 @@ public:
         plain->setGeometry(10, 100, 120, 30);
         markWindowed(plain);
     }
-    QList<QWidget *> Controls() const override
+    QList<QWidget *> controls() const override
     {
         return {frame, framedPicture, button, edit, loosePicture, plain};
     }
@@ -68,13 +68,13 @@ public:
 class MdiFrame : public QMainWindow, public ControlForm
 {
 public:
-    QList<QWidget *> Controls() const override { return {}; }
+    QList<QWidget *> controls() const override { return {}; }
 };
 
 class MdiChildForm : public QWidget, public ControlForm
 {
 public:
-    QList<QWidget *> Controls() const override { return {}; }
+    QList<QWidget *> controls() const override { return {}; }
 };
 
 QPoint centreOf(const QWidget *widget)
@@ -292,7 +292,7 @@ void TstQtWindowSystem::comboBoxEditFieldIsItsFirstChildWindow()
     public:
         QComboBox *editable = new QComboBox(this);
         QComboBox *fixed = new QComboBox(this);
-        QList<QWidget *> Controls() const override { return {editable, fixed}; }
+        QList<QWidget *> controls() const override { return {editable, fixed}; }
     } form;
     form.resize(300, 100);
     form.editable->setEditable(true);

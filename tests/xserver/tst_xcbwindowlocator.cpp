@@ -95,7 +95,7 @@ public:
         loosePicture = new QLabel(this);
         loosePicture->setGeometry(10, 200, 60, 60);
     }
-    QList<QWidget *> Controls() const override { return {frame, framedPicture, button, edit, loosePicture}; }
+    QList<QWidget *> controls() const override { return {frame, framedPicture, button, edit, loosePicture}; }
 
     QPushButton *button = nullptr;
     QLineEdit *edit = nullptr;

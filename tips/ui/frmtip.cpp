@@ -50,7 +50,7 @@ frmTip::frmTip(QWidget *parent)
     tmrTip->setObjectName(QStringLiteral("tmrTip"));
 }
 
-QList<QWidget *> frmTip::Controls() const
+QList<QWidget *> frmTip::controls() const
 {
     return {lblTip};
 }

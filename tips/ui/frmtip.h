@@ -19,7 +19,7 @@ class frmTip : public QFrame, public ControlForm
 public:
     explicit frmTip(QWidget *parent = nullptr);
 
-    QList<QWidget *> Controls() const override;
+    QList<QWidget *> controls() const override;
 
     // Inside the thin border; the label is placed relative to it.
     QWidget *clientArea() const { return m_client; }

@@ -192,7 +192,7 @@ std::optional<int> QtWindowSystem::controlCount(FormRef form)
     const ControlForm *controls = asForm(widgetOf(form.hWnd));
     if (!controls)
         return std::nullopt;
-    return static_cast<int>(controls->Controls().size());
+    return static_cast<int>(controls->controls().size());
 }
 
 std::optional<WindowHandle> QtWindowSystem::controlHandle(ControlRef control)
@@ -238,7 +238,7 @@ QWidget *QtWindowSystem::controlOf(ControlRef control) const
     const ControlForm *form = asForm(widgetOf(control.form.hWnd));
     if (!form)
         return nullptr;
-    const QList<QWidget *> controls = form->Controls();
+    const QList<QWidget *> controls = form->controls();
     if (control.index < 0 || control.index >= controls.size())
         return nullptr;
     return controls.at(control.index);
