@@ -7,8 +7,7 @@
 #include "board/ui/form1.h"
 #include "board/ui/keyboardplay.h"
 #include "board/ui/picturebox.h"
-#include "fakes/fakes.h"
-#include "fakes/recordfakes.h"
+#include "fakes/windowfixture.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -21,34 +20,10 @@ using namespace zv;
 
 namespace {
 
-struct Fixture
+struct Fixture : test::WindowFixture
 {
-    test::ScriptedDialogs dialogs;
-    test::FixedClock clock;
-    test::ScriptedRandom random;
-    test::ScratchCurrentDir scratch;
-    test::RecordingView records;
-    Game game{dialogs, clock, random, records};
-    Form1 form{game};
+    Fixture() { showActive(); }
 
-    Fixture()
-    {
-        form.Load();
-        form.show();
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form))
-            qFatal("the main window never became active");
-    }
-
-    template<typename T = QWidget>
-    T *control(const char *name)
-    {
-        auto *found = form.findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    PictureBox *cell(int n) { return control<PictureBox>(QByteArray("Image" + QByteArray::number(n + 2)).constData()); }
     QAccessibleInterface *reader(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
     QAccessibleInterface *reader(const char *name) { return reader(control<QObject>(name)); }
 

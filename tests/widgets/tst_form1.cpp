@@ -6,8 +6,7 @@
 #include "board/ui/picture.h"
 #include "board/ui/picturebox.h"
 #include "board/ui/sessionend.h"
-#include "fakes/fakes.h"
-#include "fakes/recordfakes.h"
+#include "fakes/windowfixture.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -28,35 +27,9 @@ static_assert(AnswerYes == 6);
 
 namespace {
 
-struct Fixture
+struct Fixture : test::WindowFixture
 {
-    test::ScriptedDialogs dialogs;
-    test::FixedClock clock;
-    test::ScriptedRandom random;
-    test::ScratchCurrentDir scratch;
-    test::RecordingView records;
-    Game game{dialogs, clock, random, records};
-    Form1 form{game};
-
-    Fixture() { form.Load(); }
-
-    template<typename T = QWidget>
-    T *control(const char *name)
-    {
-        auto *found = form.findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    PictureBox *cell(int n) { return control<PictureBox>(QByteArray("Image" + QByteArray::number(n + 2)).constData()); }
     QAction *action(const char *name) { return control<QAction>(name); }
-
-    void showActive()
-    {
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
     // Moves the pointer over a control's centre, as a player would.
     void hover(QWidget *target)
     {

@@ -4,8 +4,7 @@
 #include "board/ui/form1.h"
 #include "board/ui/keyboardplay.h"
 #include "board/ui/picturebox.h"
-#include "fakes/fakes.h"
-#include "fakes/recordfakes.h"
+#include "fakes/windowfixture.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -16,34 +15,10 @@ using namespace zv;
 
 namespace {
 
-struct Fixture
+struct Fixture : test::WindowFixture
 {
-    test::ScriptedDialogs dialogs;
-    test::FixedClock clock;
-    test::ScriptedRandom random;
-    test::ScratchCurrentDir scratch;
-    test::RecordingView records;
-    Game game{dialogs, clock, random, records};
-    Form1 form{game};
+    Fixture() { showActive(); }
 
-    Fixture()
-    {
-        form.Load();
-        form.show();
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form))
-            qFatal("the main window never became active");
-    }
-
-    template<typename T = QWidget>
-    T *control(const char *name)
-    {
-        auto *found = form.findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    PictureBox *cell(int n) { return control<PictureBox>(QByteArray("Image" + QByteArray::number(n + 2)).constData()); }
     QWidget *board() { return control("SSFrame1"); }
     KeyboardPlay *keyboard() { return control<KeyboardPlay>("keyboardPlay"); }
     QWidget *focused() { return QApplication::focusWidget(); }
