@@ -6,7 +6,8 @@ set, no platform chosen) and once as a native Wayland client (only WAYLAND_DISPL
 the tip must show the right text over New Game, Quit, the status box and the "My Pieces" panel,
 beside the pointer; none over a board cell or a piece picture; and it must go when the pointer
 leaves, also for the desktop outside the game. Where the main window and the tip stand is read
-from the screen weston draws, the tip's text by OCR.
+from the screen weston draws, the tip's text by OCR; under XWayland, whether the game has a tip
+up at all is asked of its X server too, since weston's picture of it comes late.
 Usage: test_wayland_tips.py BINARY OUTDIR
 """
 
@@ -174,9 +175,18 @@ def check_client(session, binary, native):
     with open(f"/proc/{game.pid}/maps") as maps:
         if f"platforms/{plugin}" not in maps.read():
             raise Failure(f"the {name} client has not loaded Qt's {plugin} platform plugin")
-    if not native:
-        X(dict(session.env, DISPLAY=session.xwayland)).wait_window(" Velmora Zorvane '97", 10)
+    # Under XWayland the screen is weston's picture of what XWayland hands on, and it lags: a tip
+    # the game shows and hides again within a tick of its timer may be drawn only afterwards,
+    # and stay drawn for a second after XWayland unmapped it. Whether the game shows a window
+    # of its own is asked of its X server there; the screen still tells where a tip stands and
+    # what it reads.
+    server = None if native else X(dict(session.env, DISPLAY=session.xwayland))
+    main_window = server.wait_window(" Velmora Zorvane '97", 10) if server else None
     log(f"{name}: runs on {plugin}")
+
+    def popups_mapped():
+        """The game's windows but its main window that its X server has mapped; none natively."""
+        return [wid for wid in server.windows_of_pid(game.pid) if wid != main_window] if server else []
 
     # Into weston's window from outside, then onto the logo: the window takes the pointer and,
     # with a click on a picture that does nothing, the activation.
@@ -193,7 +203,8 @@ def check_client(session, binary, native):
         return tip_at(point)[0] is None
 
     def wait_gone(point, what):
-        x.wait(lambda: no_tip(point), GONE_SECONDS, f"{name}: the tip did not go when the pointer {what}")
+        x.wait(lambda: no_tip(point) and not popups_mapped(), GONE_SECONDS,
+               f"{name}: the tip did not go when the pointer {what}")
 
     for control, text in TIPS:
         point = place.centre(control)
@@ -240,7 +251,9 @@ def check_client(session, binary, native):
             wait_gone(place.centre(before), f"left {before} for the logo")
         x.move_pointer(*place.centre(control))
         point = place.centre(control)
-        if not x.holds(lambda: no_tip(point), 2.5):
+        # Natively weston draws what the game commits. Under XWayland the screen may still show
+        # New Game's tip, hidden before weston drew it: there no window of the game may map.
+        if not x.holds(lambda: not popups_mapped() if server else no_tip(point), 2.5):
             session.screenshot(f"{name}-{control}-screen")
             raise Failure(f"{name}: a tip showed over {control}")
         log(f"{name}: no tip over {control}")
