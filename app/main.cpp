@@ -10,6 +10,7 @@
 #include "tips/ui/tips.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 // Where the program is put together: the Qt services, the game with its best record, the main
 // window that renders it and the hover tips over it, each handed what it needs.
@@ -25,6 +26,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QString());
     // Lets taskbars match the window with its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvane.Zorvane"));
+    // Qt's raster painter hands the rows of a tall fill (the board's frame) to the global thread
+    // pool, which would start a thread per core for it at the first paint; for a window this
+    // small one helper is enough, and the others' start-up and memory are saved. The rows are
+    // drawn the same whoever draws them.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The status box's caret rests while the player leaves keyboard and mouse alone.
     const zv::CaretRest caretRest;
 
