@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -409,7 +410,13 @@ void Form1::showEvent(QShowEvent *event)
     if (QWindow *window = windowHandle(); window && !m_centredWithFrame) {
         restrictWindowFunctions(this, WindowFunctions::MoveMinimizeClose);
         refuseMaximize(this);
-        if (const std::optional<QMargins> frame = requestFrameExtents(this)) {
+        // The faces of the window's texts are loaded while the window manager works out its
+        // frame, instead of at the first paint.
+        const auto loadFaces = [this] {
+            for (const QWidget *control : findChildren<QWidget *>())
+                QFontMetrics(control->font()).height();
+        };
+        if (const std::optional<QMargins> frame = requestFrameExtents(this, loadFaces)) {
             m_centredWithFrame = true;
             centreOnScreen(*frame);
         } else {

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace zv {
 
@@ -160,9 +161,8 @@ bool wmSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feat
     return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
-} // namespace
-
-std::optional<QMargins> requestFrameExtents(QWidget *window)
+// Runs meanwhile, and empties it, once the question is out.
+std::optional<QMargins> askFrameExtents(QWidget *window, std::function<void()> &meanwhile)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !window || !window->windowHandle())
         return std::nullopt;
@@ -194,6 +194,8 @@ std::optional<QMargins> requestFrameExtents(QWidget *window)
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char *>(&message));
         xcb_flush(connection);
+        if (meanwhile)
+            std::exchange(meanwhile, {})();
         // The window manager answers by writing the property; wait for that on our socket, a
         // bounded time, since one that ignores the request would otherwise hold up the start.
         using Clock = std::chrono::steady_clock;
@@ -221,6 +223,17 @@ std::optional<QMargins> requestFrameExtents(QWidget *window)
     const double ratio = window->devicePixelRatioF();
     auto scaled = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
     return QMargins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()), scaled(frame->bottom()));
+}
+
+} // namespace
+
+std::optional<QMargins> requestFrameExtents(QWidget *window, const std::function<void()> &meanwhile)
+{
+    std::function<void()> pending = meanwhile;
+    const std::optional<QMargins> frame = askFrameExtents(window, pending);
+    if (pending)
+        pending(); // nothing was asked, or the answer was there already
+    return frame;
 }
 
 } // namespace zv

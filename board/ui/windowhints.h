@@ -2,6 +2,7 @@
 
 #include <QMargins>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -26,7 +27,9 @@ void refuseMaximize(QWidget *window);
 // The frame the window manager will put around a window that is created but not yet mapped,
 // in the window's own pixels; asked with _NET_REQUEST_FRAME_EXTENTS, so that the window can be
 // placed by its outer size before it is first seen. Nothing outside X11, or when the window
-// manager does not offer or give the answer within a second.
-std::optional<QMargins> requestFrameExtents(QWidget *window);
+// manager does not offer or give the answer within a second. The window manager takes a while
+// to answer: meanwhile, when given, runs once while the question is out (or at once when there
+// is nothing to ask), so that the wait overlaps work the window needs anyway.
+std::optional<QMargins> requestFrameExtents(QWidget *window, const std::function<void()> &meanwhile = {});
 
 } // namespace zv
