@@ -2,11 +2,12 @@
 // that start-up and every repaint copy ready bitmaps instead of parsing and drawing vector art.
 // Each bitmap is written raw (premultiplied ARGB, 32 bits a pixel in the machine's order): the
 // game then copies it as it is, without any image decoder or plug-in search.
+#include "svgdraw.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
@@ -30,14 +31,11 @@ std::optional<QSize> parseSize(const QString &text)
 // Returns an error text, or nothing when the file was written.
 std::optional<QString> renderOne(QSvgRenderer &renderer, const QString &outDir, const QString &name, QSize size)
 {
-    // Exactly as a picture box drew its picture live: stretched over the whole box, smoothed,
-    // on a transparent ground that the window's background shows through.
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
+    // Exactly as a picture box drew its picture live, on a ground the window shows through.
+    const std::optional<QImage> drawn = zv::assets::drawSvg(renderer, size);
+    if (!drawn)
+        return QStringLiteral("the %1x%2 rendering is empty").arg(size.width()).arg(size.height());
+    const QImage &image = *drawn;
 
     const QString path = QStringLiteral("%1/%2-%3x%4").arg(outDir, name).arg(size.width()).arg(size.height());
     QFile file(path);

@@ -1,9 +1,10 @@
 // Renders an SVG icon into the PNG sizes of an icon theme at build time, so the installed theme
 // carries crisp bitmaps for desktops that do not scale SVG icons themselves.
+#include "svgdraw.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -20,34 +21,19 @@ std::optional<int> parseSize(const char* text)
     return size;
 }
 
-bool hasOpaquePixel(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                return true;
-    return false;
-}
-
 // Returns an error text, or nothing when the file was written.
 std::optional<QString> renderOne(QSvgRenderer& renderer, const QString& outDir, const QString& name,
                                  int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    // A picture that the renderer could not draw comes out fully transparent, not as an error.
-    if (!hasOpaquePixel(image))
+    const std::optional<QImage> image = zv::assets::drawSvg(renderer, QSize(size, size));
+    if (!image)
         return QStringLiteral("the %1 px rendering is empty").arg(size);
 
     const QString dir = QStringLiteral("%1/%2x%2/apps").arg(outDir).arg(size);
     if (!QDir().mkpath(dir))
         return QStringLiteral("cannot create %1").arg(dir);
     const QString file = QStringLiteral("%1/%2.png").arg(dir, name);
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(file, "PNG"))
+    if (!image->convertToFormat(QImage::Format_ARGB32).save(file, "PNG"))
         return QStringLiteral("cannot write %1").arg(file);
     return std::nullopt;
 }
