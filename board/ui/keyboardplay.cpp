@@ -89,11 +89,8 @@ bool KeyboardPlay::boardKeyPressed(const KeyCommand &command)
         return true;
     }
     case KeyCommand::PickBall:
-        m_ball->press();
-        return true;
     case KeyCommand::PickTube:
-        m_tube->press();
-        return true;
+        return pick(command);
     case KeyCommand::PressFocused:
     case KeyCommand::None:
         break;
@@ -103,15 +100,23 @@ bool KeyboardPlay::boardKeyPressed(const KeyCommand &command)
 
 bool KeyboardPlay::chooserKeyPressed(PictureBox *picture, const KeyCommand &command)
 {
+    if (command.kind == KeyCommand::PressFocused) {
+        picture->press();
+        return true;
+    }
+    return pick(command);
+}
+
+bool KeyboardPlay::pick(const KeyCommand &command)
+{
+    // B and T pick the same from the board as from the chooser: the picture's own press, which
+    // does nothing while the chooser is hidden.
     switch (command.kind) {
     case KeyCommand::PickBall:
         m_ball->press();
         return true;
     case KeyCommand::PickTube:
         m_tube->press();
-        return true;
-    case KeyCommand::PressFocused:
-        picture->press();
         return true;
     default:
         return false;

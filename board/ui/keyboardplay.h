@@ -39,6 +39,8 @@ protected:
 private:
     bool boardKeyPressed(const KeyCommand &command);
     bool chooserKeyPressed(PictureBox *picture, const KeyCommand &command);
+    // Presses the Ball or the Tube picture for a pick command; false for any other command.
+    bool pick(const KeyCommand &command);
     void moveCursorTo(int n);
     void renderMarks();
     void tellCursorFocus();
