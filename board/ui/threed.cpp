@@ -1,9 +1,11 @@
 #include "threed.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVariant>
+#include <qpa/qplatformfontdatabase.h>
 
 #include <algorithm>
 
@@ -30,9 +32,23 @@ QFont sansSerif(qreal points, bool bold)
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    // Faces of Arial's widths first: both names were drawn at those widths.
+    const QStringList standIns{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                               QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
+
+    // A name the font database lacks sends Qt through fontconfig's fallback search for every
+    // new size and weight before it settles on a face; an alias on the stand-in makes the
+    // first match find it. Names the machine has are left to their own faces.
+    const QStringList installed = QFontDatabase::families();
+    const auto standIn = std::find_if(standIns.begin(), standIns.end(),
+                                      [&](const QString &family) { return installed.contains(family); });
+    if (standIn == standIns.end())
+        return;
+    for (const QString &name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
+        if (!installed.contains(name, Qt::CaseInsensitive))
+            QPlatformFontDatabase::registerAliasToFontFamily(*standIn, name);
+    }
 }
 
 SSFrame::SSFrame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)

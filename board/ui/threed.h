@@ -16,8 +16,9 @@ inline constexpr char TagProperty[] = "Tag";
 void markWindowed(QWidget *control);
 void setTag(QWidget *control, const QString &tag);
 
-// The fonts the windows name are asked for by name; where a machine lacks them, prefer
-// substitutes of similar width before fontconfig's general default.
+// The fonts the windows name are asked for by name; where a machine lacks them, they are found
+// at once as a stand-in of similar width rather than after fontconfig's fallback search.
+// Needs the application's font database, so call it after QGuiApplication is made.
 void installFontSubstitutes();
 
 // The windows' font by name, at a size in points.
