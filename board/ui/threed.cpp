@@ -83,6 +83,25 @@ SSCommand::SSCommand(const QString &caption, QWidget *parent) : QPushButton(capt
 
 namespace zv {
 
+void SSFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QPalette &pal = palette();
+    // The top edge runs through the middle of the caption.
+    const QRect edge = rect().adjusted(0, metrics.height() / 2, -2, -2);
+    painter.setPen(pal.color(QPalette::Dark));
+    painter.drawRect(edge);
+    painter.setPen(pal.color(QPalette::Light));
+    painter.drawRect(edge.translated(1, 1));
+    if (title().isEmpty())
+        return;
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, pal.color(QPalette::Window));
+    painter.setPen(pal.color(QPalette::ButtonText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+}
+
 void SSPanel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);

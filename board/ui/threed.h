@@ -29,6 +29,11 @@ class SSFrame : public QGroupBox
     Q_OBJECT
 public:
     explicit SSFrame(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    // An etched 3D line with the caption set into its top edge, drawn with the palette alone:
+    // no style pixmap to load and stretch at the first paint.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class SSPanel : public QLabel

@@ -70,6 +70,7 @@ private slots:
     void windowIsFixedWithCaptionMenuAndStartUpState();
     void fontsResolveToOneMetricCompatibleFace_data();
     void fontsResolveToOneMetricCompatibleFace();
+    void frameCaptionSitsInAnEtchedEdgeInButtonText();
     void tagsSitOnTheSixControls();
     void menuEntriesHaveTheirCaptionsAndShortcuts();
     void newGameRunsFromMenuButtonAndCtrlN();
@@ -243,6 +244,44 @@ void TestForm1::fontsResolveToOneMetricCompatibleFace()
     const QWidget *widget = f.control(name.toLatin1().constData());
     QCOMPARE(widget->font().family(), asked);
     QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+void TestForm1::frameCaptionSitsInAnEtchedEdgeInButtonText()
+{
+    Fixture f;
+    auto *frame = f.control<QGroupBox>("SSFrame1");
+    // Colours no theme uses, so each pixel tells which part of the drawing made it.
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, QColor(250, 250, 250));
+    pal.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+    pal.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    pal.setColor(QPalette::Dark, QColor(90, 40, 10));
+    pal.setColor(QPalette::Light, QColor(255, 255, 200));
+    frame->setPalette(pal);
+    const QImage image = frame->grab().toImage();
+    const QFontMetrics metrics(frame->font());
+    const int edge = metrics.height() / 2;
+    const int captionEnd = 6 + metrics.horizontalAdvance(frame->title()) + 4;
+
+    // The edge: a dark line with a light one below and right of it, on all four sides.
+    const int middleX = (captionEnd + image.width()) / 2;
+    QCOMPARE(image.pixelColor(middleX, edge), QColor(90, 40, 10));
+    QCOMPARE(image.pixelColor(middleX, edge + 1), QColor(255, 255, 200));
+    QCOMPARE(image.pixelColor(0, image.height() / 2), QColor(90, 40, 10));
+    QCOMPARE(image.pixelColor(image.width() - 1, image.height() / 2), QColor(255, 255, 200));
+    QCOMPARE(image.pixelColor(middleX, image.height() - 2), QColor(90, 40, 10));
+
+    // The caption breaks the top edge and is written in the button-text colour only.
+    int ink = 0;
+    for (int y = 0; y < metrics.height(); ++y) {
+        for (int x = 6; x < captionEnd; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY2(c.green() == c.red(), qPrintable(QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(c.name())));
+            ink += c.blue() - c.red() > 100;
+        }
+    }
+    QVERIFY2(ink > 20, "the caption is not drawn in the button-text colour");
+    QCOMPARE(image.pixelColor(captionEnd - 1, edge), QColor(250, 250, 250));
 }
 
 void TestForm1::tagsSitOnTheSixControls()
