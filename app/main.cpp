@@ -2,6 +2,7 @@
 #include "app/platform.h"
 #include "board/randomgenerator.h"
 #include "board/ui/caretrest.h"
+#include "board/ui/fontloader.h"
 #include "board/ui/form1.h"
 #include "board/ui/qtdialogs.h"
 #include "board/ui/systemclock.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     zv::selectPlatform();
 
     const std::unique_ptr<QApplication> app = zv::openApplication(argc, argv);
+    const zv::FontDatabaseLoader fonts;
     QApplication::setApplicationName(QStringLiteral("zorvane"));
     QApplication::setApplicationDisplayName(QString());
     // Lets taskbars match the window with its desktop entry.
