@@ -108,6 +108,11 @@ Form1::Form1(Game &game, QWidget *parent)
     // Fixed single border: a minimize button and the system menu, no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The window exists from here on, with the decorations it is mapped with, so the window
+    // manager works out its frame while the controls are built.
+    winId();
+    restrictWindowFunctions(this, WindowFunctions::MoveMinimizeClose);
+    m_frameRequest = std::make_unique<FrameExtentsRequest>(this);
 
     buildMenu();
     buildControls();
@@ -408,15 +413,13 @@ void Form1::showEvent(QShowEvent *event)
     // The show event comes before the window is mapped: this is the last moment to place it
     // where it stays.
     if (QWindow *window = windowHandle(); window && !m_centredWithFrame) {
-        restrictWindowFunctions(this, WindowFunctions::MoveMinimizeClose);
         refuseMaximize(this);
-        // The faces of the window's texts are loaded while the window manager works out its
-        // frame, instead of at the first paint.
-        const auto loadFaces = [this] {
-            for (const QWidget *control : findChildren<QWidget *>())
-                QFontMetrics(control->font()).height();
-        };
-        if (const std::optional<QMargins> frame = requestFrameExtents(this, loadFaces)) {
+        std::optional<QMargins> frame;
+        if (m_frameRequest) {
+            frame = m_frameRequest->answer();
+            m_frameRequest.reset();
+        }
+        if (frame) {
             m_centredWithFrame = true;
             centreOnScreen(*frame);
         } else {

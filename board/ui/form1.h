@@ -22,6 +22,7 @@ class QTimer;
 namespace zv {
 
 class Announcer;
+class FrameExtentsRequest;
 class BoardCell;
 class KeyboardPlay;
 class LineLayer;
@@ -78,6 +79,7 @@ private:
     Twips m_twips;
     HoverHighlight m_highlight;
     bool m_centredWithFrame = false;
+    std::unique_ptr<FrameExtentsRequest> m_frameRequest;
 
     std::unique_ptr<Picture> m_ballPicture;
     std::unique_ptr<Picture> m_tubePicture;

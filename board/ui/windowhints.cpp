@@ -161,17 +161,16 @@ bool wmSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feat
     return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
-// Runs meanwhile, and empties it, once the question is out.
-std::optional<QMargins> askFrameExtents(QWidget *window, std::function<void()> &meanwhile)
+// Asks and waits, on a connection of its own, so that waiting for the answer takes no event
+// from Qt's queue; in device pixels.
+std::optional<QMargins> askFrameExtents(xcb_window_t id)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window || !window->windowHandle())
-        return std::nullopt;
-    // A connection of our own, so that waiting for the answer takes no event from Qt's queue.
     std::unique_ptr<xcb_connection_t, Disconnect> own(xcb_connect(nullptr, nullptr));
     xcb_connection_t *connection = own.get();
     if (xcb_connection_has_error(connection))
         return std::nullopt;
-    const auto id = static_cast<xcb_window_t>(window->winId());
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
     const Reply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     if (!geometry)
@@ -184,56 +183,64 @@ std::optional<QMargins> askFrameExtents(QWidget *window, std::function<void()> &
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
     std::optional<QMargins> frame = readFrameExtents(connection, id, extents);
-    if (!frame) {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = id;
-        message.type = request;
-        xcb_send_event(connection, 0, geometry->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char *>(&message));
-        xcb_flush(connection);
-        if (meanwhile)
-            std::exchange(meanwhile, {})();
-        // The window manager answers by writing the property; wait for that on our socket, a
-        // bounded time, since one that ignores the request would otherwise hold up the start.
-        using Clock = std::chrono::steady_clock;
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
-        while (!frame && !xcb_connection_has_error(connection)) {
-            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-                const Reply<xcb_generic_event_t> owned(event);
-                if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-                    const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-                    if (notify->window == id && notify->atom == extents)
-                        frame = readFrameExtents(connection, id, extents);
-                }
+    if (frame)
+        return frame;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, geometry->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    // The window manager answers by writing the property; wait for that a bounded time, since
+    // one that ignores the request would otherwise hold up the start.
+    while (!frame && !xcb_connection_has_error(connection)) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            const Reply<xcb_generic_event_t> owned(event);
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+                if (notify->window == id && notify->atom == extents)
+                    frame = readFrameExtents(connection, id, extents);
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (frame || left.count() <= 0)
-                break;
-            pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
-            if (poll(&socket, 1, static_cast<int>(left.count())) <= 0)
-                break;
         }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (frame || left.count() <= 0)
+            break;
+        pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
+        if (poll(&socket, 1, static_cast<int>(left.count())) <= 0)
+            break;
     }
-    if (!frame)
-        return std::nullopt;
-    // The window manager counts device pixels; the widget counts its own.
-    const double ratio = window->devicePixelRatioF();
-    auto scaled = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
-    return QMargins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()), scaled(frame->bottom()));
+    return frame;
 }
 
 } // namespace
 
-std::optional<QMargins> requestFrameExtents(QWidget *window, const std::function<void()> &meanwhile)
+FrameExtentsRequest::FrameExtentsRequest(QWidget *window)
 {
-    std::function<void()> pending = meanwhile;
-    const std::optional<QMargins> frame = askFrameExtents(window, pending);
-    if (pending)
-        pending(); // nothing was asked, or the answer was there already
-    return frame;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window || !window->windowHandle())
+        return;
+    m_ratio = window->devicePixelRatioF();
+    m_answer = std::async(std::launch::async, askFrameExtents, static_cast<xcb_window_t>(window->winId()));
+}
+
+FrameExtentsRequest::~FrameExtentsRequest()
+{
+    if (m_answer.valid())
+        m_answer.wait();
+}
+
+std::optional<QMargins> FrameExtentsRequest::answer()
+{
+    if (!m_answer.valid())
+        return std::nullopt;
+    const std::optional<QMargins> frame = m_answer.get();
+    if (!frame)
+        return std::nullopt;
+    // The window manager counts device pixels; the widget counts its own.
+    auto scaled = [this](int pixels) { return static_cast<int>(std::lround(pixels / m_ratio)); };
+    return QMargins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()), scaled(frame->bottom()));
 }
 
 } // namespace zv

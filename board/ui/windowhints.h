@@ -2,7 +2,7 @@
 
 #include <QMargins>
 
-#include <functional>
+#include <future>
 #include <optional>
 
 class QWidget;
@@ -25,11 +25,27 @@ void restrictWindowFunctions(QWidget *window, WindowFunctions functions);
 void refuseMaximize(QWidget *window);
 
 // The frame the window manager will put around a window that is created but not yet mapped,
-// in the window's own pixels; asked with _NET_REQUEST_FRAME_EXTENTS, so that the window can be
-// placed by its outer size before it is first seen. Nothing outside X11, or when the window
-// manager does not offer or give the answer within a second. The window manager takes a while
-// to answer: meanwhile, when given, runs once while the question is out (or at once when there
-// is nothing to ask), so that the wait overlaps work the window needs anyway.
-std::optional<QMargins> requestFrameExtents(QWidget *window, const std::function<void()> &meanwhile = {});
+// asked with _NET_REQUEST_FRAME_EXTENTS so that the window can be placed by its outer size
+// before it is first seen. The question and the wait for the answer run on a thread and an X
+// connection of their own, from the moment the request is made, so the window's own set-up
+// goes on while the window manager works the frame out. Nothing is asked outside X11.
+class FrameExtentsRequest
+{
+public:
+    // The window must be created, with the decorations it will be mapped with.
+    explicit FrameExtentsRequest(QWidget *window);
+    ~FrameExtentsRequest();
+
+    FrameExtentsRequest(const FrameExtentsRequest &) = delete;
+    FrameExtentsRequest &operator=(const FrameExtentsRequest &) = delete;
+
+    // The frame in the window's own pixels, waiting for it if need be: nothing when the window
+    // manager does not offer the request or gives no answer within a second of asking.
+    std::optional<QMargins> answer();
+
+private:
+    std::future<std::optional<QMargins>> m_answer;
+    double m_ratio = 1;
+};
 
 } // namespace zv
