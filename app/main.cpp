@@ -22,8 +22,8 @@ int main(int argc, char *argv[])
 
     zv::selectPlatform();
 
+    zv::FontDatabaseLoader fonts;
     const std::unique_ptr<QApplication> app = zv::openApplication(argc, argv);
-    const zv::FontDatabaseLoader fonts;
     QApplication::setApplicationName(QStringLiteral("zorvane"));
     QApplication::setApplicationDisplayName(QString());
     // Lets taskbars match the window with its desktop entry.
@@ -55,5 +55,7 @@ int main(int argc, char *argv[])
     });
     form.Load();
     form.show();
-    return app->exec();
+    const int exitCode = app->exec();
+    fonts.wait();
+    return exitCode;
 }

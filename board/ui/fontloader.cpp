@@ -1,15 +1,44 @@
 #include "fontloader.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <thread>
+
 namespace zv {
 
-FontDatabaseLoader::FontDatabaseLoader() : m_thread([] { QFontDatabase::families(); }) {}
+namespace {
+// Never destroyed: a program that leaves through exit() finds no running thread object to end
+// it with std::terminate, and the helper has long finished by then.
+std::thread *helper = nullptr;
+} // namespace
+
+FontDatabaseLoader::FontDatabaseLoader()
+{
+    // Run when the application object has its platform and before it goes on to the theme,
+    // the input methods and the rest; for an application object made already, at once.
+    qAddPreRoutine(&FontDatabaseLoader::start);
+}
 
 FontDatabaseLoader::~FontDatabaseLoader()
 {
-    m_thread.join();
+    wait();
+}
+
+void FontDatabaseLoader::start()
+{
+    if (!helper)
+        helper = new std::thread([] { QFontDatabase::families(); });
+}
+
+void FontDatabaseLoader::wait()
+{
+    if (helper) {
+        helper->join();
+        delete helper;
+        helper = nullptr;
+    }
 }
 
 } // namespace zv

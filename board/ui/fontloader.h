@@ -1,14 +1,15 @@
 #pragma once
 
-#include <thread>
-
 namespace zv {
 
-// Fills the application's font database on a helper thread, so that the main thread goes on
-// setting up the menu bar (which waits on the session bus meanwhile) instead of reading every
+// Fills the application's font database on a helper thread, started from within the making of
+// the application object as soon as the platform is connected, so that the main thread goes
+// on with the rest of the application's set-up, and then its windows, instead of reading every
 // installed font first. The database has a lock of its own: the main thread's first font
-// question simply waits for the helper to finish. Make it after the application object, and
-// let it go before that does.
+// question simply waits for the helper to finish.
+//
+// Make one before the application object (for one made already, the helper starts at once),
+// and call wait() before that goes. One helper at a time.
 class FontDatabaseLoader
 {
 public:
@@ -18,8 +19,10 @@ public:
     FontDatabaseLoader(const FontDatabaseLoader &) = delete;
     FontDatabaseLoader &operator=(const FontDatabaseLoader &) = delete;
 
+    void wait();
+
 private:
-    std::thread m_thread;
+    static void start();
 };
 
 } // namespace zv
