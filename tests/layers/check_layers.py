@@ -52,7 +52,9 @@ def qt_core_has(header: str, qtcore: pathlib.Path) -> bool:
 
 def check(root: pathlib.Path, qtcore: pathlib.Path) -> list:
     faults = []
-    for path in sorted(root.rglob("*")):
+    # Only the layers' own folders: the build trees beside them change while tests run.
+    tops = sorted({name.split("/")[0] for name in LEVELS})
+    for path in sorted(p for top in tops if (root / top).is_dir() for p in (root / top).rglob("*")):
         if path.suffix not in SOURCES or not path.is_file():
             continue
         relative = pathlib.PurePosixPath(path.relative_to(root).as_posix())
