@@ -11,7 +11,8 @@ Figures:
   startup   first content (exec to the first moment every pixel of the window has been drawn
             and they are not all one colour, or the picture it settles on), then the peak
             resident size and the private dirty memory one second later; the programs take
-            turns in an order rotated every round.
+            turns in an order that changes every round: each takes every place, and follows
+            each of the others, about as often.
   fonts     the windows' font set-up in a fresh process (bench/fontsetup), the font database
             apart.
   idle      processor time and wake-ups with each program focused in turn (the game after its
@@ -686,17 +687,33 @@ def wake_ups(apps, seconds, session):
 
 # --- the figures ----------------------------------------------------------------------------
 
+def start_orders(programs, rounds):
+    """The programs' order in each round, from a balanced Latin square (Williams' design):
+    over its rows every program starts once in every place and follows every other program
+    equally often (its rows and their reverses, for an odd number of programs); the rounds
+    take the rows in turn."""
+    n = len(programs)
+    rows = []
+    for i in range(n):
+        row = [i]
+        for k in range(1, n):
+            row.append((i + (k + 1) // 2) % n if k % 2 else (i - k // 2) % n)
+        rows.append(row)
+    if n % 2:
+        rows += [list(reversed(row)) for row in rows]
+    return [[programs[j] for j in rows[r % len(rows)]] for r in range(rounds)]
+
+
 def figure_startup(session, tools, programs, rounds):
-    """First content and the memory one second after it, the programs in an order rotated
-    every round; one start of each beforehand fills its caches, untimed."""
+    """First content and the memory one second after it, the programs in an order that changes
+    every round (start_orders); one start of each beforehand fills its caches, untimed."""
     for program in programs:
         App(session, tools, program, f"warm-up-{program.name}").stop()
     content = {p.name: [] for p in programs}
     peak = {p.name: [] for p in programs}
     dirty = {p.name: [] for p in programs}
     details = {p.name: [] for p in programs}
-    for r in range(rounds):
-        order = programs[r % len(programs):] + programs[:r % len(programs)]
+    for r, order in enumerate(start_orders(programs, rounds)):
         for program in order:
             app = App(session, tools, program, f"startup-{program.name}-{r + 1}")
             content[program.name].append(app.first_content_ms)
