@@ -159,6 +159,10 @@ std::unique_ptr<QApplication> openApplication(int &argc, char *argv[])
     if (platformAsked.isEmpty())
         platformAsked = qEnvironmentVariable("QT_QPA_PLATFORM");
     displayAsked = qtOptionValue(argc, argv, "display");
+    // The game's own X connections (the question for the window's frame) open the display Qt is
+    // told to use, not the one DISPLAY names.
+    if (!displayAsked.isEmpty())
+        qputenv("DISPLAY", displayAsked.toLocal8Bit());
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -22,8 +22,8 @@ class QTimer;
 namespace zv {
 
 class Announcer;
-class FrameExtentsRequest;
 class BoardCell;
+class FrameExtentsRequest;
 class KeyboardPlay;
 class LineLayer;
 class Picture;

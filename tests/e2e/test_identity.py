@@ -2,7 +2,8 @@
 """How the desktop knows the real window: task bars link it to its menu entry by the class in
 WM_CLASS, which must be the entry's StartupWMClass. The game is given its display by Qt's own
 -display option while DISPLAY names a display nobody serves, so the window shows only if the
-option reaches Qt past the game's command line.
+option reaches Qt past the game's command line; and it is mapped centred, where it stays, only
+if the game's own question to the window manager goes to that display too.
 Usage: test_identity.py BINARY OUTDIR
 """
 
@@ -12,7 +13,9 @@ import sys
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Failure, log, run_test  # noqa: E402
+from boxes import MapWatch, check_first_map  # noqa: E402
 
 ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "desktop",
                      "org.zorvane.Zorvane.desktop")
@@ -39,9 +42,11 @@ def test(session, binary):
     if not startup_class:
         raise Failure("the menu entry has no StartupWMClass")
     x = session.x
+    watch = MapWatch(session, "identity")
     game = session.start_game(binary, "identity", env={"DISPLAY": dead_display()},
                               args=("-display", session.display))
     main = x.wait_window(MAIN_TITLE, 30)
+    check_first_map(session, watch, main)
     text = x.prop(main, "WM_CLASS")
     found = re.search(r'WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"', text)
     if not found:
