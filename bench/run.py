@@ -54,7 +54,8 @@ from desktop.board import EMPTY, MINE, THEIRS, has_line  # noqa: E402
 from desktop.player import choose_fairly  # noqa: E402
 
 SCREEN = (1600, 1200)  # wide enough that the Best Record dialog never covers the board
-CARET_REST_S = 10  # the game's caret stops blinking after this long without input
+CARET_REST_S = 10
+SETTLE_S = 0.5  # the pause before each timed start  # the game's caret stops blinking after this long without input
 PEERS = ("bovo", "kfourinline", "four-in-a-row")
 # Debian puts games there, and a player's PATH has it: kfourinline finds its engine through it.
 GAMES_DIR = "/usr/games"
@@ -715,6 +716,10 @@ def figure_startup(session, tools, programs, rounds):
     details = {p.name: [] for p in programs}
     for r, order in enumerate(start_orders(programs, rounds)):
         for program in order:
+            # Every start finds the machine settled: the server and the window manager done
+            # with the last program's windows, the kernel with its memory.
+            x_tool(session, "xprop", "-root", "_NET_SUPPORTED", check=False)
+            time.sleep(SETTLE_S)
             app = App(session, tools, program, f"startup-{program.name}-{r + 1}")
             content[program.name].append(app.first_content_ms)
             details[program.name].append(app)
