@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <malloc.h>
 #include <thread>
 
 namespace zv {
@@ -28,8 +29,14 @@ FontDatabaseLoader::~FontDatabaseLoader()
 
 void FontDatabaseLoader::start()
 {
-    if (!helper)
-        helper = new std::thread([] { QFontDatabase::families(); });
+    if (!helper) {
+        helper = new std::thread([] {
+            QFontDatabase::families();
+            // What the filling freed lies in this thread's own heap, where no later allocation
+            // of the program reuses it: give it back rather than keep it resident for good.
+            malloc_trim(0);
+        });
+    }
 }
 
 void FontDatabaseLoader::wait()
