@@ -102,18 +102,28 @@ void SSFrame::paintEvent(QPaintEvent *)
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
 
+QFont SSPanel::captionFont() const
+{
+    QFont font = this->font();
+    const int width = captionArea().width();
+    const int needed = QFontMetrics(font).horizontalAdvance(text());
+    if (needed > width && width > 0)
+        font.setStretch(std::max(50, width * 100 / needed));
+    return font;
+}
+
+QRect SSPanel::captionArea() const
+{
+    return contentsRect().adjusted(1, 0, -1, 0);
+}
+
 void SSPanel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    QFont font = this->font();
-    const QRect area = contentsRect().adjusted(1, 0, -1, 0);
-    const int needed = QFontMetrics(font).horizontalAdvance(text());
-    if (needed > area.width() && area.width() > 0)
-        font.setStretch(std::max(50, area.width() * 100 / needed));
-    painter.setFont(font);
+    painter.setFont(captionFont());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+    painter.drawText(captionArea(), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
 }
 
 } // namespace zv

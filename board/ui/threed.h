@@ -42,9 +42,15 @@ class SSPanel : public QLabel
 public:
     explicit SSPanel(const QString &caption, QWidget *parent = nullptr);
 
+    // The font the caption is drawn in: a caption wider than the panel is drawn condensed
+    // rather than cut off at both ends.
+    QFont captionFont() const;
+
 protected:
-    // A caption wider than the panel is drawn condensed rather than cut off at both ends.
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect captionArea() const;
 };
 
 class SSCommand : public QPushButton

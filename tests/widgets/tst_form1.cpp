@@ -6,6 +6,7 @@
 #include "board/ui/picture.h"
 #include "board/ui/picturebox.h"
 #include "board/ui/sessionend.h"
+#include "board/ui/threed.h"
 #include "fakes/windowfixture.h"
 
 #include <QAction>
@@ -71,6 +72,7 @@ private slots:
     void fontsResolveToOneMetricCompatibleFace_data();
     void fontsResolveToOneMetricCompatibleFace();
     void frameCaptionSitsInAnEtchedEdgeInButtonText();
+    void panelCaptionsFitTheirPanels();
     void tagsSitOnTheSixControls();
     void menuEntriesHaveTheirCaptionsAndShortcuts();
     void newGameRunsFromMenuButtonAndCtrlN();
@@ -282,6 +284,26 @@ void TestForm1::frameCaptionSitsInAnEtchedEdgeInButtonText()
     }
     QVERIFY2(ink > 20, "the caption is not drawn in the button-text colour");
     QCOMPARE(image.pixelColor(captionEnd - 1, edge), QColor(250, 250, 250));
+}
+
+void TestForm1::panelCaptionsFitTheirPanels()
+{
+    // A caption wider than its panel is condensed to fit rather than cut off at both ends;
+    // one that fits keeps the font as it is.
+    Fixture f;
+    f.control<QLabel>("SSPanel1")->setText(QStringLiteral("My Pieces and yours"));
+    int condensed = 0;
+    for (const SSPanel *panel : f.form.findChildren<SSPanel *>()) {
+        const QFont font = panel->captionFont();
+        const int room = panel->contentsRect().width() - 2;
+        const int natural = QFontMetrics(panel->font()).horizontalAdvance(panel->text());
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(panel->text()) <= room + 1, qPrintable(panel->objectName()));
+        if (natural <= room)
+            QCOMPARE(font, panel->font());
+        else
+            condensed += font.stretch() < 100;
+    }
+    QVERIFY(condensed >= 1);
 }
 
 void TestForm1::tagsSitOnTheSixControls()
