@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <cmath>
 
 namespace zv {
@@ -426,6 +428,23 @@ void Form1::showEvent(QShowEvent *event)
             window->installEventFilter(this);
         }
     }
+    if (!m_facesLoaded) {
+        m_facesLoaded = true;
+        QMetaObject::invokeMethod(this, &Form1::loadFacesWhileMapped, Qt::QueuedConnection);
+    }
+}
+
+void Form1::loadFacesWhileMapped()
+{
+    // The window manager maps the window and the server exposes it meanwhile: the faces of the
+    // first paint's texts are loaded in that wait rather than in the paint. The map request
+    // goes out first.
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
+        xcb_flush(x11->connection());
+    for (const QWidget *control : findChildren<QWidget *>())
+        QFontMetrics(control->font()).height();
+    for (const SSPanel *panel : findChildren<SSPanel *>())
+        QFontMetrics(panel->captionFont()).height();
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -69,6 +69,7 @@ private:
     void renderHighlight();
     // By the outer size: the frame the window manager puts around the client area.
     void centreOnScreen(QMargins frame);
+    void loadFacesWhileMapped();
 
     // Keyboard play and the screen reader's view of the window (form1access.cpp).
     void setUpKeyboardAndReader();
@@ -79,6 +80,7 @@ private:
     Twips m_twips;
     HoverHighlight m_highlight;
     bool m_centredWithFrame = false;
+    bool m_facesLoaded = false;
     std::unique_ptr<FrameExtentsRequest> m_frameRequest;
 
     std::unique_ptr<Picture> m_ballPicture;
