@@ -5,9 +5,7 @@
 
 #include "board/ui/form1.h"
 #include "board/ui/picturebox.h"
-#include "fakes/fakes.h"
-#include "fakes/recordfakes.h"
-#include "flow/game.h"
+#include "fakes/gamefixture.h"
 
 #include <QByteArray>
 #include <QLatin1String>
@@ -15,14 +13,8 @@
 
 namespace zv::test {
 
-struct WindowFixture
+struct WindowFixture : GameFixture
 {
-    ScriptedDialogs dialogs;
-    FixedClock clock;
-    ScriptedRandom random;
-    ScratchCurrentDir scratch;
-    RecordingView records;
-    Game game{dialogs, clock, random, records};
     Form1 form{game};
 
     WindowFixture() { form.Load(); }
