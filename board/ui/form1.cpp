@@ -441,10 +441,10 @@ void Form1::loadFacesWhileMapped()
     // goes out first.
     if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
         xcb_flush(x11->connection());
-    for (const QWidget *control : findChildren<QWidget *>())
-        QFontMetrics(control->font()).height();
-    for (const SSPanel *panel : findChildren<SSPanel *>())
-        QFontMetrics(panel->captionFont()).height();
+    for (const QWidget *control : findChildren<QWidget *>()) {
+        const auto *panel = qobject_cast<const SSPanel *>(control);
+        QFontMetrics(panel ? panel->captionFont() : control->font()).height();
+    }
 }
 
 void Form1::closeEvent(QCloseEvent *event)
