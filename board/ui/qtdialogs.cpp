@@ -52,7 +52,8 @@ void widenForTitle(QWidget *box)
 }
 
 // A message box sizes itself to its text, wrapping a long one, whenever it lays itself out; it
-// allows its title only a small margin. This one then widens itself for the whole title bar.
+// allows its title only a small margin. This one widens itself for the whole title bar as it
+// is shown, before it is mapped.
 class TitledMessageBox : public QMessageBox
 {
 public:
@@ -67,11 +68,17 @@ protected:
     }
     bool event(QEvent *event) override
     {
-        const bool handled = QMessageBox::event(event);
-        // Only once the box has sized itself for being shown: before, its size means nothing.
-        if (event->type() == QEvent::LayoutRequest && m_sized && isVisible())
+        // Widening posts a layout request that the message box would answer, once mapped, by
+        // shrinking back to its own size, and this box by growing again. Each resize of a mapped
+        // window restates the position Qt last read, and one read while the window manager was
+        // still framing the box puts it in the screen's corner. So once sized, only the box's
+        // own text and buttons may widen it.
+        if (event->type() == QEvent::LayoutRequest && m_sized) {
+            const bool handled = QDialog::event(event);
             widenForTitle(this);
-        return handled;
+            return handled;
+        }
+        return QMessageBox::event(event);
     }
 
 private:

@@ -40,6 +40,21 @@ void whileShown(const std::function<void(QDialog *)> &look)
     });
 }
 
+// Counts the resizes a window is given while it is watched.
+class ResizeWatch : public QObject
+{
+public:
+    explicit ResizeWatch(QWidget *window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Resize;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestQtDialogs : public QObject
@@ -90,6 +105,13 @@ void TestQtDialogs::messageBoxShowsItsWholeTextAndTitle()
         }
         QVERIFY2(box->width() >= leastTitleBarWidth(title),
                  qPrintable(QStringLiteral("box %1 px for a title bar of %2 px").arg(box->width()).arg(leastTitleBarWidth(title))));
+        // Widening the box lays it out again once it is mapped. A mapped box that shrinks and
+        // grows back restates its place to the window manager, which may then put it elsewhere.
+        const ResizeWatch resizes(box);
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(box, &layout);
+        QCoreApplication::processEvents();
+        QCOMPARE(resizes.count, 0);
     });
     dialogs.msgBox(text, style, title);
     QVERIFY(looked);
