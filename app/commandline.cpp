@@ -163,6 +163,9 @@ std::unique_ptr<QApplication> openApplication(int &argc, char *argv[])
     // told to use, not the one DISPLAY names.
     if (!displayAsked.isEmpty())
         qputenv("DISPLAY", displayAsked.toLocal8Bit());
+    // The menu bar is part of the window's layout: it stays in the window under a desktop's
+    // global menu too, which also spares the session bus question a global menu needs.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Under a desktop's global menu the menu bar stays in the window, where the window's layout has
+it: with a menu registrar of our own (menuregistrar.cpp) on the session bus, the main window
+still has its menu bar above the board, the menu opens there by its key, and the game hands no
+menu to the registrar.
+Usage: test_globalmenu.py BINARY OUTDIR (the registrar comes in ZV_MENU_REGISTRAR)
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop import Failure, log, run_test  # noqa: E402
+from desktop.layout import Places  # noqa: E402
+
+MAIN_TITLE = " Velmora Zorvane '97"
+GIVE_UP = "Give up"
+
+
+def test(session, binary):
+    helper = os.environ.get("ZV_MENU_REGISTRAR")
+    if not helper or not os.access(helper, os.X_OK):
+        raise Failure("ZV_MENU_REGISTRAR names no menu registrar to run")
+    registrar_log = session.output_path("menuregistrar.log")
+    if os.path.exists(registrar_log):
+        os.remove(registrar_log)  # an earlier run's
+
+    def registrar_says():
+        try:
+            with open(registrar_log, errors="replace") as source:
+                return source.read()
+        except OSError:
+            return ""
+    session.spawn([helper], os.path.basename(registrar_log), ready=lambda: "ready" in registrar_says(),
+                  what="the menu registrar")
+
+    x = session.x
+    game = session.start_game(binary, "globalmenu", cwd=session.fresh_folder())
+    main = x.wait_window(MAIN_TITLE, 30)
+    places = Places(x.geometry(main))
+    if not places.plausible():
+        raise Failure(f"main window {places.geometry}: no menu bar above the board under a global menu")
+    # A program hands its menu over once its window is shown; give it the time to.
+    if not x.holds(lambda: "registered" not in registrar_says(), 1.5):
+        raise Failure(f"the game handed its menu to the global menu: {registrar_says().strip()!r}")
+    # The menu is the window's own: its key opens it, and Exit asks the close confirmation.
+    x.key(main, "alt+o")
+    x.key(main, "x")
+    box = x.wait_window(GIVE_UP, 10)
+    x.answer(box, "y")
+    if game.wait_exit(10) != 0:
+        raise Failure("Yes did not end the game cleanly")
+    game.expect_silent()
+    log(f"menu bar in the window ({places.geometry}), nothing handed to the registrar")
+
+
+if __name__ == "__main__":
+    sys.exit(run_test(test))
