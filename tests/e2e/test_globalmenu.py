@@ -44,9 +44,16 @@ def test(session, binary):
     # A program hands its menu over once its window is shown; give it the time to.
     if not x.holds(lambda: "registered" not in registrar_says(), 1.5):
         raise Failure(f"the game handed its menu to the global menu: {registrar_says().strip()!r}")
-    # The menu is the window's own: its key opens it, and Exit asks the close confirmation.
+    # The menu is the window's own: its key opens it under the menu bar, and Exit asks the
+    # close confirmation.
     x.key(main, "alt+o")
-    x.key(main, "x")
+    popups = x.wait(lambda: x.unmanaged_windows(game.pid), 10, "Alt+O opens no Options menu")
+    _, left, top, _, _ = popups[0]
+    wx, wy, ww, _ = places.geometry
+    if not (wx <= left < wx + ww and wy < top <= wy + places.menu_bar + 4):
+        raise Failure(f"the Options menu opens at +{left}+{top}, not under the menu bar of {places.geometry}")
+    # The open menu has the keyboard; making the window active again would close it.
+    x.run(["xdotool", "key", "x"])
     box = x.wait_window(GIVE_UP, 10)
     x.answer(box, "y")
     if game.wait_exit(10) != 0:
