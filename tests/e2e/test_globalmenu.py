@@ -46,6 +46,7 @@ def test(session, binary):
         raise Failure(f"the game handed its menu to the global menu: {registrar_says().strip()!r}")
     # The menu is the window's own: its key opens it under the menu bar, and Exit asks the
     # close confirmation.
+    x.move_pointer(*places.resting_place())  # where no tip comes up to be taken for the menu
     x.key(main, "alt+o")
     popups = x.wait(lambda: x.unmanaged_windows(game.pid), 10, "Alt+O opens no Options menu")
     _, left, top, _, _ = popups[0]
