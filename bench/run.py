@@ -54,8 +54,8 @@ from desktop.board import EMPTY, MINE, THEIRS, has_line  # noqa: E402
 from desktop.player import choose_fairly  # noqa: E402
 
 SCREEN = (1600, 1200)  # wide enough that the Best Record dialog never covers the board
-CARET_REST_S = 10
-SETTLE_S = 0.5  # the pause before each timed start  # the game's caret stops blinking after this long without input
+CARET_REST_S = 10  # the game's caret stops blinking after this long without input
+SETTLE_S = 0.5  # the pause before each timed start
 PEERS = ("bovo", "kfourinline", "four-in-a-row")
 # Debian puts games there, and a player's PATH has it: kfourinline finds its engine through it.
 GAMES_DIR = "/usr/games"
