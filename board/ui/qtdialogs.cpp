@@ -73,7 +73,7 @@ protected:
         // window restates the position Qt last read, and one read while the window manager was
         // still framing the box puts it in the screen's corner. So once sized, only the box's
         // own text and buttons may widen it.
-        if (event->type() == QEvent::LayoutRequest && m_sized) {
+        if (event->type() == QEvent::LayoutRequest && m_sized && isVisible()) {
             const bool handled = QDialog::event(event);
             widenForTitle(this);
             return handled;
