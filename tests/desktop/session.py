@@ -299,6 +299,23 @@ class Session:
             lines.append(self.tail(self.games[-1].log))
         print("\n".join(lines), file=sys.stderr, flush=True)
 
+    def fresh_log(self, name):
+        """LOGS/name for a helper about to be spawned with it, an earlier run's log removed:
+        spawn appends, and what the helper says is read back from there."""
+        path = self.output_path(name)
+        if os.path.exists(path):
+            os.remove(path)
+        return path
+
+    @staticmethod
+    def read_log(path):
+        """What has been written to a log so far; '' before its file exists."""
+        try:
+            with open(path, errors="replace") as source:
+                return source.read()
+        except OSError:
+            return ""
+
     @staticmethod
     def tail(path, count=30):
         try:

@@ -44,16 +44,13 @@ class WestonSession(Session):
 
     def start_window_manager(self):
         self.socket = f"wayland-zv-{self.token[:8]}"
-        log_path = self.output_path("weston.log")
         # The log of an earlier run would announce an XWayland display that is gone.
-        if os.path.exists(log_path):
-            os.remove(log_path)
+        log_path = self.fresh_log("weston.log")
 
         def serving():
             if not os.path.exists(os.path.join(self.runtime, self.socket)):
                 return False
-            with open(log_path, errors="replace") as source:
-                found = re.search(r"xserver listening on display (:\d+)", source.read())
+            found = re.search(r"xserver listening on display (:\d+)", self.read_log(log_path))
             if found:
                 self.xwayland = found.group(1)
             return bool(found)

@@ -153,10 +153,8 @@ class MapWatch:
 
     def __init__(self, session, name):
         self.session = session
-        self.log = session.output_path(f"{name}-xev.log")
+        self.log = session.fresh_log(f"{name}-xev.log")
         marker = f"ZV_WATCH_{os.getpid()}"
-        if os.path.exists(self.log):
-            os.remove(self.log)  # an earlier run's
         session.spawn(["xev", "-root", "-event", "substructure", "-event", "property"], os.path.basename(self.log))
 
         def ready():
@@ -166,11 +164,7 @@ class MapWatch:
         session.x.wait(ready, 10, "xev does not report the root window's events")
 
     def read(self):
-        try:
-            with open(self.log, errors="replace") as source:
-                return source.read()
-        except OSError:
-            return ""
+        return self.session.read_log(self.log)
 
     def events(self):
         """(kind, fields) for each event, fields as a dict of what xev prints."""

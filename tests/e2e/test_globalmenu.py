@@ -22,16 +22,10 @@ def test(session, binary):
     helper = os.environ.get("ZV_MENU_REGISTRAR")
     if not helper or not os.access(helper, os.X_OK):
         raise Failure("ZV_MENU_REGISTRAR names no menu registrar to run")
-    registrar_log = session.output_path("menuregistrar.log")
-    if os.path.exists(registrar_log):
-        os.remove(registrar_log)  # an earlier run's
+    registrar_log = session.fresh_log("menuregistrar.log")
 
     def registrar_says():
-        try:
-            with open(registrar_log, errors="replace") as source:
-                return source.read()
-        except OSError:
-            return ""
+        return session.read_log(registrar_log)
     session.spawn([helper], os.path.basename(registrar_log), ready=lambda: "ready" in registrar_says(),
                   what="the menu registrar")
 

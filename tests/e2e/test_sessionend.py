@@ -22,20 +22,14 @@ MAKER = "\u00a9 1997 Velmora Games"
 class SessionManager:
     def __init__(self, session, helper, name):
         self.session = session
-        self.log = session.output_path(f"{name}.log")
-        if os.path.exists(self.log):
-            os.remove(self.log)  # an earlier run's
+        self.log = session.fresh_log(f"{name}.log")
         self.process = session.spawn([helper], os.path.basename(self.log), stdin=subprocess.PIPE,
                                      ready=lambda: "SESSION_MANAGER=" in self.text(), what="the session manager")
         self.address = self.lines()[0].split("=", 1)[1]
         self.read_up_to = 1
 
     def text(self):
-        try:
-            with open(self.log, errors="replace") as source:
-                return source.read()
-        except OSError:
-            return ""
+        return self.session.read_log(self.log)
 
     def lines(self):
         return [line for line in self.text().splitlines() if line]
