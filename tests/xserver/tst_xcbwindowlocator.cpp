@@ -148,8 +148,12 @@ private slots:
     void windowUnderPointerIsFoundWhereTheServerHasIt_data();
     void windowUnderPointerIsFoundWhereTheServerHasIt();
     void pointerPositionIsTheServers();
+    void pointerReadingAnswersOnlyTheLookupRightAfterIt_data();
+    void pointerReadingAnswersOnlyTheLookupRightAfterIt();
 
 private:
+    void moveFrame(QPoint to);
+
     std::unique_ptr<SampleForm> m_form;
     xcb_window_t m_frame = XCB_WINDOW_NONE;
     QPoint m_truePosition;
@@ -172,14 +176,19 @@ void TstXcbWindowLocator::initTestCase()
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
     xcb_map_window(c, m_frame);
     xcb_reparent_window(c, static_cast<xcb_window_t>(m_form->winId()), m_frame, 30, 50);
-    const uint32_t place[] = {200, 150};
-    xcb_configure_window(c, m_frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
-    syncServer();
+    moveFrame(QPoint(200, 150));
     QTest::qWait(100);
     m_truePosition = serverPosition(static_cast<xcb_window_t>(m_form->winId()));
     QCOMPARE(m_truePosition, QPoint(230, 200));
     // Without this the test would show nothing: the toolkit must still have the old position.
     QCOMPARE(m_form->geometry().topLeft(), QPoint(100, 100));
+}
+
+void TstXcbWindowLocator::moveFrame(QPoint to)
+{
+    const uint32_t place[] = {static_cast<uint32_t>(to.x()), static_cast<uint32_t>(to.y())};
+    xcb_configure_window(connection(), m_frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    syncServer();
 }
 
 void TstXcbWindowLocator::cleanupTestCase()
@@ -236,6 +245,32 @@ void TstXcbWindowLocator::pointerPositionIsTheServers()
     QCOMPARE(locator.cursorPos(), QPoint(321, 234));
     warpPointer(QPoint(12, 545));
     QCOMPARE(locator.cursorPos(), QPoint(12, 545));
+}
+void TstXcbWindowLocator::pointerReadingAnswersOnlyTheLookupRightAfterIt_data()
+{
+    QTest::addColumn<bool>("lookedUpOnce");
+    QTest::addColumn<int>("laterMs");
+
+    QTest::newRow("a second lookup of the same point") << true << 0;
+    QTest::newRow("a lookup a while later") << false << 30;
+}
+
+void TstXcbWindowLocator::pointerReadingAnswersOnlyTheLookupRightAfterIt()
+{
+    QFETCH(bool, lookedUpOnce);
+    QFETCH(int, laterMs);
+    QtWindowSystem windows(XcbWindowLocator::forApplication());
+
+    warpPointer(m_truePosition + QPoint(70, 25));
+    const ScreenPoint at = windows.GetCursorPos();
+    if (lookedUpOnce)
+        QCOMPARE(windows.widgetOf(windows.WindowFromPoint(at)), m_form->button);
+    // The window leaves from under the pointer, which stays where it was.
+    moveFrame(QPoint(500, 400));
+    QTest::qWait(laterMs);
+    const WindowHandle window = windows.WindowFromPoint(at);
+    moveFrame(QPoint(200, 150));
+    QCOMPARE(windows.GetWindowThreadProcessId(window), QtWindowSystem::OtherProgramThread);
 }
 
 int main(int argc, char *argv[])

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace zv {
 
@@ -56,16 +57,26 @@ qreal XcbWindowLocator::scale()
 
 QPoint XcbWindowLocator::cursorPos()
 {
+    m_reading.reset();
     auto pointer = take(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
     if (!pointer)
         return {};
     const qreal factor = scale();
-    return QPoint(static_cast<int>(std::lround(pointer->root_x / factor)),
-                  static_cast<int>(std::lround(pointer->root_y / factor)));
+    const QPoint global(static_cast<int>(std::lround(pointer->root_x / factor)),
+                        static_cast<int>(std::lround(pointer->root_y / factor)));
+    if (pointer->same_screen)
+        m_reading = PointerReading{global, pointer->child, std::chrono::steady_clock::now()};
+    return global;
 }
 
 xcb_window_t XcbWindowLocator::rootChildAt(QPoint global, QPoint device)
 {
+    // A reading serves one lookup, and only of this very moment: the poll's second question
+    // within the same pass, never a later one after windows may have moved.
+    const std::optional<PointerReading> reading = std::exchange(m_reading, std::nullopt);
+    if (reading && reading->global == global
+        && std::chrono::steady_clock::now() - reading->taken < std::chrono::milliseconds(10))
+        return reading->child;
     auto pointer = take(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
     const qreal factor = scale();
     if (pointer && pointer->same_screen

@@ -4,7 +4,9 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace zv {
 
@@ -29,6 +31,16 @@ private:
     // The root child under a screen point, given in logical and in device pixels.
     xcb_window_t rootChildAt(QPoint global, QPoint device);
     static qreal scale();
+
+    // The last pointer reply: a lookup of the same point right after it (the tips ask where the
+    // pointer is, then what lies there) takes its window from it instead of asking again.
+    struct PointerReading
+    {
+        QPoint global;
+        xcb_window_t child = XCB_WINDOW_NONE;
+        std::chrono::steady_clock::time_point taken;
+    };
+    std::optional<PointerReading> m_reading;
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
