@@ -35,7 +35,6 @@ void installFontSubstitutes()
     // Faces of Arial's widths first: both names were drawn at those widths.
     const QStringList standIns{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
 
     // A name the font database lacks sends Qt through fontconfig's fallback search for every
     // new size and weight before it settles on a face; an alias on the stand-in makes the
@@ -43,8 +42,14 @@ void installFontSubstitutes()
     const QStringList installed = QFontDatabase::families();
     const auto standIn = std::find_if(standIns.begin(), standIns.end(),
                                       [&](const QString &family) { return installed.contains(family); });
-    if (standIn == standIns.end())
+    if (standIn == standIns.end()) {
+        // None of them under its own name: fontconfig may still know one by another.
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
         return;
+    }
+    // No substitutes beside the alias: each would be a fallback family, and the first face
+    // with fallbacks costs a fontconfig sort of every installed font, for glyphs the stand-in
+    // has. A glyph it lacks still finds its face through fontconfig, when one is drawn.
     for (const QString &name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
         if (!installed.contains(name, Qt::CaseInsensitive))
             QPlatformFontDatabase::registerAliasToFontFamily(*standIn, name);
