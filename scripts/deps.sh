@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(
     make cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev libxkbcommon-dev
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev libxkbcommon-dev libfontconfig-dev
     fonts-dejavu-core fonts-liberation
 )
 test_packages=(

@@ -1,4 +1,4 @@
-// The window's faces when the font database is filled on a helper thread, started while the
+// The window's faces when the font database is filled on a helper thread while the
 // application object is being made, as the game does it: the names the machine lacks still
 // become aliases of their stand-in, found at the first match, and are not dropped for a
 // database not yet filled.
@@ -35,6 +35,13 @@ void TestFontLoader::aliasesAreRegisteredWhileTheHelperFillsTheDatabase()
 
 int main(int argc, char *argv[])
 {
+    // A program that ends before it makes its application object, on a bad command line, still
+    // gets its helper back: wait() returns instead of waiting for a platform that never comes.
+    {
+        FontDatabaseLoader unused;
+        unused.wait();
+    }
+
     FontDatabaseLoader loader;
     QApplication app(argc, argv);
     TestFontLoader test;
