@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
 
     zv::selectPlatform();
 
+    // fontconfig reads its configuration meanwhile.
     zv::FontDatabaseLoader fonts;
     const std::unique_ptr<QApplication> app = zv::openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorvane"));
@@ -43,6 +44,8 @@ int main(int argc, char *argv[])
     zv::BestRecordView recordView;
     zv::Game game(dialogs, clock, random, recordView);
 
+    // The window's first font question comes next.
+    fonts.wait();
     zv::Form1 form(game);
     mainWindow = &form;
     recordView.setOwner(&form);
@@ -55,7 +58,5 @@ int main(int argc, char *argv[])
     });
     form.Load();
     form.show();
-    const int exitCode = app->exec();
-    fonts.wait();
-    return exitCode;
+    return app->exec();
 }

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <thread>
+
 namespace zv {
 
-// Fills the application's font database on a helper thread, so that the main thread goes on
-// with the making of the application object, and then its windows, instead of reading every
-// installed font first. The helper starts at once and reads fontconfig's configuration and
-// caches, which need no application object; it fills the database as soon as the application
-// object has its platform. The database has a lock of its own: the main thread's first font
-// question simply waits for the helper to finish.
+// Reads fontconfig's configuration and font caches on a helper thread, on another processor
+// than the main thread's, while the main thread makes the application object: they need no
+// application object, and reading them is most of the 4 to 6 ms of filling Qt's font database.
+// The database itself is then filled on the main thread at its first font question, in the
+// main heap, where the window's allocations reuse what the filling freed.
 //
-// Make one before the application object (for one made already, the filling starts at once),
-// and call wait() before that goes; without an application object wait() ends the helper
-// unfilled. One helper at a time.
+// Make one first thing in main() and wait() for it before the first font question: a question
+// asked while the helper still reads would make fontconfig read its configuration twice.
 class FontDatabaseLoader
 {
 public:
@@ -24,7 +24,7 @@ public:
     void wait();
 
 private:
-    static void start();
+    std::thread m_helper;
 };
 
 } // namespace zv

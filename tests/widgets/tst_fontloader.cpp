@@ -1,7 +1,7 @@
-// The window's faces when the font database is filled on a helper thread while the
-// application object is being made, as the game does it: the names the machine lacks still
-// become aliases of their stand-in, found at the first match, and are not dropped for a
-// database not yet filled.
+// The window's faces when a helper thread reads fontconfig's configuration while the application
+// object is being made, as the game does it, and the first font question may come before it has
+// finished: the names the machine lacks still become aliases of their stand-in, found at the
+// first match.
 
 #include "board/ui/fontloader.h"
 #include "board/ui/threed.h"
@@ -17,13 +17,13 @@ class TestFontLoader : public QObject
 {
     Q_OBJECT
 private slots:
-    void aliasesAreRegisteredWhileTheHelperFillsTheDatabase();
+    void aliasesAreRegisteredWhileTheHelperReadsFontconfig();
 };
 
-void TestFontLoader::aliasesAreRegisteredWhileTheHelperFillsTheDatabase()
+void TestFontLoader::aliasesAreRegisteredWhileTheHelperReadsFontconfig()
 {
-    // Nothing in this process has asked for a font yet: the helper and this thread race for
-    // the empty database here.
+    // Nothing in this process has asked for a font yet, and the helper may still be reading:
+    // this thread fills the database here all the same.
     installFontSubstitutes();
     QCOMPARE(QFontInfo(sansSerif(8.25)).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"), 12, QFont::Bold)).family(), QStringLiteral("Liberation Sans"));
@@ -35,13 +35,6 @@ void TestFontLoader::aliasesAreRegisteredWhileTheHelperFillsTheDatabase()
 
 int main(int argc, char *argv[])
 {
-    // A program that ends before it makes its application object, on a bad command line, still
-    // gets its helper back: wait() returns instead of waiting for a platform that never comes.
-    {
-        FontDatabaseLoader unused;
-        unused.wait();
-    }
-
     FontDatabaseLoader loader;
     QApplication app(argc, argv);
     TestFontLoader test;
