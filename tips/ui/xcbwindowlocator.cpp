@@ -55,36 +55,34 @@ qreal XcbWindowLocator::scale()
     return primary ? primary->devicePixelRatio() : 1.0;
 }
 
-QPoint XcbWindowLocator::cursorPos()
+std::optional<XcbWindowLocator::PointerReading> XcbWindowLocator::readPointer()
 {
-    m_reading.reset();
     auto pointer = take(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
     if (!pointer)
-        return {};
+        return std::nullopt;
     const qreal factor = scale();
-    const QPoint global(static_cast<int>(std::lround(pointer->root_x / factor)),
-                        static_cast<int>(std::lround(pointer->root_y / factor)));
-    if (pointer->same_screen)
-        m_reading = PointerReading{global, pointer->child, std::chrono::steady_clock::now()};
-    return global;
+    return PointerReading{QPoint(static_cast<int>(std::lround(pointer->root_x / factor)),
+                                 static_cast<int>(std::lround(pointer->root_y / factor))),
+                          pointer->child, pointer->same_screen != 0, std::chrono::steady_clock::now()};
+}
+
+QPoint XcbWindowLocator::cursorPos()
+{
+    m_reading = readPointer();
+    return m_reading ? m_reading->global : QPoint();
 }
 
 xcb_window_t XcbWindowLocator::rootChildAt(QPoint global, QPoint device)
 {
     // A reading serves one lookup, and only of this very moment: the poll's second question
     // within the same pass, never a later one after windows may have moved.
-    const std::optional<PointerReading> reading = std::exchange(m_reading, std::nullopt);
-    if (reading && reading->global == global
-        && std::chrono::steady_clock::now() - reading->taken < std::chrono::milliseconds(10))
-        return reading->child;
-    auto pointer = take(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
-    const qreal factor = scale();
-    if (pointer && pointer->same_screen
-        && QPoint(static_cast<int>(std::lround(pointer->root_x / factor)),
-                  static_cast<int>(std::lround(pointer->root_y / factor)))
-               == global)
+    std::optional<PointerReading> reading = std::exchange(m_reading, std::nullopt);
+    if (!reading || !reading->sameScreen || reading->global != global
+        || std::chrono::steady_clock::now() - reading->taken >= std::chrono::milliseconds(10))
+        reading = readPointer();
+    if (reading && reading->sameScreen && reading->global == global)
         // The point is where the pointer is: the sprite knows best what lies there.
-        return pointer->child;
+        return reading->child;
     auto translated = take(xcb_translate_coordinates_reply(
         m_connection,
         xcb_translate_coordinates(m_connection, m_root, m_root, static_cast<int16_t>(device.x()),

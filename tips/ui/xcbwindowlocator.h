@@ -32,14 +32,18 @@ private:
     xcb_window_t rootChildAt(QPoint global, QPoint device);
     static qreal scale();
 
-    // The last pointer reply: a lookup of the same point right after it (the tips ask where the
-    // pointer is, then what lies there) takes its window from it instead of asking again.
+    // A pointer reply: where the pointer is, in logical pixels, and the root child under it.
     struct PointerReading
     {
         QPoint global;
         xcb_window_t child = XCB_WINDOW_NONE;
+        bool sameScreen = false;
         std::chrono::steady_clock::time_point taken;
     };
+    std::optional<PointerReading> readPointer();
+    // The last one asked for the pointer's position: a lookup of the same point right after it
+    // (the tips ask where the pointer is, then what lies there) takes its window from it
+    // instead of asking again.
     std::optional<PointerReading> m_reading;
 
     xcb_connection_t *m_connection;
