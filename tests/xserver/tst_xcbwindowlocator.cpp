@@ -1,5 +1,5 @@
-// The X server's hit test on a real X server: an Xvfb of the test's own, started and ended by
-// main below, with no window manager. The test plays the window manager that gets the toolkit
+// The X server's hit test on a real X server: an Xvfb of the test's own, started and ended around
+// the test, with no window manager. The test plays the window manager that gets the toolkit
 // wrong: it reparents our window into a frame of its own and moves the frame, and sends no
 // synthetic ConfigureNotify, so the toolkit keeps believing the window where it put it.
 
@@ -7,6 +7,7 @@
 #include "board/ui/threed.h"
 #include "tips/ui/qtwindowsystem.h"
 #include "tips/ui/xcbwindowlocator.h"
+#include "xserver/ownxserver.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -17,64 +18,13 @@
 
 #include <xcb/xcb.h>
 
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace zv;
 
 namespace {
-
-// An Xvfb that lives as long as this object, or this process, whichever ends first.
-class OwnXServer
-{
-public:
-    OwnXServer()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                   static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd wait{fds[0], POLLIN, 0};
-        char c = 0;
-        while (m_pid > 0 && poll(&wait, 1, 20000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty())
-            m_display = ":" + number;
-    }
-    ~OwnXServer()
-    {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
-    OwnXServer(const OwnXServer &) = delete;
-    OwnXServer &operator=(const OwnXServer &) = delete;
-
-    const std::string &display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
 
 class SampleForm : public QWidget, public ControlForm
 {
@@ -275,21 +225,7 @@ void TstXcbWindowLocator::pointerReadingAnswersOnlyTheLookupRightAfterIt()
 
 int main(int argc, char *argv[])
 {
-    OwnXServer server;
-    if (server.display().empty()) {
-        std::fprintf(stderr, "FAIL: Xvfb did not start (make deps-test installs it)\n");
-        return 1;
-    }
-    qputenv("DISPLAY", QByteArray::fromStdString(server.display()));
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("WAYLAND_DISPLAY");
-    int status = 0;
-    {
-        QApplication app(argc, argv);
-        TstXcbWindowLocator test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    return execOnOwnXServer<TstXcbWindowLocator>(argc, argv);
 }
 
 #include "tst_xcbwindowlocator.moc"
