@@ -1,15 +1,19 @@
 #include "qtdialogs.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace zv {
 
@@ -85,6 +89,79 @@ private:
     bool m_sized = false;
 };
 
+// Whether hicolor, or a folder of unthemed icons, has a picture by a name the style looks the
+// boxes' icons and buttons up by, or by a shorter name its dashes leave, which Qt tries next.
+// Any depth counts, and so folders the theme does not list: a needless yes only costs the lookup.
+bool hicolorHoldsBoxPictures()
+{
+    static constexpr std::array names{u"dialog-error", u"dialog-question", u"dialog-warning", u"dialog-information",
+                                      u"dialog-ok", u"process-stop", u"dialog-cancel"};
+    QSet<QString> files;
+    for (const char16_t *name : names) {
+        for (QString stem = QString::fromUtf16(name);; stem.truncate(stem.lastIndexOf(u'-'))) {
+            for (const char *extension : {".png", ".svg", ".xpm"})
+                files.insert(stem + QLatin1StringView(extension));
+            if (!stem.contains(u'-'))
+                break;
+        }
+    }
+    QStringList folders = QIcon::fallbackSearchPaths();
+    for (const QString &path : QIcon::themeSearchPaths())
+        folders << path + QStringLiteral("/hicolor");
+    for (const QString &folder : std::as_const(folders)) {
+        // No name filter: matching one would load the regular expression engine for this.
+        for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            if (files.contains(it.nextFileInfo().fileName()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A session without a desktop names hicolor for its icon theme: the base other themes inherit,
+// which holds applications' icons and seldom a dialog's. Asked for the first box's icon and
+// buttons, Qt reads the theme's whole index, 3,000 lines and about half a megabyte of heap at
+// the game's peak, only to fall back to the style's own pictures. When hicolor has none of
+// them, a box is built with the desktop's settings set aside, and the style gives those same
+// pictures at once.
+class StylePictures
+{
+public:
+    StylePictures()
+        : m_setAside(QGuiApplication::desktopSettingsAware() && QIcon::themeName() == QStringLiteral("hicolor")
+                     && !hicolorHoldsBoxPictures())
+    {
+        if (m_setAside)
+            QGuiApplication::setDesktopSettingsAware(false);
+    }
+    ~StylePictures()
+    {
+        if (m_setAside)
+            QGuiApplication::setDesktopSettingsAware(true);
+    }
+    StylePictures(const StylePictures &) = delete;
+    StylePictures &operator=(const StylePictures &) = delete;
+
+private:
+    const bool m_setAside;
+};
+
+QMessageBox::Icon boxIcon(int style)
+{
+    switch (style & StyleIconMask) {
+    case StyleIconStop:
+        return QMessageBox::Critical;
+    case StyleIconQuestion:
+        return QMessageBox::Question;
+    case StyleIconExclamation:
+        return QMessageBox::Warning;
+    case StyleIconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
 // The input box keeps its prompt on one line up to a reading width, wraps a longer one, and is
 // wide enough for its title. It takes its size before it is first shown, so that the window
 // manager maps it at that size.
@@ -94,6 +171,8 @@ public:
     TitledInputBox(QWidget *parent, const QString &title, const QString &prompt, const QString &text)
         : QInputDialog(parent)
     {
+        // The box makes its buttons as it first lays itself out, below.
+        const StylePictures pictures;
         setWindowTitle(title);
         setLabelText(prompt);
         setInputMode(QInputDialog::TextInput);
@@ -123,29 +202,16 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
     TitledMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
-    switch (style & StyleIconMask) {
-    case StyleIconStop:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case StyleIconQuestion:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case StyleIconExclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case StyleIconInformation:
-        box.setIcon(QMessageBox::Information);
-        break;
-    default:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    }
-    if ((style & StyleButtonsMask) == StyleYesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton((style & StyleDefaultMask) == StyleDefaultSecond ? QMessageBox::No : QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
+    {
+        const StylePictures pictures;
+        box.setIcon(boxIcon(style));
+        if ((style & StyleButtonsMask) == StyleYesNo) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton((style & StyleDefaultMask) == StyleDefaultSecond ? QMessageBox::No : QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+        } else {
+            box.setStandardButtons(QMessageBox::Ok);
+        }
     }
     const int result = box.exec();
     switch (result) {
