@@ -92,8 +92,17 @@ private:
 // Whether hicolor, or a folder of unthemed icons, has a picture by a name the style looks the
 // boxes' icons and buttons up by, or by a shorter name its dashes leave, which Qt tries next.
 // Any depth counts, and so folders the theme does not list: a needless yes only costs the lookup.
+// The answer holds until the folders change, as Qt reads a theme once for the session.
 bool hicolorHoldsBoxPictures()
 {
+    QStringList folders = QIcon::fallbackSearchPaths();
+    for (const QString &path : QIcon::themeSearchPaths())
+        folders << path + QStringLiteral("/hicolor");
+    static QStringList lastFolders;
+    static bool lastAnswer = false;
+    if (folders == lastFolders)
+        return lastAnswer;
+
     static constexpr std::array names{u"dialog-error", u"dialog-question", u"dialog-warning", u"dialog-information",
                                       u"dialog-ok", u"process-stop", u"dialog-cancel"};
     QSet<QString> files;
@@ -105,17 +114,17 @@ bool hicolorHoldsBoxPictures()
                 break;
         }
     }
-    QStringList folders = QIcon::fallbackSearchPaths();
-    for (const QString &path : QIcon::themeSearchPaths())
-        folders << path + QStringLiteral("/hicolor");
-    for (const QString &folder : std::as_const(folders)) {
+    const auto holds = [&files](const QString &folder) {
         // No name filter: matching one would load the regular expression engine for this.
         for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
             if (files.contains(it.nextFileInfo().fileName()))
                 return true;
         }
-    }
-    return false;
+        return false;
+    };
+    lastAnswer = std::any_of(folders.cbegin(), folders.cend(), holds);
+    lastFolders = folders;
+    return lastAnswer;
 }
 
 // A session without a desktop names hicolor for its icon theme: the base other themes inherit,
