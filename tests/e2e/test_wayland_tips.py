@@ -28,6 +28,7 @@ OUTSIDE = (OUTPUT[0] + 50, OUTPUT[1] + 40)
 # Generous for a loaded machine: the engine looks once a second while no tip shows.
 TIP_SECONDS = 6.0
 GONE_SECONDS = 3.0
+IDLE_POLL_SECONDS = 1.0  # the tip poll's interval while no tip is up
 
 TEAL = (0, 128, 128)
 PALE_YELLOW = (255, 255, 128)
@@ -246,9 +247,14 @@ def check_client(session, binary, native):
     for control, before in (("Image7", None), ("Image1", "SSCommand1")):
         if before:
             x.click(*place.centre(before))
-            # Clicking rests the pointer there long enough for that button's tip.
+            # Clicking rests the pointer there long enough for that button's tip, and a poll
+            # made then may put the tip up only as the pointer leaves: the screen, or the X
+            # server, may show it after a first look found none. So no tip, for longer than
+            # the game's idle poll takes.
             x.move_pointer(*logo)
-            wait_gone(place.centre(before), f"left {before} for the logo")
+            gone = place.centre(before)
+            x.wait(lambda: x.holds(lambda: no_tip(gone) and not popups_mapped(), IDLE_POLL_SECONDS + 0.2),
+                   GONE_SECONDS + IDLE_POLL_SECONDS, f"{name}: the tip did not go when the pointer left {before}")
         x.move_pointer(*place.centre(control))
         point = place.centre(control)
         # Natively weston draws what the game commits. Under XWayland the screen may still show
