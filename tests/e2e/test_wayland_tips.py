@@ -203,9 +203,16 @@ def check_client(session, binary, native):
     def no_tip(point):
         return tip_at(point)[0] is None
 
-    def wait_gone(point, what):
-        x.wait(lambda: no_tip(point) and not popups_mapped(), GONE_SECONDS,
-               f"{name}: the tip did not go when the pointer {what}")
+    def wait_gone(point, what, settled=False):
+        """No tip near `point`; settled, none for longer than an idle poll takes."""
+        def gone():
+            return no_tip(point) and not popups_mapped()
+
+        failure = f"{name}: the tip did not go when the pointer {what}"
+        if settled:
+            x.wait(lambda: x.holds(gone, IDLE_POLL_SECONDS + 0.2), GONE_SECONDS + IDLE_POLL_SECONDS, failure)
+        else:
+            x.wait(gone, GONE_SECONDS, failure)
 
     for control, text in TIPS:
         point = place.centre(control)
@@ -252,9 +259,7 @@ def check_client(session, binary, native):
             # server, may show it after a first look found none. So no tip, for longer than
             # the game's idle poll takes.
             x.move_pointer(*logo)
-            gone = place.centre(before)
-            x.wait(lambda: x.holds(lambda: no_tip(gone) and not popups_mapped(), IDLE_POLL_SECONDS + 0.2),
-                   GONE_SECONDS + IDLE_POLL_SECONDS, f"{name}: the tip did not go when the pointer left {before}")
+            wait_gone(place.centre(before), f"left {before} for the logo", settled=True)
         x.move_pointer(*place.centre(control))
         point = place.centre(control)
         # Natively weston draws what the game commits. Under XWayland the screen may still show
