@@ -128,26 +128,38 @@ void TstBoxPictures::boxesShowThePicturesQtFinds_data()
     QTest::addColumn<QString>("theme");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("style"); // -1: the input box
+    // The plain message box the player sees for that style.
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QMessageBox::StandardButtons>("buttons");
     QTest::addColumn<bool>("fromTheme");
     const QString none;
     const QString hicolor = QStringLiteral("hicolor");
-    QTest::newRow("nothing in hicolor: stop") << hicolor << none << int(StyleStop) << false;
-    QTest::newRow("nothing in hicolor: question") << hicolor << none << int(StyleQuitQuestion) << false;
-    QTest::newRow("nothing in hicolor: exclamation") << hicolor << none << int(StyleExclamation) << false;
-    QTest::newRow("nothing in hicolor: information") << hicolor << none << int(StyleInformation) << false;
-    QTest::newRow("nothing in hicolor: input box") << hicolor << none << -1 << false;
-    QTest::newRow("hicolor has the icon")
-        << hicolor << "icons/hicolor/48x48/status/dialog-question.png" << int(StyleQuitQuestion) << true;
-    QTest::newRow("hicolor has a shorter name")
-        << hicolor << "icons/hicolor/48x48/status/dialog.png" << int(StyleExclamation) << true;
-    QTest::newRow("hicolor has OK's") << hicolor << "icons/hicolor/48x48/actions/dialog-ok.svg" << -1 << true;
-    QTest::newRow("hicolor has No's first name")
-        << hicolor << "icons/hicolor/48x48/actions/process-stop.png" << int(StyleQuitQuestion) << true;
+    const QMessageBox::StandardButtons ok = QMessageBox::Ok;
+    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+    const QMessageBox::Icon input = QMessageBox::NoIcon;
+    QTest::newRow("nothing in hicolor: stop")
+        << hicolor << none << int(StyleStop) << QMessageBox::Critical << ok << false;
+    QTest::newRow("nothing in hicolor: question")
+        << hicolor << none << int(StyleQuitQuestion) << QMessageBox::Question << yesNo << false;
+    QTest::newRow("nothing in hicolor: exclamation")
+        << hicolor << none << int(StyleExclamation) << QMessageBox::Warning << ok << false;
+    QTest::newRow("nothing in hicolor: information")
+        << hicolor << none << int(StyleInformation) << QMessageBox::Information << ok << false;
+    QTest::newRow("nothing in hicolor: input box") << hicolor << none << -1 << input << ok << false;
+    QTest::newRow("hicolor has the icon") << hicolor << "icons/hicolor/48x48/status/dialog-question.png"
+                                          << int(StyleQuitQuestion) << QMessageBox::Question << yesNo << true;
+    QTest::newRow("hicolor has a shorter name") << hicolor << "icons/hicolor/48x48/status/dialog.png"
+                                                << int(StyleExclamation) << QMessageBox::Warning << ok << true;
+    QTest::newRow("hicolor has OK's")
+        << hicolor << "icons/hicolor/48x48/actions/dialog-ok.svg" << -1 << input << ok << true;
+    QTest::newRow("hicolor has No's first name") << hicolor << "icons/hicolor/48x48/actions/process-stop.png"
+                                                 << int(StyleQuitQuestion) << QMessageBox::Question << yesNo << true;
     QTest::newRow("hicolor has Cancel's second name")
-        << hicolor << "icons/hicolor/48x48/actions/dialog-cancel.png" << -1 << true;
-    QTest::newRow("the unthemed folder has the icon") << hicolor << "pixmaps/dialog-error.xpm" << int(StyleStop) << true;
-    QTest::newRow("a desktop's own theme")
-        << "Desktop" << "icons/Desktop/48x48/status/dialog-information.png" << int(StyleInformation) << true;
+        << hicolor << "icons/hicolor/48x48/actions/dialog-cancel.png" << -1 << input << ok << true;
+    QTest::newRow("the unthemed folder has the icon")
+        << hicolor << "pixmaps/dialog-error.xpm" << int(StyleStop) << QMessageBox::Critical << ok << true;
+    QTest::newRow("a desktop's own theme") << "Desktop" << "icons/Desktop/48x48/status/dialog-information.png"
+                                           << int(StyleInformation) << QMessageBox::Information << ok << true;
 }
 
 void TstBoxPictures::boxesShowThePicturesQtFinds()
@@ -155,6 +167,8 @@ void TstBoxPictures::boxesShowThePicturesQtFinds()
     QFETCH(QString, theme);
     QFETCH(QString, file);
     QFETCH(int, style);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QMessageBox::StandardButtons, buttons);
     QFETCH(bool, fromTheme);
     const TestIcons icons(theme, file);
     QtDialogs dialogs;
@@ -169,13 +183,8 @@ void TstBoxPictures::boxesShowThePicturesQtFinds()
         shown = whileShown([&dialogs] { dialogs.inputBox(QStringLiteral("Your name:"), QStringLiteral("Record"), {}, 10); });
     } else {
         QMessageBox stock;
-        const bool yesNo = (style & StyleButtonsMask) == StyleYesNo;
-        const int icon = style & StyleIconMask;
-        stock.setIcon(icon == StyleIconStop       ? QMessageBox::Critical
-                      : icon == StyleIconQuestion ? QMessageBox::Question
-                      : icon == StyleIconExclamation ? QMessageBox::Warning
-                                                     : QMessageBox::Information);
-        stock.setStandardButtons(yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+        stock.setIcon(icon);
+        stock.setStandardButtons(buttons);
         expected = picturesOf(&stock);
         shown = whileShown([&dialogs, style] { dialogs.msgBox(QStringLiteral("Text"), style, QStringLiteral("Title")); });
     }
