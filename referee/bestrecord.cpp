@@ -50,7 +50,7 @@ bool BestRecord::makeFirstFile(Currency gameTime)
     {
         // Another copy of the game may have stored a record since we looked.
         const RecordFile::Lock lock(m_file);
-        const ReadResult stored = m_file.read();
+        const ReadResult stored = lock.held() ? m_file.read() : ReadResult{ReadStatus::Failed, {}, lock.reason()};
         if (stored.status == ReadStatus::Found)
             return gameTime < stored.record.time;
         if (stored.status != ReadStatus::Failed)
@@ -92,6 +92,10 @@ std::optional<Record> BestRecord::store(Currency gameTime)
     WriteResult written;
     {
         const RecordFile::Lock lock(m_file);
+        if (!lock.held()) {
+            reportFailure(QStringLiteral("write"), lock.reason());
+            return std::nullopt;
+        }
         stored = m_file.read();
         const bool beaten = stored.status == ReadStatus::Found && !(gameTime < stored.record.time);
         if (stored.status != ReadStatus::Failed && !beaten)

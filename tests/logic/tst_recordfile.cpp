@@ -52,6 +52,9 @@ private slots:
     void dateIsTwoDigitMonthDayAndFourDigitYear();
     void nameLosesWhatWouldBreakTheLine_data();
     void nameLosesWhatWouldBreakTheLine();
+    void oldRecordIsReadWithoutFormatCharacters();
+    void dateOfAnyYearIsWrittenAndReadBackWhole_data();
+    void dateOfAnyYearIsWrittenAndReadBackWhole();
 
     void splitsAtCommasOutsideQuotes_data();
     void splitsAtCommasOutsideQuotes();
@@ -74,11 +77,13 @@ private slots:
     void recordStaysInTheFolderTheGameStartedIn();
 
 private:
+    test::PrivateRuntimeDir m_runtime;
     std::unique_ptr<test::ScratchCurrentDir> m_dir;
 };
 
 void TestRecordFile::init()
 {
+    QVERIFY(m_runtime.isValid());
     m_dir = std::make_unique<test::ScratchCurrentDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -152,6 +157,7 @@ void TestRecordFile::dateIsTwoDigitMonthDayAndFourDigitYear_data()
     QTest::newRow("month first") << 1996 << 12 << 19 << QStringLiteral("12-19-1996");
     QTest::newRow("single digits padded") << 2024 << 1 << 5 << QStringLiteral("01-05-2024");
     QTest::newRow("day before month would be wrong") << 2003 << 2 << 11 << QStringLiteral("02-11-2003");
+    QTest::newRow("a year past 9999 is whole") << 10027 << 2 << 18 << QStringLiteral("02-18-10027");
 }
 
 void TestRecordFile::dateIsTwoDigitMonthDayAndFourDigitYear()
@@ -181,6 +187,16 @@ void TestRecordFile::nameLosesWhatWouldBreakTheLine_data()
     QTest::newRow("a whole surrogate pair stays") << QStringLiteral("a\U0001F600b") << QStringLiteral("a\U0001F600b");
     QTest::newRow("apostrophe, comma and letters stay") << QStringLiteral("O'Neil, \u00c5sa")
                                                        << QStringLiteral("O'Neil, \u00c5sa");
+    QTest::newRow("right-to-left override") << QStringLiteral("Bob \u202eexe.live") << QStringLiteral("Bob exe.live");
+    QTest::newRow("bidi embeddings and pop") << QStringLiteral("\u202aa\u202bb\u202cc\u202dd") << QStringLiteral("abcd");
+    QTest::newRow("bidi isolates") << QStringLiteral("\u2066a\u2067b\u2068c\u2069") << QStringLiteral("abc");
+    QTest::newRow("marks of direction") << QStringLiteral("a\u200eb\u200fc\u061cd") << QStringLiteral("abcd");
+    QTest::newRow("zero-width joiners and spaces") << QStringLiteral("a\u200bb\u200cc\u200dd\u2060e\ufeff")
+                                                   << QStringLiteral("abcde");
+    QTest::newRow("a format character beyond the BMP") << QStringLiteral("a\U000E0001b") << QStringLiteral("ab");
+    QTest::newRow("soft hyphen") << QStringLiteral("Jo\u00adLee") << QStringLiteral("JoLee");
+    QTest::newRow("dropped before the cut, so the name keeps its letters")
+        << (QString(RecordNameLimit, QChar(0x202e)) + QStringLiteral("Jo")) << QStringLiteral("Jo");
 }
 
 void TestRecordFile::nameLosesWhatWouldBreakTheLine()
@@ -188,6 +204,42 @@ void TestRecordFile::nameLosesWhatWouldBreakTheLine()
     QFETCH(QString, name);
     QFETCH(QString, clean);
     QCOMPARE(sanitizeRecordName(name), clean);
+}
+
+void TestRecordFile::oldRecordIsReadWithoutFormatCharacters()
+{
+    // Written by an earlier build, which kept them.
+    QVERIFY(writeFileBytes(QByteArray("12.5,\"12-19-\u2067\u202e1996\",\"Bob \u202eexe.live\u200d\"\r\n")));
+    const ReadResult stored = RecordFile().read();
+    QCOMPARE(stored.status, ReadStatus::Found);
+    QCOMPARE(stored.record.name, QStringLiteral("Bob exe.live"));
+    QCOMPARE(stored.record.date, QStringLiteral("12-19-1996"));
+}
+
+void TestRecordFile::dateOfAnyYearIsWrittenAndReadBackWhole_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("four digits") << 1996 << QByteArray("12.5,\"02-18-1996\",\"Jo\"\r\n");
+    QTest::newRow("five digits") << 10027 << QByteArray("12.5,\"02-18-10027\",\"Jo\"\r\n");
+    QTest::newRow("the largest year") << std::numeric_limits<int>::max()
+                                      << QByteArray("12.5,\"02-18-2147483647\",\"Jo\"\r\n");
+    QTest::newRow("the smallest year") << std::numeric_limits<int>::min()
+                                       << QByteArray("12.5,\"02-18--2147483648\",\"Jo\"\r\n");
+}
+
+void TestRecordFile::dateOfAnyYearIsWrittenAndReadBackWhole()
+{
+    QFETCH(int, year);
+    QFETCH(QByteArray, line);
+    // The dialog shows the date as recordDateText makes it; the file must hold the same.
+    const Record record{Currency::fromTicks(50), recordDateText(Date{year, 2, 18}), QStringLiteral("Jo")};
+    RecordFile file;
+    QCOMPARE(file.write(record).status, WriteStatus::Written);
+    QCOMPARE(fileBytes(), line);
+    const ReadResult back = file.read();
+    QCOMPARE(back.status, ReadStatus::Found);
+    QCOMPARE(back.record, record);
 }
 
 void TestRecordFile::splitsAtCommasOutsideQuotes_data()
