@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "app/openfiles.h"
+#include "app/limits.h"
 #include "app/platform.h"
 #include "board/randomgenerator.h"
 #include "board/ui/caretrest.h"
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> exitCode = zv::handleCommandLine(argc, argv))
         return *exitCode;
-    if (const std::optional<int> exitCode = zv::ensureOpenFiles())
+    if (const std::optional<int> exitCode = zv::ensureResources())
         return *exitCode;
 
     zv::selectPlatform();

@@ -42,8 +42,8 @@ class TestCommandLine : public QObject
 private slots:
     void endsWithItsExitCodeAndSaysWhy_data();
     void endsWithItsExitCodeAndSaysWhy();
-    void openFilesLimit_data();
-    void openFilesLimit();
+    void startsWithinTheLimitsOrSaysWhy_data();
+    void startsWithinTheLimitsOrSaysWhy();
 
 private:
     QTemporaryDir m_runtime;
@@ -156,25 +156,38 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy()
     QVERIFY(!QFileInfo::exists(QDir(m_runtime.path()).filePath(QStringLiteral("record.dat"))));
 }
 
-void TestCommandLine::openFilesLimit_data()
+void TestCommandLine::startsWithinTheLimitsOrSaysWhy_data()
 {
-    QTest::addColumn<int>("soft");
-    QTest::addColumn<int>("hard");
+    QTest::addColumn<int>("resource");
+    QTest::addColumn<qulonglong>("soft");
+    QTest::addColumn<qulonglong>("hard");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("line");
-    // A display nobody serves ends the game once it is past the limit, with a line of its own.
+    // A display nobody serves ends the game once it is past the limits, with a line of its own.
     const QString unserved = QStringLiteral("zorvane: cannot open a window on the display \"%1\"").arg(deadDisplay());
-    QTest::newRow("hard limit too low")
-        << 8 << 8 << 1 << QStringLiteral("zorvane: only 8 files may be open at once, and the game needs 32 (see ulimit -n)");
-    QTest::newRow("soft limit raised towards the hard one") << 8 << 64 << 1 << unserved;
+    const qulonglong mib = 1024 * 1024;
+    QTest::newRow("open files: hard limit too low")
+        << int(RLIMIT_NOFILE) << 8ULL << 8ULL << 1
+        << QStringLiteral("zorvane: only 8 files may be open at once, and the game needs 32 (see ulimit -n)");
+    QTest::newRow("open files: soft limit raised") << int(RLIMIT_NOFILE) << 8ULL << 64ULL << 1 << unserved;
+    QTest::newRow("memory: hard limit too low")
+        << int(RLIMIT_AS) << 80 * mib << 80 * mib << 1
+        << QStringLiteral("zorvane: only 80 MiB of memory may be used, and the game needs 192 (see ulimit -v)");
+    QTest::newRow("memory: soft limit raised") << int(RLIMIT_AS) << 80 * mib << qulonglong(RLIM_INFINITY) << 1
+                                               << unserved;
 }
 
-void TestCommandLine::openFilesLimit()
+void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
 {
-    QFETCH(int, soft);
-    QFETCH(int, hard);
+    QFETCH(int, resource);
+    QFETCH(qulonglong, soft);
+    QFETCH(qulonglong, hard);
     QFETCH(int, exitCode);
     QFETCH(QString, line);
+#ifdef ZV_SANITIZED_GAME
+    if (resource == RLIMIT_AS)
+        QSKIP("the sanitizers' shadow memory alone is more than any such limit");
+#endif
     QVERIFY(m_runtime.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"})
@@ -184,9 +197,9 @@ void TestCommandLine::openFilesLimit()
     QProcess game;
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(m_runtime.path());
-    game.setChildProcessModifier([soft, hard] {
+    game.setChildProcessModifier([resource, soft, hard] {
         const rlimit limit{rlim_t(soft), rlim_t(hard)};
-        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::setrlimit(resource, &limit);
     });
     game.start(QStringLiteral(ZV_GAME_BINARY), QStringList());
     QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
@@ -196,8 +209,8 @@ void TestCommandLine::openFilesLimit()
         QFAIL("the game did not end by itself");
     }
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), exitCode);
     QCOMPARE(linesOf(game.readAllStandardError()), QStringList{line});
+    QCOMPARE(game.exitCode(), exitCode);
     QVERIFY(game.readAllStandardOutput().isEmpty());
 }
 
