@@ -652,8 +652,13 @@ std::optional<QString> RecordFile::takeLock()
         ++m_lockDepth;
         return std::nullopt;
     }
-    if (lockPath().isEmpty())
-        return QStringLiteral("There is no folder of yours to keep its lock in (XDG_RUNTIME_DIR or HOME)");
+    if (lockPath().isEmpty()) {
+        // Nowhere of the player's own to keep it (no runtime folder, no home to write in): the
+        // write goes unlocked, as on a file system without locks. It is still whole; only the
+        // check against another copy at the same moment is lost, and no record is refused.
+        ++m_lockDepth;
+        return std::nullopt;
+    }
     if (m_lockFile < 0) {
         // The lock lives in a folder of the player's own: a stranger who can read the game's
         // folder can lock it, and so could hold every write of ours up for as long as he likes.

@@ -120,7 +120,7 @@ public:
     // Where the lock of this folder's record lives: a file named after the folder's device and
     // inode in a folder only the player can reach, $XDG_RUNTIME_DIR when it is the player's
     // and closed to others, else the game's folder in the player's cache folder. Empty when
-    // there is neither.
+    // there is neither; the writes then go unlocked.
     QString lockPath() const;
 
     // Holds the lock that every copy of the game of this user takes around its writes, for as

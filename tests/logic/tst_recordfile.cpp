@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +76,8 @@ private slots:
     void longestNameIsCutAndReadsBackWhole_data();
     void longestNameIsCutAndReadsBackWhole();
     void recordStaysInTheFolderTheGameStartedIn();
+    void lockGoesToAPrivateFolderOrNowhere_data();
+    void lockGoesToAPrivateFolderOrNowhere();
 
 private:
     test::PrivateRuntimeDir m_runtime;
@@ -552,6 +555,69 @@ void TestRecordFile::recordStaysInTheFolderTheGameStartedIn()
     QVERIFY(!QFileInfo::exists(other.path() + QStringLiteral("/record.dat")));
     QCOMPARE(file.read().record, record);
     QVERIFY(QDir::setCurrent(started));
+}
+
+void TestRecordFile::lockGoesToAPrivateFolderOrNowhere_data()
+{
+    QTest::addColumn<QString>("runtime"); // "private", "open to others", "unset"
+    QTest::addColumn<QString>("home");    // "writable", "missing"
+    QTest::addColumn<QString>("lockIn");  // "runtime", "cache", "nowhere"
+    QTest::newRow("the player's runtime folder") << "private" << "writable" << "runtime";
+    QTest::newRow("a runtime folder open to others is passed over") << "open to others" << "writable" << "cache";
+    QTest::newRow("no runtime folder") << "unset" << "writable" << "cache";
+    QTest::newRow("neither: written unlocked") << "unset" << "missing" << "nowhere";
+}
+
+void TestRecordFile::lockGoesToAPrivateFolderOrNowhere()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, home);
+    QFETCH(QString, lockIn);
+    const QByteArray saved[] = {qgetenv("XDG_RUNTIME_DIR"), qgetenv("XDG_CACHE_HOME"), qgetenv("HOME")};
+    const auto restore = qScopeGuard([&saved] {
+        qputenv("XDG_RUNTIME_DIR", saved[0]);
+        if (saved[1].isEmpty())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", saved[1]);
+        qputenv("HOME", saved[2]);
+    });
+    QTemporaryDir places;
+    QVERIFY(places.isValid());
+    const QString runtimeDir = places.filePath(QStringLiteral("runtime"));
+    const QString homeDir = places.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkdir(runtimeDir));
+    QVERIFY(::chmod(QFile::encodeName(runtimeDir).constData(), runtime == QLatin1String("private") ? 0700 : 0755) == 0);
+    if (home == QLatin1String("writable"))
+        QVERIFY(QDir().mkdir(homeDir));
+    if (runtime == QLatin1String("unset"))
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+    qunsetenv("XDG_CACHE_HOME");
+    // A home that is missing cannot be made either: its parent is a file.
+    qputenv("HOME", QFile::encodeName(home == QLatin1String("writable") ? homeDir : places.filePath(QStringLiteral("file/home"))));
+    QVERIFY(writeFileBytes(QByteArray(), places.filePath(QStringLiteral("file"))));
+
+    RecordFile file;
+    const Record record{Currency::fromTicks(50), RecordDate, QStringLiteral("Jo")};
+    QCOMPARE(file.write(record).status, WriteStatus::Written);
+    QCOMPARE(fileBytes(), formatRecordLine(record));
+    const QString lock = file.lockPath();
+    if (lockIn == QLatin1String("nowhere")) {
+        QVERIFY2(lock.isEmpty(), qPrintable(lock));
+        return;
+    }
+    const QString folder = lockIn == QLatin1String("runtime") ? runtimeDir : homeDir + QStringLiteral("/.cache/zorvane");
+    QCOMPARE(QFileInfo(lock).absolutePath(), folder);
+    QVERIFY(QFileInfo(lock).fileName().startsWith(QLatin1String("zorvane-record-")));
+    QVERIFY(QFileInfo::exists(lock));
+    QCOMPARE(QFileInfo(folder).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    // Nothing beside the record.
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"record.dat"});
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
