@@ -29,6 +29,12 @@ constexpr QChar Quote = QLatin1Char('"');
 constexpr QChar Comma = QLatin1Char(',');
 
 
+// What a box says of a pipe, a device or a socket under the record's name.
+QString notRegular()
+{
+    return QStringLiteral("It is not a regular file");
+}
+
 bool breaksTheLine(QChar c)
 {
     switch (c.category()) {
@@ -426,19 +432,9 @@ ReadResult RecordFile::read() const
     const FileDescriptor file(openLookedUp(m_folder, entry, handle, O_RDONLY, true));
     if (!file.valid())
         return {ReadStatus::Failed, {}, failure(errno)};
-    QByteArray head(RecordReadLimit, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < head.size()) {
-        const ssize_t n = readBytes(file.get(), head.data() + got, static_cast<std::size_t>(head.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {ReadStatus::Failed, {}, failure(errno)};
-        if (n == 0)
-            break;
-        got += n;
-    }
-    head.truncate(got);
+    QByteArray head;
+    if (const std::optional<int> error = readHead(file.get(), head))
+        return {ReadStatus::Failed, {}, failure(*error)};
     if (const std::optional<Record> record = parseRecordLine(head))
         return {ReadStatus::Found, *record, {}};
     return {ReadStatus::Damaged, {}, {}};
@@ -476,7 +472,7 @@ WriteResult RecordFile::replaceWith(const QByteArray &bytes)
     if (S_ISDIR(info.st_mode))
         return {WriteStatus::Failed, failure(EISDIR)};
     // A pipe, a device or a socket that someone put there on purpose stays.
-    return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
+    return {WriteStatus::Failed, notRegular()};
 }
 
 void RecordFile::removeOwnLeftovers()
@@ -550,7 +546,7 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
     };
     if (::fstatat(m_folder, RecordFileName, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
         ::unlinkat(m_folder, tempFile, 0);
-        return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
+        return {WriteStatus::Failed, notRegular()};
     }
     if (::renameat(m_folder, tempFile, m_folder, RecordFileName) != 0) {
         const int error = errno;
@@ -578,7 +574,7 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
                                                  : failure(ENOENT)};
     if (entry.kind != Entry::Regular)
         return {WriteStatus::Failed, throughLink ? QStringLiteral("It is a link to something other than a file")
-                                                 : QStringLiteral("It is not a regular file")};
+                                                 : notRegular()};
     // A link is followed only to a file that is ours to overwrite: empty or holding a record,
     // and no bigger than a record can be, so nothing of someone else's is lost.
     if (throughLink && entry.info.st_size > RecordReadLimit)
@@ -587,19 +583,9 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (!file.valid())
         return {WriteStatus::Failed, failure(errno)};
 
-    QByteArray old(RecordReadLimit, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < old.size()) {
-        const ssize_t n = readBytes(file.get(), old.data() + got, static_cast<std::size_t>(old.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {WriteStatus::Failed, failure(errno)};
-        if (n == 0)
-            break;
-        got += n;
-    }
-    old.truncate(got);
+    QByteArray old;
+    if (const std::optional<int> error = readHead(file.get(), old))
+        return {WriteStatus::Failed, failure(*error)};
     if (throughLink && !old.isEmpty() && !parseRecordLine(old))
         return {WriteStatus::Failed, QStringLiteral("It is a link to a file that holds no best record")};
 
@@ -619,6 +605,24 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (file.close() != 0)
         return {WriteStatus::Failed, failure(errno)};
     return {WriteStatus::Written, {}};
+}
+
+std::optional<int> RecordFile::readHead(int fd, QByteArray &head) const
+{
+    head.resize(RecordReadLimit);
+    qsizetype got = 0;
+    while (got < head.size()) {
+        const ssize_t n = readBytes(fd, head.data() + got, static_cast<std::size_t>(head.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    head.truncate(got);
+    return std::nullopt;
 }
 
 std::optional<QString> RecordFile::writeAll(int fd, const QByteArray &bytes)
