@@ -39,6 +39,21 @@ void addQtOptions(QCommandLineParser &parser)
     }
 }
 
+// An argument echoed to the terminal: its control characters are written out as \x1b and the
+// like, so that escape sequences in it neither retitle, recolour nor rewrite the terminal.
+QString escapedControls(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString usage(const QCommandLineParser &parser)
 {
     // Without an application object the parser cannot know the program's name.
@@ -120,7 +135,7 @@ std::optional<int> handleCommandLine(const QStringList &arguments, QTextStream &
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
-        err << programName << ": " << parser.errorText() << '\n' << usage(parser);
+        err << programName << ": " << escapedControls(parser.errorText()) << '\n' << usage(parser);
         err.flush();
         return 2;
     }
@@ -135,7 +150,7 @@ std::optional<int> handleCommandLine(const QStringList &arguments, QTextStream &
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        err << programName << ": unexpected argument '" << parser.positionalArguments().constFirst()
+        err << programName << ": unexpected argument '" << escapedControls(parser.positionalArguments().constFirst())
             << "'.\n" << usage(parser);
         err.flush();
         return 2;

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/limits.h"
 #include "app/platform.h"
 #include "board/randomgenerator.h"
 #include "board/ui/caretrest.h"
@@ -18,6 +19,8 @@
 int main(int argc, char *argv[])
 {
     if (const std::optional<int> exitCode = zv::handleCommandLine(argc, argv))
+        return *exitCode;
+    if (const std::optional<int> exitCode = zv::ensureResources())
         return *exitCode;
 
     zv::selectPlatform();

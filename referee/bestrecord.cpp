@@ -8,6 +8,16 @@
 
 namespace zv {
 
+namespace {
+
+// The record rule: only a strictly faster time is a new record; an equal one leaves the holder.
+bool beats(Currency gameTime, const Record &stored)
+{
+    return gameTime < stored.time;
+}
+
+} // namespace
+
 BestRecord::BestRecord(Board &board, Dialogs &dialogs, Clock &clock, RecordView &view, RecordFile &file)
     : m_board(board), m_dialogs(dialogs), m_clock(clock), m_view(view), m_file(file)
 {
@@ -22,7 +32,7 @@ void BestRecord::checkRecord(Currency gameTime)
         reportFailure(QStringLiteral("read"), stored.reason);
         return;
     case ReadStatus::Found:
-        if (!(gameTime < stored.record.time))
+        if (!beats(gameTime, stored.record))
             return;
         break;
     case ReadStatus::Absent:
@@ -50,9 +60,9 @@ bool BestRecord::makeFirstFile(Currency gameTime)
     {
         // Another copy of the game may have stored a record since we looked.
         const RecordFile::Lock lock(m_file);
-        const ReadResult stored = m_file.read();
+        const ReadResult stored = lock.held() ? m_file.read() : ReadResult{ReadStatus::Failed, {}, lock.reason()};
         if (stored.status == ReadStatus::Found)
-            return gameTime < stored.record.time;
+            return beats(gameTime, stored.record);
         if (stored.status != ReadStatus::Failed)
             created = m_file.createEmpty();
         else
@@ -92,8 +102,12 @@ std::optional<Record> BestRecord::store(Currency gameTime)
     WriteResult written;
     {
         const RecordFile::Lock lock(m_file);
+        if (!lock.held()) {
+            reportFailure(QStringLiteral("write"), lock.reason());
+            return std::nullopt;
+        }
         stored = m_file.read();
-        const bool beaten = stored.status == ReadStatus::Found && !(gameTime < stored.record.time);
+        const bool beaten = stored.status == ReadStatus::Found && !beats(gameTime, stored.record);
         if (stored.status != ReadStatus::Failed && !beaten)
             written = m_file.write(record);
     }
@@ -101,7 +115,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
         reportFailure(QStringLiteral("read"), stored.reason);
         return std::nullopt;
     }
-    if (stored.status == ReadStatus::Found && !(gameTime < stored.record.time)) {
+    if (stored.status == ReadStatus::Found && !beats(gameTime, stored.record)) {
         m_dialogs.msgBox(QStringLiteral("Another game has just set a record of %1 seconds, which this win does not beat.")
                              .arg(stored.record.time.toString()),
                          StyleInformation, QStringLiteral("Best Record file"));

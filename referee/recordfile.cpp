@@ -1,14 +1,22 @@
 #include "recordfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <functional>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +28,12 @@ namespace {
 constexpr QChar Quote = QLatin1Char('"');
 constexpr QChar Comma = QLatin1Char(',');
 
+
+// What a box says of a pipe, a device or a socket under the record's name.
+QString notRegular()
+{
+    return QStringLiteral("It is not a regular file");
+}
 
 bool breaksTheLine(QChar c)
 {
@@ -33,12 +47,31 @@ bool breaksTheLine(QChar c)
     }
 }
 
-// A field as it can be written and read back unchanged: at most limit UTF-16 units without
-// splitting a character, no quote, nothing that breaks the line, and no half of a surrogate
-// pair, which UTF-8 cannot hold.
+// Drops the characters that only steer how the others are drawn: a right-to-left override
+// turns a name round, an isolate can carry the time along with it.
+QString withoutFormatCharacters(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            if (QChar::category(QChar::surrogateToUcs4(c, text[i + 1])) != QChar::Other_Format)
+                kept.append(c).append(text[i + 1]);
+            ++i;
+        } else if (c.category() != QChar::Other_Format) {
+            kept.append(c);
+        }
+    }
+    return kept;
+}
+
+// A field as it can be written and read back unchanged: no format character, at most limit
+// UTF-16 units without splitting a character, no quote, nothing that breaks the line, and no
+// half of a surrogate pair, which UTF-8 cannot hold.
 QString cleanField(const QString &text, qsizetype limit)
 {
-    QString clean = text;
+    QString clean = withoutFormatCharacters(text);
     if (clean.size() > limit) {
         qsizetype keep = limit;
         if (keep > 0 && clean[keep - 1].isHighSurrogate() && clean[keep].isLowSurrogate())
@@ -77,8 +110,8 @@ QString sanitizeRecordName(const QString &name)
 
 QByteArray formatRecordLine(const Record &record)
 {
-    // A date is 10 characters; a longer one is cut so that the line stays within what is read.
-    const QString line = record.time.toString() + Comma + Quote + cleanField(record.date, 10) + Quote + Comma
+    // A date longer than any the clock gives is cut so that the line stays within what is read.
+    const QString line = record.time.toString() + Comma + Quote + cleanField(record.date, RecordDateLimit) + Quote + Comma
         + Quote + sanitizeRecordName(record.name) + Quote + QLatin1String("\r\n");
     return line.toUtf8();
 }
@@ -126,7 +159,7 @@ std::optional<Record> parseRecordLine(QByteArrayView bytes)
     const std::optional<Currency> time = Currency::parse(fields[0]);
     if (!time || *time < Currency())
         return std::nullopt;
-    return Record{*time, fields[1], fields[2]};
+    return Record{*time, withoutFormatCharacters(fields[1]), withoutFormatCharacters(fields[2])};
 }
 
 namespace {
@@ -231,6 +264,98 @@ int openLookedUp(int folder, const Entry &entry, const FileDescriptor &handle, i
     return fd;
 }
 
+// A folder that no other user can enter or put anything in: ours, not a link, closed to group
+// and others.
+bool isPrivateFolder(const QByteArray &path)
+{
+    struct stat info
+    {
+    };
+    return !path.isEmpty() && path.startsWith('/') && ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// Where the locks of the records go. $XDG_RUNTIME_DIR is made for it; without one (a shell
+// without a login session, su, a service), a folder of the game's own in the player's cache
+// folder, made closed to others, which a stranger cannot make first as one could in /tmp.
+QString privateFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(runtime))
+        return QFile::decodeName(runtime);
+    QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    if (!cache.startsWith('/')) {
+        QByteArray home = qgetenv("HOME");
+        if (!home.startsWith('/')) {
+            const passwd *user = ::getpwuid(::geteuid());
+            home = user && user->pw_dir ? QByteArray(user->pw_dir) : QByteArray();
+        }
+        if (!home.startsWith('/'))
+            return QString();
+        cache = home + "/.cache";
+    }
+    ::mkdir(cache.constData(), 0700);
+    const QByteArray own = cache + "/zorvane";
+    ::mkdir(own.constData(), 0700);
+    return isPrivateFolder(own) ? QFile::decodeName(own) : QString();
+}
+
+// The names the game gives its temporary files: "record.dat.tmp-" and six letters or digits,
+// and the bare "record.dat.tmp" of earlier builds.
+bool isTempName(const char *name)
+{
+    constexpr std::size_t stem = sizeof RecordTempName - 1;
+    if (std::strncmp(name, RecordTempName, stem) != 0)
+        return false;
+    if (name[stem] == '\0')
+        return true;
+    if (name[stem] != '-' || std::strlen(name) != stem + 7)
+        return false;
+    for (const char *c = name + stem + 1; *c; ++c) {
+        if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+QByteArray newTempName()
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = QByteArray(RecordTempName) + '-';
+    for (int i = 0; i < 6; ++i)
+        name += letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
+    return name;
+}
+
+// Tries the lock again and again while the program's own events go on, until it is had or the
+// bound is reached. Without an application there is no event loop to keep going, and the one
+// try already made stands.
+bool waitForLock(const std::function<bool()> &attempt)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return false;
+    QEventLoop loop;
+    bool had = false;
+    QTimer retry;
+    retry.setInterval(20);
+    QObject::connect(&retry, &QTimer::timeout, &loop, [&] {
+        if (attempt()) {
+            had = true;
+            loop.quit();
+        }
+    });
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.setInterval(RecordLockWaitMs);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    retry.start();
+    bound.start();
+    // The player's clicks and keys wait, as under a box: the game goes on once the write is done.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return had;
+}
+
 } // namespace
 
 RecordFile::RecordFile() : RecordFile(QString()) {}
@@ -251,8 +376,27 @@ RecordFile::RecordFile(const QString &folder)
 
 RecordFile::~RecordFile()
 {
+    if (m_lockFile >= 0)
+        ::close(m_lockFile);
     if (m_folder >= 0)
         ::close(m_folder);
+}
+
+QString RecordFile::lockPath() const
+{
+    // Worked out at the first write, so that a game that sets no record makes no lock file.
+    struct stat info
+    {
+    };
+    if (m_lockPath.isEmpty() && m_folder >= 0 && ::fstat(m_folder, &info) == 0) {
+        const QString folder = privateFolder();
+        if (!folder.isEmpty())
+            m_lockPath = QStringLiteral("%1/zorvane-record-%2-%3.lock")
+                             .arg(folder)
+                             .arg(static_cast<quint64>(info.st_dev))
+                             .arg(static_cast<quint64>(info.st_ino));
+    }
+    return m_lockPath;
 }
 
 QString RecordFile::path() const
@@ -288,19 +432,9 @@ ReadResult RecordFile::read() const
     const FileDescriptor file(openLookedUp(m_folder, entry, handle, O_RDONLY, true));
     if (!file.valid())
         return {ReadStatus::Failed, {}, failure(errno)};
-    QByteArray head(RecordReadLimit, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < head.size()) {
-        const ssize_t n = readBytes(file.get(), head.data() + got, static_cast<std::size_t>(head.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {ReadStatus::Failed, {}, failure(errno)};
-        if (n == 0)
-            break;
-        got += n;
-    }
-    head.truncate(got);
+    QByteArray head;
+    if (const std::optional<int> error = readHead(file.get(), head))
+        return {ReadStatus::Failed, {}, failure(*error)};
     if (const std::optional<Record> record = parseRecordLine(head))
         return {ReadStatus::Found, *record, {}};
     return {ReadStatus::Damaged, {}, {}};
@@ -321,6 +455,8 @@ WriteResult RecordFile::replaceWith(const QByteArray &bytes)
     if (m_folder < 0)
         return {WriteStatus::Failed, failure(m_folderError)};
     const Lock lock(*this);
+    if (!lock.held())
+        return {WriteStatus::Failed, lock.reason()};
     struct stat info
     {
     };
@@ -336,18 +472,48 @@ WriteResult RecordFile::replaceWith(const QByteArray &bytes)
     if (S_ISDIR(info.st_mode))
         return {WriteStatus::Failed, failure(EISDIR)};
     // A pipe, a device or a socket that someone put there on purpose stays.
-    return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
+    return {WriteStatus::Failed, notRegular()};
+}
+
+void RecordFile::removeOwnLeftovers()
+{
+    // A fresh handle on the folder, so that the listing starts at its beginning; a folder held
+    // only for passing through cannot be listed, and any leftover there stays.
+    const int listing = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR *folder = ::fdopendir(listing);
+    if (!folder) {
+        ::close(listing);
+        return;
+    }
+    while (const dirent *entry = ::readdir(folder)) {
+        if (!isTempName(entry->d_name))
+            continue;
+        // Ours and no bigger than a record: another user's file, or anything else by that name,
+        // stays where it is; under the lock no copy of ours is writing one.
+        struct stat info
+        {
+        };
+        if (::fstatat(m_folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+            && info.st_uid == ::geteuid() && info.st_nlink == 1 && info.st_size <= RecordLongestLine)
+            ::unlinkat(m_folder, entry->d_name, 0);
+    }
+    ::closedir(folder);
 }
 
 WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct stat *old)
 {
+    removeOwnLeftovers();
     constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    FileDescriptor temp(::openat(m_folder, RecordTempName, flags, 0666));
-    if (!temp.valid() && errno == EEXIST) {
-        // Left by a game that was killed while writing: under the lock nobody else writes it.
-        if (::unlinkat(m_folder, RecordTempName, 0) != 0)
-            return {WriteStatus::Failed, failure(errno)};
-        temp.reset(::openat(m_folder, RecordTempName, flags, 0666));
+    QByteArray tempName;
+    FileDescriptor temp;
+    // A name taken meanwhile, by anyone, is only passed over.
+    for (int tries = 0; tries < 16 && !temp.valid(); ++tries) {
+        tempName = newTempName();
+        temp.reset(::openat(m_folder, tempName.constData(), flags, 0666));
+        if (!temp.valid() && errno != EEXIST)
+            break;
     }
     if (!temp.valid()) {
         const int error = errno;
@@ -355,8 +521,9 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
             return rewriteInPlace(bytes, false);
         return {WriteStatus::Failed, failure(error)};
     }
-    const auto fail = [this](int error) {
-        ::unlinkat(m_folder, RecordTempName, 0);
+    const char *const tempFile = tempName.constData();
+    const auto fail = [this, tempFile](int error) {
+        ::unlinkat(m_folder, tempFile, 0);
         return WriteResult{WriteStatus::Failed, failure(error)};
     };
     if (old) {
@@ -366,7 +533,7 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
         ::fchmod(temp.get(), old->st_mode & 0777);
     }
     if (const std::optional<QString> failed = writeAll(temp.get(), bytes)) {
-        ::unlinkat(m_folder, RecordTempName, 0);
+        ::unlinkat(m_folder, tempFile, 0);
         return {WriteStatus::Failed, *failed};
     }
     if (syncFile(temp.get()) != 0)
@@ -378,14 +545,14 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
     {
     };
     if (::fstatat(m_folder, RecordFileName, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
-        ::unlinkat(m_folder, RecordTempName, 0);
-        return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
+        ::unlinkat(m_folder, tempFile, 0);
+        return {WriteStatus::Failed, notRegular()};
     }
-    if (::renameat(m_folder, RecordTempName, m_folder, RecordFileName) != 0) {
+    if (::renameat(m_folder, tempFile, m_folder, RecordFileName) != 0) {
         const int error = errno;
         // A folder with the sticky bit lets us add a file but not replace another user's.
         if (old && (error == EACCES || error == EPERM)) {
-            ::unlinkat(m_folder, RecordTempName, 0);
+            ::unlinkat(m_folder, tempFile, 0);
             return rewriteInPlace(bytes, false);
         }
         return fail(error);
@@ -407,7 +574,7 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
                                                  : failure(ENOENT)};
     if (entry.kind != Entry::Regular)
         return {WriteStatus::Failed, throughLink ? QStringLiteral("It is a link to something other than a file")
-                                                 : QStringLiteral("It is not a regular file")};
+                                                 : notRegular()};
     // A link is followed only to a file that is ours to overwrite: empty or holding a record,
     // and no bigger than a record can be, so nothing of someone else's is lost.
     if (throughLink && entry.info.st_size > RecordReadLimit)
@@ -416,19 +583,9 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (!file.valid())
         return {WriteStatus::Failed, failure(errno)};
 
-    QByteArray old(RecordReadLimit, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < old.size()) {
-        const ssize_t n = readBytes(file.get(), old.data() + got, static_cast<std::size_t>(old.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {WriteStatus::Failed, failure(errno)};
-        if (n == 0)
-            break;
-        got += n;
-    }
-    old.truncate(got);
+    QByteArray old;
+    if (const std::optional<int> error = readHead(file.get(), old))
+        return {WriteStatus::Failed, failure(*error)};
     if (throughLink && !old.isEmpty() && !parseRecordLine(old))
         return {WriteStatus::Failed, QStringLiteral("It is a link to a file that holds no best record")};
 
@@ -448,6 +605,24 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (file.close() != 0)
         return {WriteStatus::Failed, failure(errno)};
     return {WriteStatus::Written, {}};
+}
+
+std::optional<int> RecordFile::readHead(int fd, QByteArray &head) const
+{
+    head.resize(RecordReadLimit);
+    qsizetype got = 0;
+    while (got < head.size()) {
+        const ssize_t n = readBytes(fd, head.data() + got, static_cast<std::size_t>(head.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    head.truncate(got);
+    return std::nullopt;
 }
 
 std::optional<QString> RecordFile::writeAll(int fd, const QByteArray &bytes)
@@ -475,32 +650,68 @@ QString RecordFile::failure(int error) const
     return systemReason(error);
 }
 
-void RecordFile::takeLock()
+std::optional<QString> RecordFile::takeLock()
 {
-    if (m_lockDepth++ > 0 || m_folder < 0)
-        return;
-    // The folder itself carries the lock, so no lock file is added beside the record. A
-    // folder opened only for passing through, or a file system without locks, goes unlocked:
-    // the write is still whole, only the check against another copy is lost.
-    while (::flock(m_folder, LOCK_EX) != 0 && errno == EINTR) {
+    if (m_lockDepth > 0 || m_folder < 0) {
+        ++m_lockDepth;
+        return std::nullopt;
     }
+    if (lockPath().isEmpty()) {
+        // Nowhere of the player's own to keep it (no runtime folder, no home to write in): the
+        // write goes unlocked, as on a file system without locks. It is still whole; only the
+        // check against another copy at the same moment is lost, and no record is refused.
+        ++m_lockDepth;
+        return std::nullopt;
+    }
+    if (m_lockFile < 0) {
+        // The lock lives in a folder of the player's own: a stranger who can read the game's
+        // folder can lock it, and so could hold every write of ours up for as long as he likes.
+        const QByteArray where = QFile::encodeName(m_lockPath);
+        m_lockFile = ::open(where.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+        struct stat info
+        {
+        };
+        if (m_lockFile >= 0 && (::fstat(m_lockFile, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(m_lockFile);
+            m_lockFile = -1;
+            errno = EINVAL;
+        }
+        if (m_lockFile < 0)
+            return QStringLiteral("Cannot open its lock \"%1\": %2").arg(m_lockPath, systemReason(errno));
+    }
+    const auto attempt = [this] {
+        int result = 0;
+        while ((result = ::flock(m_lockFile, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        // A file system without locks leaves the write whole; only the check against another
+        // copy is lost.
+        return result == 0 || (errno != EWOULDBLOCK && errno != EAGAIN);
+    };
+    if (!attempt() && !waitForLock(attempt))
+        return QStringLiteral("Another copy of the game has held its lock for too long");
+    ++m_lockDepth;
+    return std::nullopt;
 }
 
 void RecordFile::releaseLock()
 {
-    if (--m_lockDepth > 0 || m_folder < 0)
+    if (--m_lockDepth > 0 || m_lockFile < 0)
         return;
-    ::flock(m_folder, LOCK_UN);
+    ::flock(m_lockFile, LOCK_UN);
 }
 
 RecordFile::Lock::Lock(RecordFile &file) : m_file(file)
 {
-    m_file.takeLock();
+    const std::optional<QString> refused = m_file.takeLock();
+    m_held = !refused;
+    if (refused)
+        m_reason = *refused;
 }
 
 RecordFile::Lock::~Lock()
 {
-    m_file.releaseLock();
+    if (m_held)
+        m_file.releaseLock();
 }
 
 ssize_t RecordFile::writeBytes(int fd, const char *data, std::size_t size, off_t offset)

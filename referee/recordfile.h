@@ -19,16 +19,20 @@ struct stat;
 namespace zv {
 
 inline constexpr char RecordFileName[] = "record.dat";
-// Where a new record is written before it is renamed over "record.dat". The name is fixed so
-// that one left behind by a killed game is known for ours and removed by the next write; the
-// lock keeps two copies of the game from writing it at once.
+// A new record is written to a file of its own beside "record.dat", named this with six
+// random letters after a dash and made with O_EXCL, so no file of another user can stand in
+// its way, then renamed over "record.dat". One left behind by a killed game of ours (the bare
+// name is what earlier builds used) is known by its name, its owner and its size, and removed
+// by the next write.
 inline constexpr char RecordTempName[] = "record.dat.tmp";
+// How long a write waits for another copy of the game to finish its own.
+inline constexpr int RecordLockWaitMs = 2000;
 
 // The best record as one line of "record.dat" holds it.
 struct Record
 {
     Currency time;
-    QString date; // mm-dd-yyyy
+    QString date; // mm-dd-yyyy, the year whole past 9999
     QString name;
 
     friend bool operator==(const Record &, const Record &) = default;
@@ -60,22 +64,26 @@ struct WriteResult
 inline constexpr int RecordNameLimit = 200;
 // Only this much of the file is ever read, so a huge or binary file cannot stall the game.
 inline constexpr qint64 RecordReadLimit = 4096;
-// The longest line the writer can make: the widest time, the 10-character date and the longest
+// The longest date the writer keeps: any year an int holds, sign included.
+inline constexpr int RecordDateLimit = 17;
+// The longest line the writer can make: the widest time, the longest date and the longest
 // name, each UTF-16 unit at most three bytes of UTF-8, with quotes, commas and CR LF. The
 // reader takes in all of it, so whatever was written reads back whole.
-inline constexpr qint64 RecordLongestLine = 21 + 1 + (2 + 3 * 10) + 1 + (2 + 3 * RecordNameLimit) + 2;
+inline constexpr qint64 RecordLongestLine = 21 + 1 + (2 + 3 * RecordDateLimit) + 1 + (2 + 3 * RecordNameLimit) + 2;
 static_assert(RecordLongestLine <= RecordReadLimit);
 
 QString recordDateText(const Date &date);
 // A name that keeps the line readable: quotes become apostrophes, control characters blanks,
-// a half surrogate pair the replacement character, and it is cut to RecordNameLimit without
-// splitting a character.
+// a half surrogate pair the replacement character; format characters (bidi overrides and
+// isolates, zero-width joiners), which could make it or the time beside it read as another,
+// are dropped; and it is cut to RecordNameLimit without splitting a character.
 QString sanitizeRecordName(const QString &name);
 // The line byte for byte, CR LF included; the name is sanitised on the way.
 QByteArray formatRecordLine(const Record &record);
 // The fields of the first line: commas outside quotes split, a quoted field ends at its closing
 // quote (the rest up to the comma is dropped), an unquoted field is trimmed.
 QStringList splitRecordLine(QStringView line);
+// The name and the date come without format characters, as the writer leaves them.
 // Nullopt for fewer than three fields, a first field that is not a number, or a negative time,
 // which would stand unbeaten for ever. Other times that no game ends in, such as 0 or 3.3, are
 // kept as the file says: 0 is never beaten and 3.3 falls to 3.25.
@@ -109,8 +117,17 @@ public:
     // is a link, the file is rewritten in place instead.
     WriteResult write(const Record &record);
 
-    // Holds the lock that every copy of the game takes around its writes, for as long as it
-    // lives; the file layer's own writes take it too, and taking it again inside is harmless.
+    // Where the lock of this folder's record lives: a file named after the folder's device and
+    // inode in a folder only the player can reach, $XDG_RUNTIME_DIR when it is the player's
+    // and closed to others, else the game's folder in the player's cache folder. Empty when
+    // there is neither; the writes then go unlocked.
+    QString lockPath() const;
+
+    // Holds the lock that every copy of the game of this user takes around its writes, for as
+    // long as it lives; the file layer's own writes take it too, and taking it again inside is
+    // harmless. Held by another copy, it is tried again for RecordLockWaitMs while the
+    // program's events other than the user's input go on (paints among them); a lock that
+    // cannot be had is not held, and reason() says why.
     class Lock
     {
     public:
@@ -119,8 +136,13 @@ public:
         Lock(const Lock &) = delete;
         Lock &operator=(const Lock &) = delete;
 
+        bool held() const { return m_held; }
+        QString reason() const { return m_reason; }
+
     private:
         RecordFile &m_file;
+        bool m_held = false;
+        QString m_reason;
     };
 
 protected:
@@ -136,14 +158,19 @@ private:
     // old is the file being replaced, or null for the first one.
     WriteResult replaceThroughTemp(const QByteArray &bytes, const struct stat *old);
     WriteResult rewriteInPlace(const QByteArray &bytes, bool throughLink);
+    // The first RecordReadLimit bytes, or the error that stopped the reading.
+    std::optional<int> readHead(int fd, QByteArray &head) const;
     std::optional<QString> writeAll(int fd, const QByteArray &bytes);
     QString failure(int error) const;
-    void takeLock();
+    void removeOwnLeftovers();
+    std::optional<QString> takeLock();
     void releaseLock();
 
     int m_folder = -1;     // the folder, held open; -1 when it could not be opened
     int m_folderError = 0; // why it could not
     QString m_path;
+    mutable QString m_lockPath;
+    int m_lockFile = -1;
     int m_lockDepth = 0;
 };
 

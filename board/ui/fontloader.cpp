@@ -12,7 +12,7 @@ namespace {
 // on a recent kernel it may run there first for a few milliseconds while the maker, woken by
 // the display server's reply, waits its turn. Beside it, on any other processor, it delays
 // nothing.
-void keepOffThisProcessor(std::thread &thread)
+void keepOffThisProcessor(pthread_t thread)
 {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
@@ -21,14 +21,25 @@ void keepOffThisProcessor(std::thread &thread)
         || CPU_COUNT(&allowed) < 2)
         return;
     CPU_CLR(here, &allowed);
-    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+    pthread_setaffinity_np(thread, sizeof allowed, &allowed);
+}
+
+void *readConfiguration(void *)
+{
+    FcInit();
+    return nullptr;
 }
 
 } // namespace
 
-FontDatabaseLoader::FontDatabaseLoader() : m_helper([] { FcInit(); })
+FontDatabaseLoader::FontDatabaseLoader()
 {
-    keepOffThisProcessor(m_helper);
+    // pthread_create says so when it cannot, where std::thread would throw.
+    m_running = pthread_create(&m_helper, nullptr, readConfiguration, nullptr) == 0;
+    if (m_running)
+        keepOffThisProcessor(m_helper);
+    else
+        FcInit();
 }
 
 FontDatabaseLoader::~FontDatabaseLoader()
@@ -38,8 +49,9 @@ FontDatabaseLoader::~FontDatabaseLoader()
 
 void FontDatabaseLoader::wait()
 {
-    if (m_helper.joinable())
-        m_helper.join();
+    if (m_running)
+        pthread_join(m_helper, nullptr);
+    m_running = false;
 }
 
 } // namespace zv

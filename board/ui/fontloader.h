@@ -1,6 +1,6 @@
 #pragma once
 
-#include <thread>
+#include <pthread.h>
 
 namespace zv {
 
@@ -11,7 +11,8 @@ namespace zv {
 // main heap, where the window's allocations reuse what the filling freed.
 //
 // Make one first thing in main() and wait() for it before the first font question: a question
-// asked while the helper still reads would make fontconfig read its configuration twice.
+// asked while the helper still reads would make fontconfig read its configuration twice. Where
+// no thread can be started (a tight memory limit), the main thread reads them itself.
 class FontDatabaseLoader
 {
 public:
@@ -24,7 +25,8 @@ public:
     void wait();
 
 private:
-    std::thread m_helper;
+    pthread_t m_helper{};
+    bool m_running = false;
 };
 
 } // namespace zv

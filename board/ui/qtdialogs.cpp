@@ -187,6 +187,7 @@ public:
         setInputMode(QInputDialog::TextInput);
         setTextValue(text);
         if (auto *label = findChild<QLabel *>()) {
+            label->setTextFormat(Qt::PlainText);
             constexpr int ReadingWidth = 500;
             if (label->fontMetrics().horizontalAdvance(prompt) > ReadingWidth) {
                 label->setWordWrap(true);
@@ -210,6 +211,9 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
     QWidget *parent = m_parent ? m_parent() : nullptr;
     TitledMessageBox box(parent);
     box.setWindowTitle(title);
+    // A box's text may carry a path or a system message: plain text, never markup that could
+    // draw in the box or have it load a picture from a file named in it.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     {
         const StylePictures pictures;

@@ -66,6 +66,9 @@ SSPanel::SSPanel(const QString &caption, QWidget *parent) : QLabel(caption, pare
 {
     markWindowed(this);
     setTag(this, QString());
+    // A panel shows names and dates from the record file: its caption is never markup, for
+    // its size, its accessible name and its drawing alike.
+    setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);

@@ -222,12 +222,16 @@ FrameExtentsRequest::FrameExtentsRequest(QWidget *window)
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !window || !window->windowHandle())
         return;
     m_ratio = window->devicePixelRatioF();
-    m_answer = std::async(std::launch::async, askFrameExtents, static_cast<xcb_window_t>(window->winId()));
+    // Deferred as well: where no thread can be started, the question is asked on this thread
+    // when the answer is wanted, instead of std::async throwing.
+    m_answer = std::async(std::launch::async | std::launch::deferred, askFrameExtents,
+                          static_cast<xcb_window_t>(window->winId()));
 }
 
 FrameExtentsRequest::~FrameExtentsRequest()
 {
-    if (m_answer.valid())
+    // A question put off for want of a thread is never asked just to be dropped.
+    if (m_answer.valid() && m_answer.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
         m_answer.wait();
 }
 

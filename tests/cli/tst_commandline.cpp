@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 namespace {
 
 // An X display number with no server behind it on this machine.
@@ -40,6 +42,8 @@ class TestCommandLine : public QObject
 private slots:
     void endsWithItsExitCodeAndSaysWhy_data();
     void endsWithItsExitCodeAndSaysWhy();
+    void startsWithinTheLimitsOrSaysWhy_data();
+    void startsWithinTheLimitsOrSaysWhy();
 
 private:
     QTemporaryDir m_runtime;
@@ -73,6 +77,13 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy_data()
     QTest::newRow("unknown single-dash option")
         << QStringList{QStringLiteral("-frobnicate")} << "offscreen" << 2 << false
         << QStringList{QStringLiteral("zorvane: Unknown option 'frobnicate'."), usageLine} << -1;
+    QTest::newRow("unknown option with terminal escapes")
+        << QStringList{QStringLiteral("--x\x1b]0;pwned\x07\x1b[31mred\x9b")} << "offscreen" << 2 << false
+        << QStringList{QStringLiteral("zorvane: Unknown option 'x\\x1b]0;pwned\\x07\\x1b[31mred\\x9b'."), usageLine}
+        << -1;
+    QTest::newRow("stray argument with terminal escapes")
+        << QStringList{QStringLiteral("\x1b[2J\rrecord")} << "offscreen" << 2 << false
+        << QStringList{QStringLiteral("zorvane: unexpected argument '\\x1b[2J\\x0drecord'."), usageLine} << -1;
     QTest::newRow("stray argument") << QStringList{QStringLiteral("record.dat")} << "offscreen" << 2 << false
                                     << QStringList{QStringLiteral("zorvane: unexpected argument 'record.dat'."),
                                                    usageLine}
@@ -143,6 +154,64 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy()
         QCOMPARE(spoken.size(), lineCount);
     // The game must not have made a record file just by being asked.
     QVERIFY(!QFileInfo::exists(QDir(m_runtime.path()).filePath(QStringLiteral("record.dat"))));
+}
+
+void TestCommandLine::startsWithinTheLimitsOrSaysWhy_data()
+{
+    QTest::addColumn<int>("resource");
+    QTest::addColumn<qulonglong>("soft");
+    QTest::addColumn<qulonglong>("hard");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("line");
+    // A display nobody serves ends the game once it is past the limits, with a line of its own.
+    const QString unserved = QStringLiteral("zorvane: cannot open a window on the display \"%1\"").arg(deadDisplay());
+    const qulonglong mib = 1024 * 1024;
+    QTest::newRow("open files: hard limit too low")
+        << int(RLIMIT_NOFILE) << 8ULL << 8ULL << 1
+        << QStringLiteral("zorvane: only 8 files may be open at once, and the game needs 32 (see ulimit -n)");
+    QTest::newRow("open files: soft limit raised") << int(RLIMIT_NOFILE) << 8ULL << 64ULL << 1 << unserved;
+    QTest::newRow("memory: hard limit too low")
+        << int(RLIMIT_AS) << 80 * mib << 80 * mib << 1
+        << QStringLiteral("zorvane: only 80 MiB of memory may be used, and the game needs 192 (see ulimit -v)");
+    QTest::newRow("memory: soft limit raised") << int(RLIMIT_AS) << 80 * mib << qulonglong(RLIM_INFINITY) << 1
+                                               << unserved;
+}
+
+void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
+{
+    QFETCH(int, resource);
+    QFETCH(qulonglong, soft);
+    QFETCH(qulonglong, hard);
+    QFETCH(int, exitCode);
+    QFETCH(QString, line);
+#ifdef ZV_SANITIZED_GAME
+    if (resource == RLIMIT_AS)
+        QSKIP("the sanitizers' shadow memory alone is more than any such limit");
+#endif
+    QVERIFY(m_runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.insert(QStringLiteral("DISPLAY"), deadDisplay());
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(m_runtime.path());
+    game.setChildProcessModifier([resource, soft, hard] {
+        const rlimit limit{rlim_t(soft), rlim_t(hard)};
+        ::setrlimit(resource, &limit);
+    });
+    game.start(QStringLiteral(ZV_GAME_BINARY), QStringList());
+    QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
+    if (!game.waitForFinished(30000)) {
+        game.kill();
+        game.waitForFinished(5000);
+        QFAIL("the game did not end by itself");
+    }
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(linesOf(game.readAllStandardError()), QStringList{line});
+    QCOMPARE(game.exitCode(), exitCode);
+    QVERIFY(game.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

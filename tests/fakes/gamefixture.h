@@ -13,7 +13,9 @@ struct GameFixture
     ScriptedDialogs dialogs;
     FixedClock clock;
     ScriptedRandom random;
-    // A won game checks the best record: it lives in a folder of the test's own.
+    // A won game checks the best record: it lives in a folder of the test's own, and its lock
+    // in a runtime folder of the test's own.
+    PrivateRuntimeDir runtime;
     ScratchCurrentDir scratch;
     RecordingView records;
     Game game{dialogs, clock, random, records};

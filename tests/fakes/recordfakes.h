@@ -16,6 +16,37 @@
 
 namespace zv::test {
 
+// Gives the process, and the processes it starts, a private XDG_RUNTIME_DIR of its own for the
+// record's locks while it lives, so that tests neither leave lock files in the tester's own
+// folders nor meet a copy of the game the tester is playing.
+class PrivateRuntimeDir
+{
+public:
+    PrivateRuntimeDir() : m_previous(qgetenv("XDG_RUNTIME_DIR")), m_had(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    {
+        // QTemporaryDir makes its folder closed to others, as a runtime folder must be.
+        if (m_dir.isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path()));
+    }
+    ~PrivateRuntimeDir()
+    {
+        if (m_had)
+            qputenv("XDG_RUNTIME_DIR", m_previous);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+    PrivateRuntimeDir(const PrivateRuntimeDir &) = delete;
+    PrivateRuntimeDir &operator=(const PrivateRuntimeDir &) = delete;
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_had;
+};
+
 // Makes a fresh empty directory current and restores the previous one when it goes.
 class ScratchCurrentDir
 {

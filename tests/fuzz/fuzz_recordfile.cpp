@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(again.has_value());
     require(again->time == parsed->time);
     require(again->name == sanitizeRecordName(parsed->name));
-    require(again->date.size() <= 10);
+    require(again->date.size() <= RecordDateLimit);
     require(formatRecordLine(*again) == line);
     return 0;
 }

@@ -20,10 +20,24 @@ fail() { echo "FAIL: $*" >&2; status=1; }
 
 rm -rf "$work"
 prefix=$work/prefix
-if ! "$cmake" --install "$build" --prefix "$prefix"; then
+# Under the loosest umask, so that the modes below are the install's own and not the umask's.
+if ! (umask 000 && "$cmake" --install "$build" --prefix "$prefix"); then
     echo "FAIL: cmake --install did not finish" >&2
     exit 1
 fi
+
+# Folders 0755, the game 0755, every other file 0644: nothing anyone may write but its owner.
+while IFS= read -r -d '' path; do
+    mode=$(stat -c %a "$path")
+    if [[ -d $path ]]; then
+        want=755
+    elif [[ $path == "$prefix/bin/zorvane" ]]; then
+        want=755
+    else
+        want=644
+    fi
+    [[ $mode == "$want" ]] || fail "${path#"$prefix"/} is installed with mode $mode, not $want"
+done < <(find "$prefix" -print0)
 
 share=$prefix/share
 desktop=$share/applications/$id.desktop

@@ -8,13 +8,19 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zv;
@@ -37,6 +43,95 @@ const QByteArray StoredLine("12.5,\"01-02-2003\",\"Old Champ\"\r\n");
 enum class Stored { Nothing, Folder, File };
 // How a row makes the disk fail.
 enum class Failure { FolderInTheWay, CannotCreate, CannotWriteFirst, CannotReplace, CannotRead };
+
+// Another process that holds locks until it is ended; its id, or -1 when it could not take them.
+class LockHolder
+{
+public:
+    // Takes an exclusive flock on each path, and a read lock of fcntl's kind on each regular
+    // file among them, as the given user when uid is not -1.
+    LockHolder(const QStringList &paths, uid_t uid = uid_t(-1))
+    {
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(m_hold, O_CLOEXEC) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            ::close(m_hold[1]);
+            if (uid != uid_t(-1) && (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0
+                                     || ::setresuid(uid, uid, uid) != 0))
+                ::_exit(3);
+            for (const QString &path : paths) {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+                struct stat info
+                {
+                };
+                if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &info) != 0)
+                    ::_exit(4);
+                struct flock range
+                {
+                };
+                range.l_type = F_RDLCK;
+                range.l_whence = SEEK_SET;
+                if (S_ISREG(info.st_mode) && ::fcntl(fd, F_SETLK, &range) != 0)
+                    ::_exit(5);
+            }
+            const char byte = 'r';
+            if (::write(ready[1], &byte, 1) != 1)
+                ::_exit(6);
+            // Until the test closes its end.
+            char end;
+            while (::read(m_hold[0], &end, 1) < 0 && errno == EINTR) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(m_hold[0]);
+        char byte = 0;
+        if (m_pid < 0 || ::read(ready[0], &byte, 1) != 1)
+            stop();
+        ::close(ready[0]);
+    }
+    ~LockHolder() { stop(); }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+
+    bool holding() const { return m_pid > 0; }
+
+private:
+    void stop()
+    {
+        if (m_hold[1] >= 0)
+            ::close(m_hold[1]);
+        m_hold[1] = -1;
+        if (m_pid > 0) {
+            int status = 0;
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+        m_pid = -1;
+    }
+
+    pid_t m_pid = -1;
+    int m_hold[2] = {-1, -1};
+};
+
+// Counts the turns of the event loop's timers while it lives: a wait that stops the program's
+// events (and so the window's paints) leaves it at nought.
+class EventsGoOn
+{
+public:
+    EventsGoOn()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { ++count; });
+        m_timer.start(10);
+    }
+    int count = 0;
+
+private:
+    QTimer m_timer;
+};
 
 QByteArray lineFor(int ticks, const QString &name, const QString &date = QStringLiteral("12-19-1996"))
 {
@@ -81,12 +176,16 @@ private slots:
     void nameBoxTakesWhatTheFileReadsBackWhole();
     void recordStoredMeanwhileByAnotherCopyIsRespected_data();
     void recordStoredMeanwhileByAnotherCopyIsRespected();
+    void locksOfAStrangerHoldNothingUp();
+    void lockHeldTooLongIsReportedAndNothingWritten_data();
+    void lockHeldTooLongIsReportedAndNothingWritten();
 
 private:
     void makeCheck(RecordFile *file = nullptr);
     void expectNoRecord(const QByteArray &before);
     QString failureText(const QString &what, const QString &reason) const;
 
+    test::PrivateRuntimeDir m_runtime;
     std::unique_ptr<test::ScratchCurrentDir> m_dir;
     std::unique_ptr<Board> m_board;
     std::unique_ptr<test::ScriptedDialogs> m_dialogs;
@@ -99,6 +198,7 @@ private:
 
 void TestBestRecord::init()
 {
+    QVERIFY(m_runtime.isValid());
     m_dir = std::make_unique<test::ScratchCurrentDir>();
     QVERIFY(m_dir->isValid());
     m_board = std::make_unique<Board>();
@@ -514,6 +614,71 @@ void TestBestRecord::vanishedFolderIsReportedAndNothingIsWrittenElsewhere()
     QVERIFY(!QFileInfo::exists(folder));
     if (!rootHadRecord)
         QVERIFY(!QFileInfo::exists(QStringLiteral("/record.dat")));
+}
+
+void TestBestRecord::locksOfAStrangerHoldNothingUp()
+{
+    // Anyone who may read the folder may lock it and the file; as root the stranger is another
+    // user, else another process of ours, which the folder's locks reach just the same.
+    constexpr uid_t Nobody = 65534;
+    const bool asStranger = ::geteuid() == 0;
+    QVERIFY(writeFileBytes(StoredLine));
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
+    QVERIFY(::chmod("record.dat", 0644) == 0);
+    const LockHolder stranger({m_dir->path(), m_dir->path() + QStringLiteral("/record.dat")},
+                              asStranger ? Nobody : uid_t(-1));
+    QVERIFY2(stranger.holding(), "the stranger could not take the locks");
+    m_dialogs->typed = {QStringLiteral("Jo")};
+
+    m_check->checkRecord(Currency::fromTicks(14));
+
+    QCOMPARE(m_dialogs->inputs.size(), 1);
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes[0].text, Established);
+    QCOMPARE(fileBytes(), lineFor(14, QStringLiteral("Jo")));
+}
+
+void TestBestRecord::lockHeldTooLongIsReportedAndNothingWritten_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("a faster time") << StoredLine << QStringLiteral("write") << 1;
+    QTest::newRow("the first record") << QByteArray() << QStringLiteral("create") << 0;
+}
+
+void TestBestRecord::lockHeldTooLongIsReportedAndNothingWritten()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, what);
+    QFETCH(int, asked);
+    const QString record = m_dir->path() + QStringLiteral("/record.dat");
+    if (!before.isEmpty())
+        QVERIFY(writeFileBytes(before));
+    // Another copy of the game of the same player that never lets go, as a hung one would.
+    QVERIFY(!m_file->lockPath().isEmpty());
+    QVERIFY(m_file->lockPath().startsWith(m_runtime.path() + QLatin1Char('/')));
+    QVERIFY(writeFileBytes(QByteArray(), m_file->lockPath()));
+    const LockHolder copy({m_file->lockPath()});
+    QVERIFY2(copy.holding(), "the other copy could not take the lock");
+    m_dialogs->typed = {QStringLiteral("Jo")};
+    const EventsGoOn events;
+
+    m_check->checkRecord(Currency::fromTicks(14));
+
+    QVERIFY2(events.count > 0, "the wait for the lock stopped the program's events");
+    QCOMPARE(m_dialogs->inputs.size(), asked);
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
+    QCOMPARE(m_dialogs->boxes[0].text,
+             failureText(what, QStringLiteral("Another copy of the game has held its lock for too long")));
+    QCOMPARE(m_view->shown.size(), 0);
+    QCOMPARE(m_board->statusText(), StatusBefore);
+    QCOMPARE(QFileInfo::exists(record), !before.isEmpty());
+    if (!before.isEmpty())
+        QCOMPARE(fileBytes(), before);
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             before.isEmpty() ? QStringList() : QStringList{"record.dat"});
 }
 
 void TestBestRecord::linkToAForeignFileIsLeftAlone()

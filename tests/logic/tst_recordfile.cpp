@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,9 @@ private slots:
     void dateIsTwoDigitMonthDayAndFourDigitYear();
     void nameLosesWhatWouldBreakTheLine_data();
     void nameLosesWhatWouldBreakTheLine();
+    void oldRecordIsReadWithoutFormatCharacters();
+    void dateOfAnyYearIsWrittenAndReadBackWhole_data();
+    void dateOfAnyYearIsWrittenAndReadBackWhole();
 
     void splitsAtCommasOutsideQuotes_data();
     void splitsAtCommasOutsideQuotes();
@@ -72,13 +76,17 @@ private slots:
     void longestNameIsCutAndReadsBackWhole_data();
     void longestNameIsCutAndReadsBackWhole();
     void recordStaysInTheFolderTheGameStartedIn();
+    void lockGoesToAPrivateFolderOrNowhere_data();
+    void lockGoesToAPrivateFolderOrNowhere();
 
 private:
+    test::PrivateRuntimeDir m_runtime;
     std::unique_ptr<test::ScratchCurrentDir> m_dir;
 };
 
 void TestRecordFile::init()
 {
+    QVERIFY(m_runtime.isValid());
     m_dir = std::make_unique<test::ScratchCurrentDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -152,6 +160,7 @@ void TestRecordFile::dateIsTwoDigitMonthDayAndFourDigitYear_data()
     QTest::newRow("month first") << 1996 << 12 << 19 << QStringLiteral("12-19-1996");
     QTest::newRow("single digits padded") << 2024 << 1 << 5 << QStringLiteral("01-05-2024");
     QTest::newRow("day before month would be wrong") << 2003 << 2 << 11 << QStringLiteral("02-11-2003");
+    QTest::newRow("a year past 9999 is whole") << 10027 << 2 << 18 << QStringLiteral("02-18-10027");
 }
 
 void TestRecordFile::dateIsTwoDigitMonthDayAndFourDigitYear()
@@ -181,6 +190,16 @@ void TestRecordFile::nameLosesWhatWouldBreakTheLine_data()
     QTest::newRow("a whole surrogate pair stays") << QStringLiteral("a\U0001F600b") << QStringLiteral("a\U0001F600b");
     QTest::newRow("apostrophe, comma and letters stay") << QStringLiteral("O'Neil, \u00c5sa")
                                                        << QStringLiteral("O'Neil, \u00c5sa");
+    QTest::newRow("right-to-left override") << QStringLiteral("Bob \u202eexe.live") << QStringLiteral("Bob exe.live");
+    QTest::newRow("bidi embeddings and pop") << QStringLiteral("\u202aa\u202bb\u202cc\u202dd") << QStringLiteral("abcd");
+    QTest::newRow("bidi isolates") << QStringLiteral("\u2066a\u2067b\u2068c\u2069") << QStringLiteral("abc");
+    QTest::newRow("marks of direction") << QStringLiteral("a\u200eb\u200fc\u061cd") << QStringLiteral("abcd");
+    QTest::newRow("zero-width joiners and spaces") << QStringLiteral("a\u200bb\u200cc\u200dd\u2060e\ufeff")
+                                                   << QStringLiteral("abcde");
+    QTest::newRow("a format character beyond the BMP") << QStringLiteral("a\U000E0001b") << QStringLiteral("ab");
+    QTest::newRow("soft hyphen") << QStringLiteral("Jo\u00adLee") << QStringLiteral("JoLee");
+    QTest::newRow("dropped before the cut, so the name keeps its letters")
+        << (QString(RecordNameLimit, QChar(0x202e)) + QStringLiteral("Jo")) << QStringLiteral("Jo");
 }
 
 void TestRecordFile::nameLosesWhatWouldBreakTheLine()
@@ -188,6 +207,42 @@ void TestRecordFile::nameLosesWhatWouldBreakTheLine()
     QFETCH(QString, name);
     QFETCH(QString, clean);
     QCOMPARE(sanitizeRecordName(name), clean);
+}
+
+void TestRecordFile::oldRecordIsReadWithoutFormatCharacters()
+{
+    // Written by an earlier build, which kept them.
+    QVERIFY(writeFileBytes(QByteArray("12.5,\"12-19-\u2067\u202e1996\",\"Bob \u202eexe.live\u200d\"\r\n")));
+    const ReadResult stored = RecordFile().read();
+    QCOMPARE(stored.status, ReadStatus::Found);
+    QCOMPARE(stored.record.name, QStringLiteral("Bob exe.live"));
+    QCOMPARE(stored.record.date, QStringLiteral("12-19-1996"));
+}
+
+void TestRecordFile::dateOfAnyYearIsWrittenAndReadBackWhole_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("four digits") << 1996 << QByteArray("12.5,\"02-18-1996\",\"Jo\"\r\n");
+    QTest::newRow("five digits") << 10027 << QByteArray("12.5,\"02-18-10027\",\"Jo\"\r\n");
+    QTest::newRow("the largest year") << std::numeric_limits<int>::max()
+                                      << QByteArray("12.5,\"02-18-2147483647\",\"Jo\"\r\n");
+    QTest::newRow("the smallest year") << std::numeric_limits<int>::min()
+                                       << QByteArray("12.5,\"02-18--2147483648\",\"Jo\"\r\n");
+}
+
+void TestRecordFile::dateOfAnyYearIsWrittenAndReadBackWhole()
+{
+    QFETCH(int, year);
+    QFETCH(QByteArray, line);
+    // The dialog shows the date as recordDateText makes it; the file must hold the same.
+    const Record record{Currency::fromTicks(50), recordDateText(Date{year, 2, 18}), QStringLiteral("Jo")};
+    RecordFile file;
+    QCOMPARE(file.write(record).status, WriteStatus::Written);
+    QCOMPARE(fileBytes(), line);
+    const ReadResult back = file.read();
+    QCOMPARE(back.status, ReadStatus::Found);
+    QCOMPARE(back.record, record);
 }
 
 void TestRecordFile::splitsAtCommasOutsideQuotes_data()
@@ -500,6 +555,69 @@ void TestRecordFile::recordStaysInTheFolderTheGameStartedIn()
     QVERIFY(!QFileInfo::exists(other.path() + QStringLiteral("/record.dat")));
     QCOMPARE(file.read().record, record);
     QVERIFY(QDir::setCurrent(started));
+}
+
+void TestRecordFile::lockGoesToAPrivateFolderOrNowhere_data()
+{
+    QTest::addColumn<QString>("runtime"); // "private", "open to others", "unset"
+    QTest::addColumn<QString>("home");    // "writable", "missing"
+    QTest::addColumn<QString>("lockIn");  // "runtime", "cache", "nowhere"
+    QTest::newRow("the player's runtime folder") << "private" << "writable" << "runtime";
+    QTest::newRow("a runtime folder open to others is passed over") << "open to others" << "writable" << "cache";
+    QTest::newRow("no runtime folder") << "unset" << "writable" << "cache";
+    QTest::newRow("neither: written unlocked") << "unset" << "missing" << "nowhere";
+}
+
+void TestRecordFile::lockGoesToAPrivateFolderOrNowhere()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, home);
+    QFETCH(QString, lockIn);
+    const QByteArray saved[] = {qgetenv("XDG_RUNTIME_DIR"), qgetenv("XDG_CACHE_HOME"), qgetenv("HOME")};
+    const auto restore = qScopeGuard([&saved] {
+        qputenv("XDG_RUNTIME_DIR", saved[0]);
+        if (saved[1].isEmpty())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", saved[1]);
+        qputenv("HOME", saved[2]);
+    });
+    QTemporaryDir places;
+    QVERIFY(places.isValid());
+    const QString runtimeDir = places.filePath(QStringLiteral("runtime"));
+    const QString homeDir = places.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkdir(runtimeDir));
+    QVERIFY(::chmod(QFile::encodeName(runtimeDir).constData(), runtime == QLatin1String("private") ? 0700 : 0755) == 0);
+    if (home == QLatin1String("writable"))
+        QVERIFY(QDir().mkdir(homeDir));
+    if (runtime == QLatin1String("unset"))
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+    qunsetenv("XDG_CACHE_HOME");
+    // A home that is missing cannot be made either: its parent is a file.
+    qputenv("HOME", QFile::encodeName(home == QLatin1String("writable") ? homeDir : places.filePath(QStringLiteral("file/home"))));
+    QVERIFY(writeFileBytes(QByteArray(), places.filePath(QStringLiteral("file"))));
+
+    RecordFile file;
+    const Record record{Currency::fromTicks(50), RecordDate, QStringLiteral("Jo")};
+    QCOMPARE(file.write(record).status, WriteStatus::Written);
+    QCOMPARE(fileBytes(), formatRecordLine(record));
+    const QString lock = file.lockPath();
+    if (lockIn == QLatin1String("nowhere")) {
+        QVERIFY2(lock.isEmpty(), qPrintable(lock));
+        return;
+    }
+    const QString folder = lockIn == QLatin1String("runtime") ? runtimeDir : homeDir + QStringLiteral("/.cache/zorvane");
+    QCOMPARE(QFileInfo(lock).absolutePath(), folder);
+    QVERIFY(QFileInfo(lock).fileName().startsWith(QLatin1String("zorvane-record-")));
+    QVERIFY(QFileInfo::exists(lock));
+    QCOMPARE(QFileInfo(folder).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    // Nothing beside the record.
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"record.dat"});
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

@@ -3,6 +3,7 @@
 // disk, and that no call waits. Each call runs in a child process with a time limit, so a call
 // that blocks fails its row instead of hanging the test.
 
+#include "fakes/recordfakes.h"
 #include "referee/recordfile.h"
 
 #include <QDirIterator>
@@ -35,6 +36,9 @@ enum class Kind {
     DamagedFile,
     Missing,
     LeftoverTemp,
+    OwnLeftover,
+    StrangersTemp,
+    TempNameFolder,
     Folder,
     Fifo,
     CharDevice,
@@ -63,6 +67,9 @@ constexpr uid_t Nobody = 65534;
 const QString GameFolder = QStringLiteral("game");
 const QString GameRecord = QStringLiteral("game/record.dat");
 const QString Target = QStringLiteral("elsewhere/target");
+// Where the unprivileged user of a row keeps the record's lock.
+const QString NobodysRuntime = QStringLiteral("runtime-nobody");
+const QString OwnLeftoverName = QStringLiteral("record.dat.tmp-Ab12Cd");
 
 struct Outcome
 {
@@ -174,7 +181,7 @@ QString make(const QString &what, const QString &path)
 
 // Runs one call of the file layer in a child process, optionally as an unprivileged user, and
 // waits for its answer at most TimeLimitMs.
-Outcome runBounded(RecordFile &file, Operation operation, bool asNobody)
+Outcome runBounded(RecordFile &file, Operation operation, bool asNobody, const QString &nobodysRuntime)
 {
     Outcome outcome;
     int channel[2];
@@ -192,6 +199,8 @@ Outcome runBounded(RecordFile &file, Operation operation, bool asNobody)
         if (asNobody && (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0
                          || ::setresuid(Nobody, Nobody, Nobody) != 0))
             ::_exit(3);
+        if (asNobody)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(nobodysRuntime));
         int status = 0;
         QString reason;
         if (operation == Operation::Read) {
@@ -256,8 +265,12 @@ class TestRecordFileEntries : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(m_runtime.isValid()); }
     void eachKindOfEntry_data();
     void eachKindOfEntry();
+
+private:
+    test::PrivateRuntimeDir m_runtime;
 };
 
 void TestRecordFileEntries::eachKindOfEntry_data()
@@ -289,7 +302,10 @@ void TestRecordFileEntries::eachKindOfEntry_data()
         {"regular file with a record", Kind::Regular, Found, Written, GameRecord, {}},
         {"regular file without a record", Kind::DamagedFile, Damaged, Written, GameRecord, {}},
         {"missing", Kind::Missing, Absent, Written, GameRecord, {}},
-        {"temporary file of a killed game beside a record", Kind::LeftoverTemp, Found, Written, GameRecord, {}},
+        {"temporary file of a killed earlier build beside a record", Kind::LeftoverTemp, Found, Written, GameRecord, {}},
+        {"temporary file of a killed game beside a record", Kind::OwnLeftover, Found, Written, GameRecord, {}},
+        {"sticky folder with another user's temporary files", Kind::StrangersTemp, Found, Written, GameRecord, {}},
+        {"folder by the temporary file's name", Kind::TempNameFolder, Found, Written, GameRecord, {}},
         {"folder", Kind::Folder, Absent, Failed, {}, QStringLiteral("Is a directory")},
         {"fifo", Kind::Fifo, Absent, Failed, {}, notFile},
         {"character device", Kind::CharDevice, Absent, Failed, {}, notFile},
@@ -357,6 +373,32 @@ void TestRecordFileEntries::eachKindOfEntry()
         build(QStringLiteral("record"), GameRecord);
         QVERIFY(writeBytes(at(GameFolder + QLatin1Char('/') + QLatin1String(RecordTempName)), "3,\"01-0"));
         break;
+    case Kind::OwnLeftover:
+        build(QStringLiteral("record"), GameRecord);
+        QVERIFY(writeBytes(at(GameFolder + QLatin1Char('/') + OwnLeftoverName), "3,\"01-0"));
+        break;
+    case Kind::TempNameFolder:
+        build(QStringLiteral("record"), GameRecord);
+        build(QStringLiteral("folder"), GameFolder + QLatin1Char('/') + QLatin1String(RecordTempName));
+        break;
+    case Kind::StrangersTemp:
+        // Like /tmp: another user has left files by the game's temporary names, which the
+        // player may neither remove nor write.
+        if (::geteuid() != 0) {
+            skip = QStringLiteral("giving the files to another user needs root");
+            break;
+        }
+        build(QStringLiteral("record"), GameRecord);
+        QVERIFY(::chown(QFile::encodeName(at(GameRecord)).constData(), Nobody, Nobody) == 0);
+        for (const QString &name : {QString::fromLatin1(RecordTempName), OwnLeftoverName}) {
+            const QString stranger = at(GameFolder + QLatin1Char('/') + name);
+            QVERIFY(writeBytes(stranger, "3,\"01-0"));
+            QVERIFY(::chown(QFile::encodeName(stranger).constData(), Nobody - 1, Nobody - 1) == 0);
+        }
+        asNobody = true;
+        QVERIFY(::chmod(QFile::encodeName(root).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(at(GameFolder)).constData(), 01777) == 0);
+        break;
     case Kind::Folder:
         build(QStringLiteral("folder"), GameRecord);
         break;
@@ -418,6 +460,17 @@ void TestRecordFileEntries::eachKindOfEntry()
     }
     if (!skip.isEmpty())
         QSKIP(qPrintable(skip));
+    // The unprivileged user's own private folder, where the lock goes; it is outside the game's
+    // folder, which the rows compare whole.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QString nobodysRuntime = runtime.filePath(NobodysRuntime);
+    if (asNobody) {
+        QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0755) == 0);
+        QVERIFY(QDir(runtime.path()).mkdir(NobodysRuntime));
+        QVERIFY(::chmod(QFile::encodeName(nobodysRuntime).constData(), 0700) == 0);
+        QVERIFY(::chown(QFile::encodeName(nobodysRuntime).constData(), Nobody, Nobody) == 0);
+    }
 
     struct stat before
     {
@@ -436,7 +489,7 @@ void TestRecordFileEntries::eachKindOfEntry()
             QVERIFY(QDir::setCurrent(root));
             QVERIFY(QDir(root).rmdir(GameFolder));
         }
-        outcome = runBounded(file, operation, asNobody);
+        outcome = runBounded(file, operation, asNobody, nobodysRuntime);
     }
     QVERIFY(QDir::setCurrent(previous));
     ::chmod(QFile::encodeName(at(GameFolder)).constData(), 0755);
@@ -451,7 +504,11 @@ void TestRecordFileEntries::eachKindOfEntry()
         expected.remove(GameFolder);
     if (operation != Operation::Read && status == int(WriteStatus::Written)) {
         expected[lands] = fileEntry(operation == Operation::Write ? formatRecordLine(NewRecord) : QByteArray());
-        expected.remove(GameFolder + QLatin1Char('/') + QLatin1String(RecordTempName));
+        // The game's own leftovers go; another user's files and a folder by that name stay.
+        if (kind == Kind::LeftoverTemp)
+            expected.remove(GameFolder + QLatin1Char('/') + QLatin1String(RecordTempName));
+        if (kind == Kind::OwnLeftover)
+            expected.remove(GameFolder + QLatin1Char('/') + OwnLeftoverName);
     }
     // Nothing else changed: no target emptied, no device or link replaced, no temporary file.
     QCOMPARE(snapshot(root), expected);

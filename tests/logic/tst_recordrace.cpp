@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,9 +36,13 @@ class TestRecordRace : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(m_runtime.isValid()); }
     void fasterTimeAlwaysWins_data();
     void fasterTimeAlwaysWins();
     void killedWhileWritingLeavesNothingUnknown();
+
+private:
+    test::PrivateRuntimeDir m_runtime;
 };
 
 void TestRecordRace::fasterTimeAlwaysWins_data()
@@ -111,7 +116,8 @@ void TestRecordRace::killedWhileWritingLeavesNothingUnknown()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(writeFileBytes(OldLine, folder.path() + QStringLiteral("/record.dat")));
-    const QStringList known{"record.dat", "record.dat.tmp"};
+    // The record, and one temporary file of the game's: "record.dat.tmp-" and six letters.
+    const QRegularExpression known(QStringLiteral("^record\\.dat(\\.tmp-[A-Za-z0-9]{6})?$"));
 
     int leftovers = 0;
     for (int kill = 0; kill < Kills; ++kill) {
@@ -129,8 +135,8 @@ void TestRecordRace::killedWhileWritingLeavesNothingUnknown()
         // Never an invalid record, and nothing but the record and our own temporary file.
         const QStringList after = entries(folder.path());
         for (const QString &name : after)
-            QVERIFY2(known.contains(name), qPrintable(name));
-        leftovers += after.contains(QLatin1String("record.dat.tmp")) ? 1 : 0;
+            QVERIFY2(known.match(name).hasMatch(), qPrintable(name));
+        leftovers += after.size() > 1 ? 1 : 0;
         RecordFile file(folder.path());
         QCOMPARE(file.read().status, ReadStatus::Found);
 

@@ -13,6 +13,7 @@
 #include "referee/recordfile.h"
 #include "referee/recordview.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
@@ -90,6 +91,8 @@ int hammer(const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    // As in the game, a copy that finds the other writing waits for it with its events going.
+    const QCoreApplication application(argc, argv);
     const std::string mode = argc > 2 ? argv[1] : "";
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (mode == "check" && argc > 4) {

@@ -571,6 +571,7 @@ void TestForm1::timerTickWhileABoxIsOpenStartsNoSecondPass()
     SlowDialogs dialogs;
     test::FixedClock clock;
     test::ScriptedRandom random;
+    const test::PrivateRuntimeDir runtime;
     test::ScratchCurrentDir scratch;
     test::RecordingView records;
     Game game(dialogs, clock, random, records);
