@@ -8,6 +8,17 @@
 
 namespace zv {
 
+namespace {
+
+// The one rule of the record: a win must be faster than the stored time; a tie leaves the
+// holder in place.
+bool beats(Currency gameTime, const Record &stored)
+{
+    return gameTime < stored.time;
+}
+
+} // namespace
+
 BestRecord::BestRecord(Board &board, Dialogs &dialogs, Clock &clock, RecordView &view, RecordFile &file)
     : m_board(board), m_dialogs(dialogs), m_clock(clock), m_view(view), m_file(file)
 {
@@ -22,7 +33,7 @@ void BestRecord::checkRecord(Currency gameTime)
         reportFailure(QStringLiteral("read"), stored.reason);
         return;
     case ReadStatus::Found:
-        if (!(gameTime < stored.record.time))
+        if (!beats(gameTime, stored.record))
             return;
         break;
     case ReadStatus::Absent:
@@ -52,7 +63,7 @@ bool BestRecord::makeFirstFile(Currency gameTime)
         const RecordFile::Lock lock(m_file);
         const ReadResult stored = m_file.read();
         if (stored.status == ReadStatus::Found)
-            return gameTime < stored.record.time;
+            return beats(gameTime, stored.record);
         if (stored.status != ReadStatus::Failed)
             created = m_file.createEmpty();
         else
@@ -93,7 +104,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
     {
         const RecordFile::Lock lock(m_file);
         stored = m_file.read();
-        const bool beaten = stored.status == ReadStatus::Found && !(gameTime < stored.record.time);
+        const bool beaten = stored.status == ReadStatus::Found && !beats(gameTime, stored.record);
         if (stored.status != ReadStatus::Failed && !beaten)
             written = m_file.write(record);
     }
@@ -101,7 +112,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
         reportFailure(QStringLiteral("read"), stored.reason);
         return std::nullopt;
     }
-    if (stored.status == ReadStatus::Found && !(gameTime < stored.record.time)) {
+    if (stored.status == ReadStatus::Found && !beats(gameTime, stored.record)) {
         m_dialogs.msgBox(QStringLiteral("Another game has just set a record of %1 seconds, which this win does not beat.")
                              .arg(stored.record.time.toString()),
                          StyleInformation, QStringLiteral("Best Record file"));
