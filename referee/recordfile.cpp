@@ -131,6 +131,12 @@ std::optional<Record> parseRecordLine(QByteArrayView bytes)
 
 namespace {
 
+// Why nothing is done with what stands under the name: it is not a regular file.
+QString notRegularFile()
+{
+    return QStringLiteral("It is not a regular file");
+}
+
 // The reasons of the boxes are in English like the rest of them, whatever the locale says.
 QString systemReason(int error)
 {
@@ -288,20 +294,10 @@ ReadResult RecordFile::read() const
     const FileDescriptor file(openLookedUp(m_folder, entry, handle, O_RDONLY, true));
     if (!file.valid())
         return {ReadStatus::Failed, {}, failure(errno)};
-    QByteArray head(RecordReadLimit, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < head.size()) {
-        const ssize_t n = readBytes(file.get(), head.data() + got, static_cast<std::size_t>(head.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {ReadStatus::Failed, {}, failure(errno)};
-        if (n == 0)
-            break;
-        got += n;
-    }
-    head.truncate(got);
-    if (const std::optional<Record> record = parseRecordLine(head))
+    const std::optional<QByteArray> head = readHead(file.get());
+    if (!head)
+        return {ReadStatus::Failed, {}, failure(errno)};
+    if (const std::optional<Record> record = parseRecordLine(*head))
         return {ReadStatus::Found, *record, {}};
     return {ReadStatus::Damaged, {}, {}};
 }
@@ -316,6 +312,10 @@ WriteResult RecordFile::write(const Record &record)
     return replaceWith(formatRecordLine(record));
 }
 
+// Written on the system's calls rather than with QSaveFile and QLockFile: both go by path,
+// so neither keeps to the folder held open once the current directory changes or the folder
+// is removed; QSaveFile replaces whatever a link points at, where a link is followed here only
+// to a file that holds a record, and QLockFile adds a lock file beside the record.
 WriteResult RecordFile::replaceWith(const QByteArray &bytes)
 {
     if (m_folder < 0)
@@ -336,7 +336,7 @@ WriteResult RecordFile::replaceWith(const QByteArray &bytes)
     if (S_ISDIR(info.st_mode))
         return {WriteStatus::Failed, failure(EISDIR)};
     // A pipe, a device or a socket that someone put there on purpose stays.
-    return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
+    return {WriteStatus::Failed, notRegularFile()};
 }
 
 WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct stat *old)
@@ -379,7 +379,7 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
     };
     if (::fstatat(m_folder, RecordFileName, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
         ::unlinkat(m_folder, RecordTempName, 0);
-        return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
+        return {WriteStatus::Failed, notRegularFile()};
     }
     if (::renameat(m_folder, RecordTempName, m_folder, RecordFileName) != 0) {
         const int error = errno;
@@ -407,7 +407,7 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
                                                  : failure(ENOENT)};
     if (entry.kind != Entry::Regular)
         return {WriteStatus::Failed, throughLink ? QStringLiteral("It is a link to something other than a file")
-                                                 : QStringLiteral("It is not a regular file")};
+                                                 : notRegularFile()};
     // A link is followed only to a file that is ours to overwrite: empty or holding a record,
     // and no bigger than a record can be, so nothing of someone else's is lost.
     if (throughLink && entry.info.st_size > RecordReadLimit)
@@ -416,19 +416,10 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (!file.valid())
         return {WriteStatus::Failed, failure(errno)};
 
-    QByteArray old(RecordReadLimit, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < old.size()) {
-        const ssize_t n = readBytes(file.get(), old.data() + got, static_cast<std::size_t>(old.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {WriteStatus::Failed, failure(errno)};
-        if (n == 0)
-            break;
-        got += n;
-    }
-    old.truncate(got);
+    const std::optional<QByteArray> read = readHead(file.get());
+    if (!read)
+        return {WriteStatus::Failed, failure(errno)};
+    const QByteArray &old = *read;
     if (throughLink && !old.isEmpty() && !parseRecordLine(old))
         return {WriteStatus::Failed, QStringLiteral("It is a link to a file that holds no best record")};
 
@@ -448,6 +439,24 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (file.close() != 0)
         return {WriteStatus::Failed, failure(errno)};
     return {WriteStatus::Written, {}};
+}
+
+std::optional<QByteArray> RecordFile::readHead(int fd) const
+{
+    QByteArray head(RecordReadLimit, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < head.size()) {
+        const ssize_t n = readBytes(fd, head.data() + got, static_cast<std::size_t>(head.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    head.truncate(got);
+    return head;
 }
 
 std::optional<QString> RecordFile::writeAll(int fd, const QByteArray &bytes)

@@ -136,6 +136,8 @@ private:
     // old is the file being replaced, or null for the first one.
     WriteResult replaceThroughTemp(const QByteArray &bytes, const struct stat *old);
     WriteResult rewriteInPlace(const QByteArray &bytes, bool throughLink);
+    // The first RecordReadLimit bytes, or nullopt with errno set.
+    std::optional<QByteArray> readHead(int fd) const;
     std::optional<QString> writeAll(int fd, const QByteArray &bytes);
     QString failure(int error) const;
     void takeLock();
