@@ -1,7 +1,8 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/services.h"
+#include "board/dialogs.h"
+#include "board/msgboxstyle.h"
 #include "referee/currency.h"
 
 #include <functional>

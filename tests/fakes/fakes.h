@@ -2,7 +2,9 @@
 
 // Scripted stand-ins for the rules' ports, so a test decides every answer, time and draw.
 
-#include "board/services.h"
+#include "board/clock.h"
+#include "board/dialogs.h"
+#include "board/random.h"
 
 #include <QList>
 #include <QString>
