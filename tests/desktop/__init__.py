@@ -21,13 +21,13 @@ Writing a new real-window test
 A test is a Python file in tests/e2e/ named test_*.py; CMake registers each with the label
 e2e, a timeout and its output folder build/tests/e2e-output/<name>/, and runs it as
 
-    python3 tests/e2e/test_thing.py BINARY OUTDIR
+    PYTHONPATH=tests:tests/e2e python3 tests/e2e/test_thing.py BINARY OUTDIR
+
+(the environment comes from tests/CMakeLists.txt, with PYTHONDONTWRITEBYTECODE=1, so that no
+cache is left beside the sources).
 
 It looks like this:
 
-    import os, sys
-    sys.dont_write_bytecode = True  # leave no cache beside the sources
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     from desktop import Failure, log, run_test
 
     def test(session, binary):

@@ -5,16 +5,13 @@ the piece chooser shown, land in the output folder for a look at their sharpness
 Usage: test_hidpi.py BINARY OUTDIR
 """
 
-import os
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, layout, log, run_test  # noqa: E402
-from desktop.board import BoardReader  # noqa: E402
-from desktop.image import drawn_afresh, sharpness  # noqa: E402
-from desktop.player import MAIN_TITLE  # noqa: E402
+from desktop import Failure, layout, log, run_test
+from desktop.board import BoardReader
+from desktop.image import drawn_afresh, sharpness
+from desktop.player import MAIN_TITLE
 
 
 def fail(message):

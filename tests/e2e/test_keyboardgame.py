@@ -8,13 +8,10 @@ as a notification.
 Usage: test_keyboardgame.py BINARY OUTDIR
 """
 
-import os
 import re
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktop.atspi import use_system_python  # noqa: E402
 
 use_system_python()

@@ -5,14 +5,11 @@ twips layout at 96 DPI, cannot be maximized or resized, and every way of closing
 Usage: test_mainwindow.py BINARY OUTDIR
 """
 
-import os
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, layout, log, processes_of, run_test  # noqa: E402
-from desktop.image import column_run, row_run  # noqa: E402
-from desktop.player import MAIN_TITLE  # noqa: E402
+from desktop import Failure, layout, log, processes_of, run_test
+from desktop.image import column_run, row_run
+from desktop.player import MAIN_TITLE
 
 TEAL = (0, 128, 128)
 

@@ -6,12 +6,9 @@ and says so; a new status text is announced as a notification.
 Usage: test_screenreader.py BINARY OUTDIR
 """
 
-import os
 import re
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktop.atspi import use_system_python  # noqa: E402
 
 use_system_python()

@@ -17,10 +17,8 @@ import shutil
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, X, layout, log, run_test  # noqa: E402
-from desktop.weston import OUTPUT, WestonSession  # noqa: E402
+from desktop import Failure, X, layout, log, run_test
+from desktop.weston import OUTPUT, WestonSession
 
 # Off weston's output, on the strip of Xvfb's screen it leaves free: the pointer goes there and
 # comes back, so that weston sees it enter its window.

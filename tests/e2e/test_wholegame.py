@@ -12,10 +12,8 @@ import shutil
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, log, processes_of, run_test  # noqa: E402
-from desktop.player import (BEST_RECORD, MAIN_TITLE, Player, check_record, close_record,  # noqa: E402
+from desktop import Failure, log, processes_of, run_test
+from desktop.player import (BEST_RECORD, MAIN_TITLE, Player, check_record, close_record,
                             show_record)
 
 NAME = "Tester, E2E"
