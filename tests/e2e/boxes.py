@@ -5,7 +5,7 @@ OCR (tesseract); its whole title and its whole text must be there. On the way: t
 window's first map is already centred, no tip shows over the main window while a modal box
 blocks it, and Return closes Best Record.
 
-Run by test_boxes.py (96 DPI) and test_boxes_scaled.py (QT_SCALE_FACTOR=2).
+Run by test_boxes.py, at 96 DPI and, as e2e_test_boxes_scaled, with QT_SCALE_FACTOR=2.
 """
 
 import difflib
