@@ -11,7 +11,7 @@ import time
 from desktop import Failure, layout, log, run_test
 from desktop.board import BoardReader
 from desktop.image import drawn_afresh, sharpness
-from desktop.player import MAIN_TITLE
+from desktop.player import MAIN_TITLE, Player
 
 
 def fail(message):
@@ -40,18 +40,7 @@ def measure(session, binary, scale):
     log(f"scale {scale}: client {w}x{h}, screenshot {session.screenshot(f'hidpi-scale{scale}')}")
     session.screenshot(f"hidpi-scale{scale}-window", main)
 
-    x.close(main)
-    box = x.wait_window("Give up", 10, absent_ok=True)
-    if box is None:
-        raise Failure(f"no 'Give up' at scale {scale}")
-    x.answer(box, "y")
-    try:
-        status = game.wait_exit(10)
-    except Failure:
-        raise Failure(f"the game still runs after Yes at scale {scale}") from None
-    if status != 0:
-        raise Failure(f"the game ended with status {status} at scale {scale}")
-    game.expect_silent()
+    Player(session).quit(game, f"scale {scale}")
     return w, h
 
 
