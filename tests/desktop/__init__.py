@@ -12,6 +12,7 @@ and ImageMagick (scripts/deps.sh test installs them).
     layout.py   the main window's layout, parsed from board/ui/form1layout.inc (the table the
                 game is built from), and Places: screen points on a shown window at any scale.
     board.py    BoardReader: cells, piece chooser, red markers and scores read from a screenshot.
+    titles.py   the titles of the game's windows and boxes, written once.
     player.py   Player: plays to a win through the pointer and the screen; move strategies; the
                 Best Record dialog as a player meets it.
     weston.py   WestonSession: weston with XWayland as the compositor inside the session's Xvfb.
@@ -29,11 +30,12 @@ cache is left beside the sources).
 It looks like this:
 
     from desktop import Failure, log, run_test
+    from desktop.titles import MAIN_TITLE
 
     def test(session, binary):
         game = session.start_game(binary, "thing")           # output in OUTDIR/thing.log
         x = session.x
-        main = x.wait_window(" Velmora Zorvane '97", 30)     # every wait is bounded
+        main = x.wait_window(MAIN_TITLE, 30)                 # every wait is bounded
         x.click_in(main, 100, 50)
         if x.pixel(10, 10) != (255, 255, 255):
             raise Failure("what was seen instead")            # a screenshot lands in OUTDIR

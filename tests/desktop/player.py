@@ -12,14 +12,9 @@ from . import layout
 from .board import EMPTY, LINES, MINE, THEIRS, BoardReader, completing, forks, has_line, show
 from .failure import Failure, log
 from .image import read_ppm
+from .titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, WINNER
 from .x import processes_of
 
-MAIN_TITLE = " Velmora Zorvane '97"
-WINNER = "We have a winner"
-NAME_PROMPT = "World Record Holder"
-CONGRATULATIONS = "Congratulations"
-BEST_RECORD = "Best Record"
-GIVE_UP = "Give up"
 
 
 # --- strategies --------------------------------------------------------------------------

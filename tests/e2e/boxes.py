@@ -16,14 +16,8 @@ import time
 
 from desktop import Failure, Image, log
 from desktop.layout import Places
-
-MAIN_TITLE = " Velmora Zorvane '97"
-WINNER = "We have a winner"
-GIVE_UP = "Give up"
-PROMPT = "World Record Holder"
-CONGRATULATIONS = "Congratulations"
-RECORD_FILE = "Best Record file"
-BEST_RECORD = "Best Record"
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, RECORD_FILE, WINNER
+from desktop.titles import NAME_PROMPT as PROMPT
 # The game's own texts for the Information box: the maker's notice and the designer's credit.
 MAKER = "\u00a9 1997 Velmora Games"
 CREDIT = "Designed and written by the Zorvane team."

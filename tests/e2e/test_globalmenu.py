@@ -11,9 +11,8 @@ import sys
 
 from desktop import Failure, log, run_test
 from desktop.layout import Places
+from desktop.titles import GIVE_UP, MAIN_TITLE
 
-MAIN_TITLE = " Velmora Zorvane '97"
-GIVE_UP = "Give up"
 
 
 def test(session, binary):

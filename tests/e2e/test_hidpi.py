@@ -11,7 +11,8 @@ import time
 from desktop import Failure, layout, log, run_test
 from desktop.board import BoardReader
 from desktop.image import drawn_afresh, sharpness
-from desktop.player import MAIN_TITLE, Player
+from desktop.player import Player
+from desktop.titles import MAIN_TITLE
 
 
 def fail(message):

@@ -12,11 +12,11 @@ import re
 import sys
 
 from desktop import Failure, log, run_test
+from desktop.titles import MAIN_TITLE
 from boxes import MapWatch, check_first_map
 
 ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "desktop",
                      "org.zorvane.Zorvane.desktop")
-MAIN_TITLE = " Velmora Zorvane '97"
 
 
 def entry_value(key):

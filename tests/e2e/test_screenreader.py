@@ -15,8 +15,8 @@ use_system_python()
 
 from desktop import Failure, log  # noqa: E402
 from desktop.atspi import Reader, run_reader_test  # noqa: E402
+from desktop.titles import MAIN_TITLE  # noqa: E402
 
-TITLE = " Velmora Zorvane '97"
 CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 
 
@@ -45,7 +45,7 @@ def named(reader, app, role, name):
 
 def test(session, binary):
     game = session.start_game(binary, "game")
-    session.x.wait_window(TITLE, 30)
+    session.x.wait_window(MAIN_TITLE, 30)
     reader = Reader(session)
     app = reader.wait_application(game.pid, 30)
     reader.listen("object:state-changed:showing", "object:property-change:accessible-description",

@@ -11,9 +11,8 @@ import subprocess
 import sys
 
 from desktop import Failure, log, run_test
+from desktop.titles import GIVE_UP, MAIN_TITLE
 
-MAIN_TITLE = " Velmora Zorvane '97"
-GIVE_UP = "Give up"
 MAKER = "\u00a9 1997 Velmora Games"
 
 

@@ -8,7 +8,7 @@ Usage: test_tips.py BINARY OUTDIR
 import sys
 
 from desktop import Failure, layout, log, run_test
-from desktop.player import MAIN_TITLE
+from desktop.titles import MAIN_TITLE
 
 # Generous for a loaded machine: the engine looks once a second while no tip shows.
 TIP_SECONDS = 5

@@ -18,6 +18,7 @@ import sys
 import time
 
 from desktop import Failure, X, layout, log, run_test
+from desktop.titles import MAIN_TITLE
 from desktop.weston import OUTPUT, WestonSession
 
 # Off weston's output, on the strip of Xvfb's screen it leaves free: the pointer goes there and
@@ -180,7 +181,7 @@ def check_client(session, binary, native):
     # of its own is asked of its X server there; the screen still tells where a tip stands and
     # what it reads.
     server = None if native else X(dict(session.env, DISPLAY=session.xwayland))
-    main_window = server.wait_window(" Velmora Zorvane '97", 10) if server else None
+    main_window = server.wait_window(MAIN_TITLE, 10) if server else None
     log(f"{name}: runs on {plugin}")
 
     def popups_mapped():

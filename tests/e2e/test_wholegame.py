@@ -13,8 +13,8 @@ import sys
 import time
 
 from desktop import Failure, log, run_test
-from desktop.player import (BEST_RECORD, MAIN_TITLE, Player, check_record, close_record,
-                            show_record)
+from desktop.player import Player, check_record, close_record, show_record
+from desktop.titles import BEST_RECORD, GIVE_UP, MAIN_TITLE
 
 NAME = "Tester, E2E"
 
@@ -50,8 +50,8 @@ def test(session, binary):
         raise Failure("Best Record went away by itself")
     main = x.find_window(MAIN_TITLE)
     x.close(dialog)
-    x.holds(lambda: not x.find_windows("Give up") and game.running() and x.is_mapped(main), 1)
-    if x.find_windows("Give up"):
+    x.holds(lambda: not x.find_windows(GIVE_UP) and game.running() and x.is_mapped(main), 1)
+    if x.find_windows(GIVE_UP):
         raise Failure("closing Best Record asked 'Give up'")
     if not game.running():
         raise Failure("closing Best Record through the window manager ended the game")
