@@ -3,10 +3,10 @@
 // The offscreen platform has no accessibility bridge, so the events themselves are checked on
 // the real bus by the end-to-end test.
 
-#include "board/ui/announcer.h"
-#include "board/ui/form1.h"
-#include "board/ui/keyboardplay.h"
 #include "board/ui/picturebox.h"
+#include "board/window/announcer.h"
+#include "board/window/form1.h"
+#include "board/window/keyboardplay.h"
 #include "fakes/cellnames.h"
 #include "fakes/windowfixture.h"
 
