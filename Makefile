@@ -15,7 +15,7 @@ deps-test:
 	@scripts/deps.sh test
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake --preset test -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run:
@@ -25,4 +25,4 @@ test:
 	@./test
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-release build-fuzz
+	rm -rf $(BUILD) build-sanitize build-release build-fuzz build-bench

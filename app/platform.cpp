@@ -4,6 +4,16 @@
 
 namespace zv {
 
+namespace {
+
+DisplayEnvironment currentDisplayEnvironment()
+{
+    return DisplayEnvironment{qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                              qEnvironmentVariable("DISPLAY")};
+}
+
+} // namespace
+
 Platform choosePlatform(const DisplayEnvironment &environment)
 {
     if (!environment.qtQpaPlatform.isEmpty())
@@ -13,12 +23,6 @@ Platform choosePlatform(const DisplayEnvironment &environment)
     if (!environment.waylandDisplay.isEmpty())
         return Platform::Wayland;
     return Platform::NoDisplay;
-}
-
-DisplayEnvironment currentDisplayEnvironment()
-{
-    return DisplayEnvironment{qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-                              qEnvironmentVariable("DISPLAY")};
 }
 
 Platform selectPlatform()

@@ -24,8 +24,6 @@ struct DisplayEnvironment
 // stands centred and the tips are placed on the screen, neither of which a Wayland client may do.
 Platform choosePlatform(const DisplayEnvironment &environment);
 
-DisplayEnvironment currentDisplayEnvironment();
-
 // Chooses from the process's environment and makes Qt follow the choice (QT_QPA_PLATFORM);
 // call it before the application object is made. Nothing is set for AsChosen and NoDisplay.
 Platform selectPlatform();

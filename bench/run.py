@@ -52,6 +52,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests"))
 from desktop import Failure, Session, layout  # noqa: E402
 from desktop.board import EMPTY, MINE, THEIRS, has_line  # noqa: E402
 from desktop.player import choose_fairly  # noqa: E402
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, NAME_PROMPT, WINNER  # noqa: E402
 
 SCREEN = (1600, 1200)  # wide enough that the Best Record dialog never covers the board
 CARET_REST_S = 10  # the game's caret stops blinking after this long without input
@@ -60,7 +61,7 @@ PEERS = ("bovo", "kfourinline", "four-in-a-row")
 # Debian puts games there, and a player's PATH has it: kfourinline finds its engine through it.
 GAMES_DIR = "/usr/games"
 
-BOX_TITLES = ("We have a winner", "World Record Holder", "Congratulations", "Best Record")
+BOX_TITLES = (WINNER, NAME_PROMPT, CONGRATULATIONS, BEST_RECORD)
 # Controls that carry hover tips, and other places a wandering pointer rests on: their pixel
 # places on the client area at 96 DPI, and a stretch of bare board frame above the piece chooser.
 _chooser = layout.pixels("SSPanel1")
@@ -581,7 +582,7 @@ class Board:
 
         def settled():
             # A box over the board hides it; what it announces follows from the move.
-            if any(title == "We have a winner" for _, title in self.boxes()):
+            if any(title == WINNER for _, title in self.boxes()):
                 return "announced"
             now = self.read_board_learning()
             if now is None or now[cell - 1] != MINE:
@@ -616,17 +617,17 @@ class Board:
                 continue
             quiet_since = None
             wid, title = boxes[0]
-            if title == "We have a winner":
+            if title == WINNER:
                 announced += 1
                 self.answer(wid, "Return")
-            elif title == "World Record Holder":
+            elif title == NAME_PROMPT:
                 self.outcomes["records"] += 1
                 self.activate(wid)
                 x_tool(self.session, "xdotool", "type", "--clearmodifiers", "--delay", "10", self.player_name)
                 self.answer(wid, "Return")
-            elif title == "Congratulations":
+            elif title == CONGRATULATIONS:
                 self.answer(wid, "Return")
-            elif title == "Best Record":
+            elif title == BEST_RECORD:
                 self.close_best_record(wid)
             else:
                 # A window whose title is not set yet: look again in a moment.

@@ -4,13 +4,6 @@
 
 namespace zv {
 
-Board::Board(const Board &other)
-    : m_cells(other.m_cells), m_markers(other.m_markers), m_chooserVisible(other.m_chooserVisible),
-      m_timerRunning(other.m_timerRunning), m_status(other.m_status), m_userCaption(other.m_userCaption),
-      m_pcCaption(other.m_pcCaption)
-{
-}
-
 CellContent contentOf(Piece piece)
 {
     switch (piece) {
@@ -103,8 +96,8 @@ void Board::setScoreCaptions(const QString &user, const QString &pc)
 
 void Board::notify(BoardChange change, int index)
 {
-    if (m_observer)
-        m_observer->boardChanged(change, index);
+    if (m_observer.observer)
+        m_observer.observer->boardChanged(change, index);
 }
 
 } // namespace zv

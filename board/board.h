@@ -90,12 +90,11 @@ class Board
 {
 public:
     Board() = default;
-    // A copy holds the same pieces but no observer: moves tried on it (an oracle, a snapshot)
-    // must never reach the window that shows the game's own board.
-    Board(const Board &other);
+    // A copy holds the same pieces but no observer (see ObserverHolder).
+    Board(const Board &other) = default;
     Board &operator=(const Board &) = delete;
 
-    void setObserver(BoardObserver *observer) { m_observer = observer; }
+    void setObserver(BoardObserver *observer) { m_observer.observer = observer; }
 
     CellContent cell(int n) const { return m_cells.at(index(n)).content; }
     bool isEmpty(int n) const { return cell(n) == CellContent::Blank; }
@@ -126,6 +125,15 @@ public:
     void setScoreCaptions(const QString &user, const QString &pc);
 
 private:
+    // Moves tried on a copy (an oracle, a snapshot) must never reach the window that shows the
+    // game's own board: a copied holder is empty, so every other member copies as it is.
+    struct ObserverHolder
+    {
+        ObserverHolder() = default;
+        ObserverHolder(const ObserverHolder &) {}
+        ObserverHolder &operator=(const ObserverHolder &) = delete;
+        BoardObserver *observer = nullptr;
+    };
     struct Cell
     {
         CellContent content = CellContent::Blank;
@@ -141,7 +149,7 @@ private:
     QString m_status;
     QString m_userCaption = QStringLiteral("0");
     QString m_pcCaption = QStringLiteral("0");
-    BoardObserver *m_observer = nullptr;
+    ObserverHolder m_observer;
 };
 
 } // namespace zv

@@ -4,20 +4,18 @@ namespace zv {
 
 void HoverHighlight::cellMoved(int n)
 {
-    for (int i = 1; i <= 9; ++i)
-        m_cells.at(static_cast<std::size_t>(i - 1)) = (i == n);
+    m_cell = n >= 1 && n <= 9 ? std::optional<int>(n) : std::nullopt;
 }
 
 void HoverHighlight::pieceMoved(Image image)
 {
-    m_pieces.at(image) = true;
-    m_pieces.at(image == BallImage ? TubeImage : BallImage) = false;
-    m_cells.fill(false);
+    m_piece = image;
+    m_cell.reset();
 }
 
 void HoverHighlight::frameMoved()
 {
-    m_pieces.fill(false);
+    m_piece.reset();
 }
 
 } // namespace zv

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <array>
+#include <optional>
 
 namespace zv {
 
-// Which of the board frame's eleven images has the thin frame: the piece images 1 and 2
-// (Ball, Tube) and the cells 1 to 9. It is view state; nothing in the rules reads it.
+// Which of the board frame's eleven images has the thin frame: at most one of the piece images
+// 1 and 2 (Ball, Tube) and at most one of the cells 1 to 9. It is view state; nothing in the
+// rules reads it.
 class HoverHighlight
 {
 public:
     enum Image { BallImage = 0, TubeImage = 1 };
 
-    bool pieceBordered(Image image) const { return m_pieces.at(image); }
-    bool cellBordered(int n) const { return m_cells.at(static_cast<std::size_t>(n - 1)); }
+    bool pieceBordered(Image image) const { return m_piece == image; }
+    bool cellBordered(int n) const { return m_cell == n; }
 
     // The pointer moved over cell n: that cell alone of the nine is framed; the piece images keep theirs.
     void cellMoved(int n);
@@ -22,8 +23,8 @@ public:
     void frameMoved();
 
 private:
-    std::array<bool, 2> m_pieces{};
-    std::array<bool, 9> m_cells{};
+    std::optional<Image> m_piece;
+    std::optional<int> m_cell;
 };
 
 } // namespace zv

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "board/services.h"
+#include "board/random.h"
 
 #include <cstdint>
+#include <random>
 
 namespace zv {
 
-// The game's real source of chance. Reseeding folds the seed into the running state instead of
-// replacing it, so the many reseeds with one reading of a coarse clock still give fresh draws.
+// The game's real source of chance: the standard 64-bit Mersenne Twister. Reseeding folds the
+// seed into the running state instead of replacing it, so the many reseeds with one reading of
+// a coarse clock still give fresh draws.
 class RandomGenerator : public Random
 {
 public:
@@ -26,7 +28,7 @@ public:
     }
 
 private:
-    std::uint64_t m_state;
+    std::mt19937_64 m_engine;
 };
 
 } // namespace zv

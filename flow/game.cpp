@@ -9,7 +9,7 @@ Game::Game(Dialogs &dialogs, Clock &clock, Random &random, RecordView &recordVie
       m_flow(m_board, m_state, random, clock, m_referee, m_opponent), m_recordFile(std::move(recordFile)),
       m_bestRecord(m_board, dialogs, clock, recordView, *m_recordFile)
 {
-    m_referee.setRecordCheck(&m_bestRecord);
+    m_referee.setRecordCheck([this](Currency gameTime) { m_bestRecord.checkRecord(gameTime); });
 }
 
 QString Game::makerNotice()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/services.h"
+#include "board/clock.h"
+#include "board/dialogs.h"
+#include "board/msgboxstyle.h"
+#include "board/random.h"
 #include "flow/gameflow.h"
 #include "opponent/opponent.h"
 #include "referee/bestrecord.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/services.h"
+#include "board/clock.h"
+#include "board/random.h"
 
 namespace zv {
 

@@ -69,14 +69,14 @@ static_assert(is(Rules[55], 56, {1, 9}, 5, Piece::Tube));
 static_assert(is(Rules[77], 78, {2, 3}, 1, Piece::Ball));
 static_assert(is(Rules[95], 96, {8, 9}, 7, Piece::Ball));
 
-} // namespace
-
 bool ruleHolds(const Rule &rule, const Board &board, Piece userPiece, Piece cpuPiece)
 {
     const Piece tested = rule.testsCpuPiece ? cpuPiece : userPiece;
     return tested != Piece::None && tested == rule.name && board.holds(rule.cells[0], rule.held)
         && board.holds(rule.cells[1], rule.held) && board.isEmpty(rule.target);
 }
+
+} // namespace
 
 std::optional<RuleMove> firstRule(const Board &board, Piece userPiece, Piece cpuPiece)
 {

@@ -31,8 +31,6 @@ struct RuleMove
 inline constexpr int RuleCount = 96;
 inline constexpr int RulesPerBlock = 24;
 
-bool ruleHolds(const Rule &rule, const Board &board, Piece userPiece, Piece cpuPiece);
-
 // The first rule that holds on this board, or nothing when the reply must be random.
 std::optional<RuleMove> firstRule(const Board &board, Piece userPiece, Piece cpuPiece);
 

@@ -1,7 +1,9 @@
 #include "bestrecord.h"
 
 #include "board/board.h"
-#include "board/services.h"
+#include "board/clock.h"
+#include "board/dialogs.h"
+#include "board/msgboxstyle.h"
 #include "referee/recordview.h"
 
 #include <QDir>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "referee/recordcheck.h"
 #include "referee/recordfile.h"
 
 #include <optional>
@@ -14,7 +13,7 @@ class RecordView;
 
 // The best record's rules: whether a winning time beats the stored one, asking the winner's
 // name, keeping "record.dat", and the Records command.
-class BestRecord : public RecordCheck
+class BestRecord
 {
 public:
     // The file layer is the caller's: the game owns it, tests hand in one whose disk fails.
@@ -22,7 +21,7 @@ public:
     BestRecord(const BestRecord &) = delete;
     BestRecord &operator=(const BestRecord &) = delete;
 
-    void checkRecord(Currency gameTime) override;
+    void checkRecord(Currency gameTime);
     void records();
 
 private:

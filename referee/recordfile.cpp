@@ -450,6 +450,11 @@ WriteResult RecordFile::write(const Record &record)
     return replaceWith(formatRecordLine(record));
 }
 
+// Written on the system's calls rather than with QSaveFile and QLockFile: both go by path,
+// so neither keeps to the folder held open once the current directory changes or the folder
+// is removed; QSaveFile replaces whatever a link points at, where a link is followed here only
+// to a file that holds a record; QLockFile's lock outlives a killed game and is judged stale by
+// a process number, where a flock ends with the process that held it.
 WriteResult RecordFile::replaceWith(const QByteArray &bytes)
 {
     if (m_folder < 0)

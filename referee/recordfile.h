@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/services.h"
+#include "board/date.h"
 #include "referee/currency.h"
 
 #include <QByteArray>

@@ -1,7 +1,6 @@
 #include "referee.h"
 
 #include "referee/currency.h"
-#include "referee/recordcheck.h"
 
 namespace zv {
 
@@ -66,7 +65,7 @@ void Referee::pass()
     if (m_state.LineMade && m_state.UserWon) {
         saturatingIncrement(m_state.UserScore);
         if (m_recordCheck)
-            m_recordCheck->checkRecord(Currency::fromTicks(m_state.ClockTicks));
+            m_recordCheck(Currency::fromTicks(m_state.ClockTicks));
         m_state.SkipCpuReply = true;
     } else if (m_state.LineMade) {
         saturatingIncrement(m_state.CpuScore);

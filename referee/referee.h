@@ -1,11 +1,13 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/services.h"
+#include "board/dialogs.h"
+#include "board/msgboxstyle.h"
+#include "referee/currency.h"
+
+#include <functional>
 
 namespace zv {
-
-class RecordCheck;
 
 // The game's only judge: one pass keeps the clock, scans the lines, declares draws and counts
 // the finished game. The referee timer and every accepted user move each run one pass.
@@ -14,7 +16,9 @@ class Referee
 public:
     Referee(Board &board, GameState &state, Dialogs &dialogs);
 
-    void setRecordCheck(RecordCheck *check) { m_recordCheck = check; }
+    // What runs when the user has won, given the game time: the best-record check.
+    using RecordCheck = std::function<void(Currency gameTime)>;
+    void setRecordCheck(RecordCheck check) { m_recordCheck = std::move(check); }
 
     // One referee pass. A pass asked for while another waits in a modal box is dropped.
     void tick();
@@ -32,7 +36,7 @@ private:
     Board &m_board;
     GameState &m_state;
     Dialogs &m_dialogs;
-    RecordCheck *m_recordCheck = nullptr;
+    RecordCheck m_recordCheck;
     bool m_passRunning = false;
 };
 

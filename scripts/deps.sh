@@ -2,12 +2,15 @@
 # Installs the Debian packages that building (deps.sh build) or also testing (deps.sh test)
 # needs. Quiet and quick when everything is there already.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-build_packages=(
-    make cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev libxkbcommon-dev libfontconfig-dev
-    fonts-dejavu-core fonts-liberation
-)
+# What the build needs is the package's Build-Depends in debian/control, listed there alone;
+# debhelper only builds the package, which the test packages below bring. Besides those: make,
+# the compiler that a package build takes for granted, and the fonts the game is drawn with.
+mapfile -t build_packages < <(
+    sed -n '/^Build-Depends:/,/^[^ ]/{s/^Build-Depends://;/^[^ ]/d;p}' debian/control |
+        tr ',' '\n' | sed 's/([^)]*)//;s/|.*//;s/[[:space:]]//g' | grep -v -e '^$' -e '^debhelper')
+build_packages+=(make g++ fonts-dejavu-core fonts-liberation)
 test_packages=(
     xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3 dbus-daemon dbus-bin
     desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev strace

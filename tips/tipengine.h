@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tips/tipwindow.h"
-#include "board/windowsystem.h"
+#include "tips/windowsystem.h"
 
 #include <cstdint>
 #include <optional>

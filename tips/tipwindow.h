@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/windowsystem.h"
+#include "tips/windowsystem.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "board/services.h"
+#include "board/dialogs.h"
+#include "board/msgboxstyle.h"
 
 #include <functional>
 

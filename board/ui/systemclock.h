@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/services.h"
+#include "board/clock.h"
 
 namespace zv {
 

@@ -9,9 +9,10 @@ and ImageMagick (scripts/deps.sh test installs them).
     x.py        X: find windows (title, process, class), bounded waits, pointer, clicks, keys,
                 geometry with the frame, screenshots and pixels.
     image.py    screenshots as pixels: PPM reading, colour runs, sharpness of a redrawn picture.
-    layout.py   the main window's layout, parsed from board/ui/form1layout.inc (the table the
+    layout.py   the main window's layout, parsed from board/window/form1layout.inc (the table the
                 game is built from), and Places: screen points on a shown window at any scale.
     board.py    BoardReader: cells, piece chooser, red markers and scores read from a screenshot.
+    titles.py   the titles of the game's windows and boxes, written once.
     player.py   Player: plays to a win through the pointer and the screen; move strategies; the
                 Best Record dialog as a player meets it.
     weston.py   WestonSession: weston with XWayland as the compositor inside the session's Xvfb.
@@ -21,19 +22,20 @@ Writing a new real-window test
 A test is a Python file in tests/e2e/ named test_*.py; CMake registers each with the label
 e2e, a timeout and its output folder build/tests/e2e-output/<name>/, and runs it as
 
-    python3 tests/e2e/test_thing.py BINARY OUTDIR
+    PYTHONPATH=tests:tests/e2e python3 tests/e2e/test_thing.py BINARY OUTDIR
+
+(the environment comes from tests/CMakeLists.txt, with PYTHONDONTWRITEBYTECODE=1, so that no
+cache is left beside the sources).
 
 It looks like this:
 
-    import os, sys
-    sys.dont_write_bytecode = True  # leave no cache beside the sources
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     from desktop import Failure, log, run_test
+    from desktop.titles import MAIN_TITLE
 
     def test(session, binary):
         game = session.start_game(binary, "thing")           # output in OUTDIR/thing.log
         x = session.x
-        main = x.wait_window(" Velmora Zorvane '97", 30)     # every wait is bounded
+        main = x.wait_window(MAIN_TITLE, 30)                 # every wait is bounded
         x.click_in(main, 100, 50)
         if x.pixel(10, 10) != (255, 255, 255):
             raise Failure("what was seen instead")            # a screenshot lands in OUTDIR

@@ -12,12 +12,9 @@ from . import layout
 from .board import EMPTY, LINES, MINE, THEIRS, BoardReader, completing, forks, has_line, show
 from .failure import Failure, log
 from .image import read_ppm
+from .titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, WINNER
+from .x import processes_of
 
-MAIN_TITLE = " Velmora Zorvane '97"
-WINNER = "We have a winner"
-NAME_PROMPT = "World Record Holder"
-CONGRATULATIONS = "Congratulations"
-BEST_RECORD = "Best Record"
 
 
 # --- strategies --------------------------------------------------------------------------
@@ -185,6 +182,29 @@ class Player:
         self.reader = BoardReader(self.places, self.fail)
         log(f"main window {main}: client {w}x{h}+{x}+{y}, menu bar {self.places.menu_bar} px")
         return main
+
+    def quit(self, game, what):
+        """Quits through the window manager's close and "Give up", answered Yes: status 0, no
+        process of the game left on the display, nothing printed. `what` names the run in a
+        failure."""
+        main = self.x.find_window(MAIN_TITLE)
+        if not main:
+            raise Failure(f"no main window to close ({what})")
+        self.x.close(main)
+        box = self.x.wait_window(GIVE_UP, 10, absent_ok=True)
+        if box is None:
+            raise Failure(f"closing the main window showed no 'Give up' ({what})")
+        self.x.answer(box, "y")
+        try:
+            status = game.wait_exit(10)
+        except Failure:
+            raise Failure(f"the game still runs 10 s after Yes ({what})") from None
+        if status != 0:
+            raise Failure(f"the game ended with status {status} ({what}), expected 0")
+        if processes_of(game.process.args[0], self.session.display):
+            raise Failure(f"game processes left running ({what})")
+        game.expect_silent()
+        log(f"quit ({what}): status 0")
 
     def rest_pointer(self):
         self.x.move_pointer(*self.places.resting_place())

@@ -5,7 +5,7 @@ OCR (tesseract); its whole title and its whole text must be there. On the way: t
 window's first map is already centred, no tip shows over the main window while a modal box
 blocks it, and Return closes Best Record.
 
-Run by test_boxes.py (96 DPI) and test_boxes_scaled.py (QT_SCALE_FACTOR=2).
+Run by test_boxes.py, at 96 DPI and, as e2e_test_boxes_scaled, with QT_SCALE_FACTOR=2.
 """
 
 import difflib
@@ -16,14 +16,8 @@ import time
 
 from desktop import Failure, Image, log
 from desktop.layout import Places
-
-MAIN_TITLE = " Velmora Zorvane '97"
-WINNER = "We have a winner"
-GIVE_UP = "Give up"
-PROMPT = "World Record Holder"
-CONGRATULATIONS = "Congratulations"
-RECORD_FILE = "Best Record file"
-BEST_RECORD = "Best Record"
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, RECORD_FILE, WINNER
+from desktop.titles import NAME_PROMPT as PROMPT
 # The game's own texts for the Information box: the maker's notice and the designer's credit.
 MAKER = "\u00a9 1997 Velmora Games"
 CREDIT = "Designed and written by the Zorvane team."

@@ -1,17 +1,15 @@
 #!/usr/bin/env python3
-"""Every box the player meets reads whole at 96 DPI: its whole title in the window manager's
-title bar and its whole text (see boxes.py).
-Usage: test_boxes.py BINARY OUTDIR
+"""Every box the player meets reads whole at the scale given, 1 (96 DPI) unless told: its whole
+title in the window manager's title bar and its whole text (see boxes.py). CMake runs it at
+scale 1 and, as test_boxes_scaled, with QT_SCALE_FACTOR=2.
+Usage: test_boxes.py BINARY OUTDIR [SCALE]
 """
 
-import os
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import run_test  # noqa: E402
-import boxes  # noqa: E402
+from desktop import run_test
+import boxes
 
 if __name__ == "__main__":
-    sys.exit(run_test(lambda session, binary: boxes.run(session, binary, 1)))
+    scale = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+    sys.exit(run_test(lambda session, binary: boxes.run(session, binary, scale), sys.argv[1:3]))

@@ -9,13 +9,10 @@ Usage: test_globalmenu.py BINARY OUTDIR (the registrar comes in ZV_MENU_REGISTRA
 import os
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, log, run_test  # noqa: E402
-from desktop.layout import Places  # noqa: E402
+from desktop import Failure, log, run_test
+from desktop.layout import Places
+from desktop.titles import GIVE_UP, MAIN_TITLE
 
-MAIN_TITLE = " Velmora Zorvane '97"
-GIVE_UP = "Give up"
 
 
 def test(session, binary):

@@ -5,16 +5,14 @@ the piece chooser shown, land in the output folder for a look at their sharpness
 Usage: test_hidpi.py BINARY OUTDIR
 """
 
-import os
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, layout, log, run_test  # noqa: E402
-from desktop.board import BoardReader  # noqa: E402
-from desktop.image import drawn_afresh, sharpness  # noqa: E402
-from desktop.player import MAIN_TITLE  # noqa: E402
+from desktop import Failure, layout, log, run_test
+from desktop.board import BoardReader
+from desktop.image import drawn_afresh, sharpness
+from desktop.player import Player
+from desktop.titles import MAIN_TITLE
 
 
 def fail(message):
@@ -43,18 +41,7 @@ def measure(session, binary, scale):
     log(f"scale {scale}: client {w}x{h}, screenshot {session.screenshot(f'hidpi-scale{scale}')}")
     session.screenshot(f"hidpi-scale{scale}-window", main)
 
-    x.close(main)
-    box = x.wait_window("Give up", 10, absent_ok=True)
-    if box is None:
-        raise Failure(f"no 'Give up' at scale {scale}")
-    x.answer(box, "y")
-    try:
-        status = game.wait_exit(10)
-    except Failure:
-        raise Failure(f"the game still runs after Yes at scale {scale}") from None
-    if status != 0:
-        raise Failure(f"the game ended with status {status} at scale {scale}")
-    game.expect_silent()
+    Player(session).quit(game, f"scale {scale}")
     return w, h
 
 

@@ -11,15 +11,12 @@ import os
 import re
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Failure, log, run_test  # noqa: E402
-from boxes import MapWatch, check_first_map  # noqa: E402
+from desktop import Failure, log, run_test
+from desktop.titles import MAIN_TITLE
+from boxes import MapWatch, check_first_map
 
 ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "desktop",
                      "org.zorvane.Zorvane.desktop")
-MAIN_TITLE = " Velmora Zorvane '97"
 
 
 def entry_value(key):

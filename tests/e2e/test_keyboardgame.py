@@ -8,22 +8,18 @@ as a notification.
 Usage: test_keyboardgame.py BINARY OUTDIR
 """
 
-import os
 import re
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktop.atspi import use_system_python  # noqa: E402
 
 use_system_python()
 
 from desktop import Failure, layout, log  # noqa: E402
 from desktop.atspi import Reader, run_reader_test  # noqa: E402
+from desktop.titles import MAIN_TITLE, WINNER  # noqa: E402
 
-TITLE = " Velmora Zorvane '97"
-BOX_TITLE = "We have a winner"
 DRAW = "Nobody won this game, you are playing good"
 CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 KEY_MARK = (0, 0, 192)  # the cursor's thick frame, inside the thin hover frame
@@ -59,7 +55,7 @@ def arrows(start, target):
 def test(session, binary):
     game = session.start_game(binary, "game")
     x = session.x
-    main = x.wait_window(TITLE, 30)
+    main = x.wait_window(MAIN_TITLE, 30)
     reader = Reader(session)
     app = reader.wait_application(game.pid, 30)
     cells = {cell_number(reader.name(c)): c
@@ -74,7 +70,7 @@ def test(session, binary):
         return {n: reader.description(cells[n]) for n in range(1, 10)}
 
     def box():
-        found = x.find_windows(BOX_TITLE)
+        found = x.find_windows(WINNER)
         return found[0] if found else None
 
     def drawn(since):
@@ -142,7 +138,7 @@ def test(session, binary):
     if outcome == "draw":
         log("the draw was announced as a notification")
     else:
-        wid = x.wait_window(BOX_TITLE, 10)
+        wid = x.wait_window(WINNER, 10)
         alerts = reader.wait(lambda: reader.find_all(app, lambda o: o.get_role_name() == "alert"), 10,
                              "the box did not reach the reader as an alert")
         said = " ".join(reader.name(o) or reader.text(o) or "" for o in reader.find_all(alerts[0], bool))

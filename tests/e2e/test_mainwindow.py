@@ -5,14 +5,11 @@ twips layout at 96 DPI, cannot be maximized or resized, and every way of closing
 Usage: test_mainwindow.py BINARY OUTDIR
 """
 
-import os
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, layout, log, processes_of, run_test  # noqa: E402
-from desktop.image import column_run, row_run  # noqa: E402
-from desktop.player import MAIN_TITLE  # noqa: E402
+from desktop import Failure, layout, log, processes_of, run_test
+from desktop.image import column_run, row_run
+from desktop.titles import GIVE_UP, MAIN_TITLE
 
 TEAL = (0, 128, 128)
 
@@ -100,7 +97,7 @@ def test(session, binary):
     def ask_and_answer(how, key, command):
         """`command` asks to close the window; "Give up" must show and take `key`."""
         command()
-        box = x.wait_window("Give up", 10, absent_ok=True)
+        box = x.wait_window(GIVE_UP, 10, absent_ok=True)
         if box is None:
             raise Failure(f"{how} showed no window titled 'Give up'")
         try:
@@ -114,7 +111,7 @@ def test(session, binary):
             raise Failure(f"the game ended after No to 'Give up' ({how})")
         if not x.is_mapped(main):
             raise Failure(f"the main window went away after No to 'Give up' ({how})")
-        if x.find_windows("Give up"):
+        if x.find_windows(GIVE_UP):
             raise Failure(f"a second 'Give up' box after {how}")
         log(f"No after {how}: still running")
 

@@ -9,14 +9,10 @@ Usage: test_markuppath.py BINARY OUTDIR
 """
 
 import os
-import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Failure, log, run_test  # noqa: E402
-import boxes  # noqa: E402
-from boxes import GIVE_UP, MAIN_TITLE, RECORD_FILE  # noqa: E402
+import boxes
+from desktop import Failure, log, run_test
+from desktop.titles import GIVE_UP, MAIN_TITLE, RECORD_FILE
 
 # Two folders deep, as the slash of the closing tag makes it.
 MARKUP = "<font size=99 color=red>HACKED</font><img src=pipe>"

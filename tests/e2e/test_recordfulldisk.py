@@ -10,14 +10,11 @@ import os
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, log, run_test  # noqa: E402
-from desktop.player import BEST_RECORD, CONGRATULATIONS, MAIN_TITLE, NAME_PROMPT, Player  # noqa: E402
+from desktop import Failure, log, run_test
+from desktop.player import Player
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE
 
 OLD = b'9999,"01-01-2000","Old"\r\n'
-# The record's error boxes have a title of their own, apart from the dialog's.
-STOP_BOX = "Best Record file"
 
 
 class FullDiskPlayer(Player):
@@ -29,7 +26,7 @@ class FullDiskPlayer(Player):
         x.type_text(prompt, name)
         x.answer(prompt, "Return")
         log(f"gave the name {name!r}")
-        box = x.wait_window(STOP_BOX, 10)
+        box = x.wait_window(RECORD_FILE, 10)
         if x.find_windows(BEST_RECORD):
             self.fail("the Best Record dialog opened: the record was taken as written")
         if x.find_windows(CONGRATULATIONS):
@@ -38,17 +35,14 @@ class FullDiskPlayer(Player):
         x.answer(box, "Return")
         log("the stop box came instead of 'Congratulations'")
 
-
 def mount_small(folder):
     result = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", folder],
                             capture_output=True, timeout=10)
     return result.returncode == 0
 
-
 def unmount(folder):
     if subprocess.run(["umount", folder], capture_output=True, timeout=10).returncode != 0:
         subprocess.run(["umount", "-l", folder], capture_output=True, timeout=10)
-
 
 def test(session, binary):
     if os.geteuid() != 0:
@@ -73,7 +67,7 @@ def test(session, binary):
         main = x.wait_window(MAIN_TITLE, 10)
         # Nothing of a record comes after the stop box: the close request is handled next.
         x.close(main)
-        give_up = x.wait_window("Give up", 10)
+        give_up = x.wait_window(GIVE_UP, 10)
         if x.find_windows(CONGRATULATIONS):
             raise Failure(f"'{CONGRATULATIONS}' showed after the stop box")
         if x.find_windows(BEST_RECORD):
@@ -93,7 +87,6 @@ def test(session, binary):
     finally:
         # A game still running holds the folder: then it is unmounted once the session ends it.
         unmount(folder)
-
 
 if __name__ == "__main__":
     sys.exit(run_test(test))

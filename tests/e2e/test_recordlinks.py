@@ -10,10 +10,8 @@ import os
 import stat
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, log, run_test  # noqa: E402
-from desktop.player import BEST_RECORD, MAIN_TITLE  # noqa: E402
+from desktop import Failure, log, run_test
+from desktop.titles import BEST_RECORD, GIVE_UP, MAIN_TITLE
 
 RECORD = b'9999,"01-01-2000","Old"\r\n'
 
@@ -65,7 +63,7 @@ def records_through_link(session, binary, kind, shows_dialog):
     # The close request comes after Ctrl+R, so once "Give up" shows the command has been handled;
     # a window stuck opening the pipe would never show it.
     x.close(main)
-    box = x.wait_window("Give up", 10)
+    box = x.wait_window(GIVE_UP, 10)
     if not shows_dialog and x.find_windows(BEST_RECORD):
         raise Failure(f"Records showed a record for a link to a {kind}")
     session.screenshot(f"records-{kind}")

@@ -14,13 +14,12 @@ import os
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, log, run_test  # noqa: E402
-from desktop.player import BEST_RECORD, CONGRATULATIONS, MAIN_TITLE, NAME_PROMPT, Player, close_record  # noqa: E402
+from desktop import Failure, log, run_test
+from desktop.player import Player, close_record
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT
+from desktop.titles import RECORD_FILE as STOP_BOX
 
 OLD = b'9999,"01-01-2000","Old"\r\n'
-STOP_BOX = "Best Record file"
 NOBODY = 65534
 
 # Opens each path, gives up root when asked, takes an exclusive flock and, on a file, a read
@@ -117,7 +116,7 @@ def quit_game(session, game):
     x = session.x
     main = x.wait_window(MAIN_TITLE, 10)
     x.close(main)
-    x.answer(x.wait_window("Give up", 10), "y")
+    x.answer(x.wait_window(GIVE_UP, 10), "y")
     status = game.wait_exit(10)
     if status != 0:
         raise Failure(f"the game ended with status {status}")

@@ -6,20 +6,17 @@ and says so; a new status text is announced as a notification.
 Usage: test_screenreader.py BINARY OUTDIR
 """
 
-import os
 import re
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktop.atspi import use_system_python  # noqa: E402
 
 use_system_python()
 
 from desktop import Failure, log  # noqa: E402
 from desktop.atspi import Reader, run_reader_test  # noqa: E402
+from desktop.titles import MAIN_TITLE  # noqa: E402
 
-TITLE = " Velmora Zorvane '97"
 CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 
 
@@ -48,7 +45,7 @@ def named(reader, app, role, name):
 
 def test(session, binary):
     game = session.start_game(binary, "game")
-    session.x.wait_window(TITLE, 30)
+    session.x.wait_window(MAIN_TITLE, 30)
     reader = Reader(session)
     app = reader.wait_application(game.pid, 30)
     reader.listen("object:state-changed:showing", "object:property-change:accessible-description",

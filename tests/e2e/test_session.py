@@ -10,9 +10,7 @@ import os
 import stat
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, Session, log, running  # noqa: E402
+from desktop import Failure, Session, log, running
 
 
 def check_desktop(session):

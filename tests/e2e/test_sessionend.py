@@ -10,12 +10,9 @@ import os
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, log, run_test  # noqa: E402
+from desktop import Failure, log, run_test
+from desktop.titles import GIVE_UP, MAIN_TITLE
 
-MAIN_TITLE = " Velmora Zorvane '97"
-GIVE_UP = "Give up"
 MAKER = "\u00a9 1997 Velmora Games"
 
 

@@ -5,13 +5,10 @@ hides the tip, and a board cell gets none.
 Usage: test_tips.py BINARY OUTDIR
 """
 
-import os
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, layout, log, run_test  # noqa: E402
-from desktop.player import MAIN_TITLE  # noqa: E402
+from desktop import Failure, layout, log, run_test
+from desktop.titles import MAIN_TITLE
 
 # Generous for a loaded machine: the engine looks once a second while no tip shows.
 TIP_SECONDS = 5

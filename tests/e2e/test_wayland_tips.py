@@ -17,10 +17,9 @@ import shutil
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, X, layout, log, run_test  # noqa: E402
-from desktop.weston import OUTPUT, WestonSession  # noqa: E402
+from desktop import Failure, X, layout, log, run_test
+from desktop.titles import MAIN_TITLE
+from desktop.weston import OUTPUT, WestonSession
 
 # Off weston's output, on the strip of Xvfb's screen it leaves free: the pointer goes there and
 # comes back, so that weston sees it enter its window.
@@ -182,7 +181,7 @@ def check_client(session, binary, native):
     # of its own is asked of its X server there; the screen still tells where a tip stands and
     # what it reads.
     server = None if native else X(dict(session.env, DISPLAY=session.xwayland))
-    main_window = server.wait_window(" Velmora Zorvane '97", 10) if server else None
+    main_window = server.wait_window(MAIN_TITLE, 10) if server else None
     log(f"{name}: runs on {plugin}")
 
     def popups_mapped():

@@ -12,11 +12,9 @@ import shutil
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, log, processes_of, run_test  # noqa: E402
-from desktop.player import (BEST_RECORD, MAIN_TITLE, Player, check_record, close_record,  # noqa: E402
-                            show_record)
+from desktop import Failure, log, run_test
+from desktop.player import Player, check_record, close_record, show_record
+from desktop.titles import BEST_RECORD, GIVE_UP, MAIN_TITLE
 
 NAME = "Tester, E2E"
 
@@ -28,32 +26,10 @@ def test(session, binary):
     if os.listdir(work):
         raise Failure(f"the working folder is not empty: {os.listdir(work)}")
 
-    def quit_game(game, how):
-        """Quits through the window manager's close and "Give up", answered Yes; status 0,
-        nothing left, nothing printed."""
-        main = x.find_window(MAIN_TITLE)
-        if not main:
-            raise Failure(f"no main window to close ({how})")
-        x.close(main)
-        box = x.wait_window("Give up", 10, absent_ok=True)
-        if box is None:
-            raise Failure(f"closing the main window showed no 'Give up' ({how})")
-        x.answer(box, "y")
-        try:
-            status = game.wait_exit(10)
-        except Failure:
-            raise Failure(f"the game still runs 10 s after Yes ({how})") from None
-        if status != 0:
-            raise Failure(f"the game ended with status {status} ({how}), expected 0")
-        if processes_of(binary, session.display):
-            raise Failure(f"game processes left running ({how})")
-        game.expect_silent()
-        log(f"quit ({how}): status 0")
-
     today_before = time.strftime("%m-%d-%Y")
     game = session.start_game(binary, "wholegame-first")
     Player(session).win(NAME, 30)
-    quit_game(game, "first run")
+    Player(session).quit(game, "first run")
     today_after = time.strftime("%m-%d-%Y")
 
     if not os.path.isfile(record):
@@ -74,8 +50,8 @@ def test(session, binary):
         raise Failure("Best Record went away by itself")
     main = x.find_window(MAIN_TITLE)
     x.close(dialog)
-    x.holds(lambda: not x.find_windows("Give up") and game.running() and x.is_mapped(main), 1)
-    if x.find_windows("Give up"):
+    x.holds(lambda: not x.find_windows(GIVE_UP) and game.running() and x.is_mapped(main), 1)
+    if x.find_windows(GIVE_UP):
         raise Failure("closing Best Record asked 'Give up'")
     if not game.running():
         raise Failure("closing Best Record through the window manager ended the game")
@@ -96,7 +72,7 @@ def test(session, binary):
     shutil.copyfile(other, record)
     show_record(session, "other")
     close_record(x)
-    quit_game(game, "second run")
+    Player(session).quit(game, "second run")
     # Nothing is saved on the way out.
     if not filecmp.cmp(record, other, shallow=False):
         with open(record, "rb") as source:

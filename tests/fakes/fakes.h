@@ -2,10 +2,13 @@
 
 // Scripted stand-ins for the rules' ports, so a test decides every answer, time and draw.
 
-#include "board/services.h"
+#include "board/clock.h"
+#include "board/dialogs.h"
+#include "board/random.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -69,33 +72,60 @@ public:
     void endProgram() override { ++endCount; }
 };
 
+// The time stands still unless step moves it on after each reading; with events set, each
+// reading is added to that list as "time S", beside a ScriptedRandom's events.
 class FixedClock : public Clock
 {
 public:
     float seconds = 43200.25f;
+    float step = 0.0f;
     Date date{1996, 12, 19};
     int secondsReads = 0;
+    QStringList *events = nullptr;
 
     float secondsSinceMidnight() override
     {
         ++secondsReads;
-        return seconds;
+        const float now = seconds;
+        seconds += step;
+        if (events)
+            *events << QStringLiteral("time %1").arg(now);
+        return now;
     }
     Date today() override { return date; }
 };
 
-// Draws come from a script; past its end it repeats the last value (or 0).
+// Records every reseed and counts every draw. Draws come from a script (past its end it
+// repeats the last value, or 0), or from source, a real generator it passes everything on to.
+// With events set, each reseed and draw is added to that list as "seed S" and "draw";
+// beforeDraw is called with the number of each draw about to be made, from 1.
 class ScriptedRandom : public Random
 {
 public:
     std::deque<double> draws;
     QList<double> seeds;
     int drawCount = 0;
+    Random *source = nullptr;
+    QStringList *events = nullptr;
+    std::function<void(int draw)> beforeDraw;
 
-    void randomize(double seed) override { seeds.append(seed); }
+    void randomize(double seed) override
+    {
+        if (events)
+            *events << QStringLiteral("seed %1").arg(seed);
+        seeds.append(seed);
+        if (source)
+            source->randomize(seed);
+    }
     double rnd() override
     {
+        if (beforeDraw)
+            beforeDraw(drawCount + 1);
+        if (events)
+            *events << QStringLiteral("draw");
         ++drawCount;
+        if (source)
+            return source->rnd();
         if (draws.empty())
             return m_last;
         m_last = draws.front();

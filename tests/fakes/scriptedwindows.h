@@ -4,7 +4,7 @@
 // under it and which form is active; the fakes record everything the tips do with it.
 
 #include "tips/tipwindow.h"
-#include "board/windowsystem.h"
+#include "tips/windowsystem.h"
 
 #include <QString>
 #include <QStringList>

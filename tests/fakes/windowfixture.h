@@ -3,8 +3,8 @@
 // The main window over a game whose ports the test scripts, with its best record in a folder of
 // the test's own.
 
-#include "board/ui/form1.h"
 #include "board/ui/picturebox.h"
+#include "board/window/form1.h"
 #include "fakes/gamefixture.h"
 
 #include <QByteArray>

@@ -2,14 +2,16 @@
 """Fails when a source file includes against the layers of the tree.
 
 Each subsystem folder is two layers: its root (plain C++ over Qt Core, the `core` library) and
-its `ui/` sub-folder (widgets and Qt adapters, the `ui` library). Includes run one way, from
-`app/` down to `board/`:
+its `ui/` sub-folder (widgets and Qt adapters, the `ui` library); `board/` has a third,
+`board/window/`, the main window, which stands above the widget kit of `board/ui/` as the other
+windows do. Includes run one way, from `app/` down to `board/`:
 
-    app -> referee/ui, tips/ui -> board/ui -> flow -> referee, opponent, tips -> board
+    app -> board/window, referee/ui, tips/ui -> board/ui -> flow -> referee, opponent, tips -> board
 
 A file may include its own layer and any layer below; never one above, and never a sibling on
-its own level (referee and opponent know nothing of each other). A file at a folder's root
-includes no Qt header that is not Qt Core's, so the rules never depend on widgets.
+its own level (referee and opponent know nothing of each other, nor do the three windows' layers).
+A file at a folder's root includes no Qt header that is not Qt Core's, so the rules never depend
+on widgets.
 
 Usage: check_layers.py SOURCE_DIR QT_CORE_INCLUDE_DIRS
        check_layers.py --self-test QT_CORE_INCLUDE_DIRS
@@ -27,9 +29,11 @@ LEVELS = {
     "opponent": 1, "referee": 1, "tips": 1,
     "flow": 2,
     "board/ui": 3,
-    "referee/ui": 4, "tips/ui": 4,
+    "board/window": 4, "referee/ui": 4, "tips/ui": 4,
     "app": 5,
 }
+# The layers whose files may include widgets: every sub-folder layer, and app.
+WIDGET_LAYERS = {name for name in LEVELS if "/" in name} | {"app"}
 SOURCES = (".h", ".cpp")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 ANGLED = re.compile(r'^\s*#\s*include\s+<(Q[A-Za-z0-9_/]*)>')
@@ -39,8 +43,8 @@ def layer_of(relative: pathlib.PurePosixPath):
     parts = relative.parts
     if not parts or parts[0] not in {name.split("/")[0] for name in LEVELS}:
         return None
-    if len(parts) > 2 and parts[1] == "ui":
-        return parts[0] + "/ui"
+    if len(parts) > 2 and f"{parts[0]}/{parts[1]}" in LEVELS:
+        return f"{parts[0]}/{parts[1]}"
     return parts[0]
 
 
@@ -73,7 +77,7 @@ def check(root: pathlib.Path, qtcore: pathlib.Path) -> list:
                 if LEVELS[target_layer] >= LEVELS[layer]:
                     faults.append(f"{where}: {layer} includes {match.group(1)} of {target_layer}, "
                                   f"which is not below it")
-            elif (match := ANGLED.match(line)) and not layer.endswith("/ui") and layer != "app":
+            elif (match := ANGLED.match(line)) and layer not in WIDGET_LAYERS:
                 if not qt_core_has(match.group(1), qtcore):
                     faults.append(f"{where}: the rules include <{match.group(1)}>, which is not Qt Core's")
     return faults
@@ -82,12 +86,18 @@ def check(root: pathlib.Path, qtcore: pathlib.Path) -> list:
 def self_test(qtcore: pathlib.Path) -> int:
     """The check must see each kind of fault, and pass a tree that keeps the rules."""
     cases = {
-        "clean": ({"board/ui/form1.h": '#include "flow/game.h"\n#include <QWidget>\n',
+        "clean": ({"board/window/form1.h": '#include "flow/game.h"\n#include "board/ui/twips.h"\n#include <QWidget>\n',
+                   "board/window/form1.cpp": '#include "form1.h"\n#include "board/window/boardcell.h"\n',
                    "flow/game.h": '#include "board/board.h"\n#include "referee/referee.h"\n#include <QString>\n',
-                   "referee/ui/form2.cpp": '#include "form2.h"\n#include "board/ui/threed.h"\n'}, 0),
+                   "referee/ui/form2.cpp": '#include "form2.h"\n#include "board/ui/threed.h"\n',
+                   "tips/tipengine.h": '#include "tips/windowsystem.h"\n',
+                   "app/main.cpp": '#include "board/window/form1.h"\n#include "tips/ui/tips.h"\n'}, 0),
         "upwards": ({"board/board.h": '#include "flow/game.h"\n'}, 1),
         "sideways": ({"referee/referee.h": '#include "opponent/rules.h"\n'}, 1),
-        "ui above the window toolkit": ({"board/ui/form1.cpp": '#include "tips/ui/tips.h"\n'}, 1),
+        "main window beside another window": ({"board/window/form1.cpp": '#include "tips/ui/tips.h"\n'}, 1),
+        "widget kit on the main window": ({"board/ui/threed.cpp": '#include "board/window/form1.h"\n'}, 1),
+        "main window on the rules' own widgets": ({"board/window/form1.cpp": '#include "board/board.h"\n',
+                                                   "board/board.cpp": "#include <QWidget>\n"}, 1),
         "rules on widgets": ({"referee/bestrecord.cpp": "#include <QWidget>\n#include <QtWidgets/QLabel>\n"}, 2),
     }
     failed = 0

@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "board/msgboxstyle.h"
 #include "fakes/fakes.h"
 #include "fakes/recordfakes.h"
 #include "referee/bestrecord.h"

@@ -1,6 +1,7 @@
 // The board's keyboard cursor and what each key means to the board and to the piece chooser.
 
 #include "board/keyboardcursor.h"
+#include "fakes/cellnames.h"
 
 #include <QtTest>
 
@@ -82,17 +83,7 @@ void TestKeyboardCursor::cursorMovesAndStopsAtTheEdges()
 
 void TestKeyboardCursor::cellsAreNamedByRowAndColumn_data()
 {
-    QTest::addColumn<int>("cell");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("1") << 1 << "Row 1, column 1";
-    QTest::newRow("2") << 2 << "Row 1, column 2";
-    QTest::newRow("3") << 3 << "Row 1, column 3";
-    QTest::newRow("4") << 4 << "Row 2, column 1";
-    QTest::newRow("5") << 5 << "Row 2, column 2";
-    QTest::newRow("6") << 6 << "Row 2, column 3";
-    QTest::newRow("7") << 7 << "Row 3, column 1";
-    QTest::newRow("8") << 8 << "Row 3, column 2";
-    QTest::newRow("9") << 9 << "Row 3, column 3";
+    test::addCellNameRows();
 }
 
 void TestKeyboardCursor::cellsAreNamedByRowAndColumn()

@@ -30,81 +30,15 @@ GameState playing(Piece cpuPiece)
     return state;
 }
 
-// Ends a loop that would otherwise never stop: past `limit` draws it declares the game drawn,
-// and the test then fails on the draw count instead of hanging.
-class RunawayGuard : public test::ScriptedRandom
+// Ends a loop that would otherwise never stop: from draw `limit` on it declares the game
+// drawn, and the test then fails on the draw count instead of hanging.
+void guardAgainstRunaway(test::ScriptedRandom &random, GameState &state, int limit)
 {
-public:
-    RunawayGuard(GameState &state, int limit) : m_state(state), m_limit(limit) {}
-    double rnd() override
-    {
-        if (drawCount + 1 >= m_limit)
-            m_state.GameDrawn = true;
-        return ScriptedRandom::rnd();
-    }
-
-private:
-    GameState &m_state;
-    int m_limit;
-};
-
-// Records reseeds, draws and clock readings in one timeline.
-struct Timeline
-{
-    QStringList events;
-};
-
-class SteppingClock : public test::FixedClock
-{
-public:
-    explicit SteppingClock(Timeline &timeline) : m_timeline(timeline) {}
-    float secondsSinceMidnight() override
-    {
-        const float now = seconds;
-        seconds += 0.25f;
-        m_timeline.events << QStringLiteral("time %1").arg(now);
-        return now;
-    }
-
-private:
-    Timeline &m_timeline;
-};
-
-class LoggingRandom : public test::ScriptedRandom
-{
-public:
-    explicit LoggingRandom(Timeline &timeline) : m_timeline(timeline) {}
-    void randomize(double seed) override
-    {
-        m_timeline.events << QStringLiteral("seed %1").arg(seed);
-        ScriptedRandom::randomize(seed);
-    }
-    double rnd() override
-    {
-        m_timeline.events << QStringLiteral("draw");
-        return ScriptedRandom::rnd();
-    }
-
-private:
-    Timeline &m_timeline;
-};
-
-// Forwards to the real generator and counts the draws.
-class CountingRandom : public Random
-{
-public:
-    explicit CountingRandom(Random &inner) : m_inner(inner) {}
-    int draws = 0;
-    void randomize(double seed) override { m_inner.randomize(seed); }
-    double rnd() override
-    {
-        ++draws;
-        return m_inner.rnd();
-    }
-
-private:
-    Random &m_inner;
-};
+    random.beforeDraw = [&state, limit](int draw) {
+        if (draw >= limit)
+            state.GameDrawn = true;
+    };
+}
 
 } // namespace
 
@@ -179,7 +113,8 @@ void TestRandomPiece::singleEmptyCellReceivesThePieceAfterMisses()
     const int empty = int(cells.indexOf(QLatin1Char('.'))) + 1;
     const Board before = board;
     GameState state = playing(cpuPiece);
-    RunawayGuard random(state, Opponent::MaxTries + 1);
+    test::ScriptedRandom random;
+    guardAgainstRunaway(random, state, Opponent::MaxTries + 1);
     for (int n : misses)
         random.draws.push_back(test::ScriptedRandom::forCell(n));
     random.draws.push_back(test::ScriptedRandom::forCell(empty));
@@ -220,7 +155,8 @@ void TestRandomPiece::drawnTakenCellKeepsItsPiece()
     board.place(4, holder);
     board.setCellEnabled(4, holderCellEnabled);
     GameState state = playing(cpuPiece);
-    RunawayGuard random(state, Opponent::MaxTries + 1);
+    test::ScriptedRandom random;
+    guardAgainstRunaway(random, state, Opponent::MaxTries + 1);
     random.draws = {test::ScriptedRandom::forCell(4), test::ScriptedRandom::forCell(4),
                     test::ScriptedRandom::forCell(7)};
     test::FixedClock clock;
@@ -267,10 +203,13 @@ void TestRandomPiece::reseedsFromTheClockBeforeEveryDraw()
 {
     Board board = boardFrom("BT.TB.BTB");
     GameState state = playing(Piece::Tube);
-    Timeline timeline;
-    SteppingClock clock(timeline);
+    QStringList timeline;
+    test::FixedClock clock;
     clock.seconds = 3600.5f;
-    LoggingRandom random(timeline);
+    clock.step = 0.25f;
+    clock.events = &timeline;
+    test::ScriptedRandom random;
+    random.events = &timeline;
     random.draws = {test::ScriptedRandom::forCell(1), test::ScriptedRandom::forCell(2),
                     test::ScriptedRandom::forCell(6)};
 
@@ -279,7 +218,7 @@ void TestRandomPiece::reseedsFromTheClockBeforeEveryDraw()
     const QStringList expected{"time 3600.5", "seed 3600.5", "draw",
                                "time 3600.75", "seed 3600.75", "draw",
                                "time 3601", "seed 3601", "draw"};
-    QCOMPARE(timeline.events, expected);
+    QCOMPARE(timeline, expected);
     QCOMPARE(board.cell(6), CellContent::Tube);
     QVERIFY(board.isEmpty(3));
 }
@@ -291,7 +230,8 @@ void TestRandomPiece::fullBoardWithoutDrawEndsWithoutPlacing()
     Board board = boardFrom("BBBTTBTBT");
     const Snapshot before = snapshot(board);
     GameState state = playing(Piece::Ball);
-    RunawayGuard random(state, 100);
+    test::ScriptedRandom random;
+    guardAgainstRunaway(random, state, 100);
     test::FixedClock clock;
 
     Opponent(board, state, random, clock).RandomPiece();
@@ -306,7 +246,8 @@ void TestRandomPiece::stuckGeneratorStillEndsWithAPlacement()
     // A generator that keeps naming a taken cell must not hang the game.
     Board board = boardFrom("BTBT.BT.B");
     GameState state = playing(Piece::Tube);
-    RunawayGuard random(state, Opponent::MaxTries + 10);
+    test::ScriptedRandom random;
+    guardAgainstRunaway(random, state, Opponent::MaxTries + 10);
     random.draws = {test::ScriptedRandom::forCell(1)};
     test::FixedClock clock;
 
@@ -326,7 +267,8 @@ void TestRandomPiece::unassignedCpuPiecePlacesNothing()
     Board board;
     const Snapshot before = snapshot(board);
     GameState state;
-    RunawayGuard random(state, 100);
+    test::ScriptedRandom random;
+    guardAgainstRunaway(random, state, 100);
     test::FixedClock clock;
 
     Opponent(board, state, random, clock).RandomPiece();
@@ -383,7 +325,8 @@ void TestRandomPiece::frozenClockStillSpreadsOverTheEmptyCells()
             empties << n;
 
     RandomGenerator generator(0x243F6A8885A308D3ull);
-    CountingRandom random(generator);
+    test::ScriptedRandom random;
+    random.source = &generator;
     test::FixedClock clock; // always 43200.25
     const GameState state = playing(Piece::Tube);
     constexpr int Calls = 9000;
@@ -391,9 +334,9 @@ void TestRandomPiece::frozenClockStillSpreadsOverTheEmptyCells()
     int longest = 0;
     for (int i = 0; i < Calls; ++i) {
         Board board = start;
-        const int drawsBefore = random.draws;
+        const int drawsBefore = random.drawCount;
         Opponent(board, state, random, clock).RandomPiece();
-        longest = std::max(longest, random.draws - drawsBefore);
+        longest = std::max(longest, random.drawCount - drawsBefore);
         int placed = 0;
         for (int n : empties)
             if (board.cell(n) == CellContent::Tube)
@@ -404,7 +347,7 @@ void TestRandomPiece::frozenClockStillSpreadsOverTheEmptyCells()
 
     // Tries per call are geometric with success k/9; a replayed draw would hit the cap.
     const double k = double(empties.size());
-    const double meanTries = double(random.draws) / Calls;
+    const double meanTries = double(random.drawCount) / Calls;
     QVERIFY2(std::abs(meanTries - 9.0 / k) < 0.1 * 9.0 / k, QByteArray::number(meanTries));
     QVERIFY2(longest < 150, QByteArray::number(longest));
 

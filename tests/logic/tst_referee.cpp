@@ -2,7 +2,6 @@
 
 #include "fakes/boards.h"
 #include "fakes/gamefixture.h"
-#include "referee/recordcheck.h"
 
 #include <QtTest>
 
@@ -10,18 +9,14 @@ using namespace zv;
 
 namespace {
 
-class RecordSpy : public RecordCheck
-{
-public:
-    QList<Currency> times;
-    void checkRecord(Currency gameTime) override { times.append(gameTime); }
-};
-
 struct Fixture : test::GameFixture
 {
-    RecordSpy records;
+    QList<Currency> recordTimes; // each time the record check was given
 
-    Fixture() { game.referee().setRecordCheck(&records); }
+    Fixture()
+    {
+        game.referee().setRecordCheck([this](Currency gameTime) { recordTimes.append(gameTime); });
+    }
 
     // A game in play with the given pieces and board, the clock at the given ticks.
     void play(Piece user, const QString &cells, std::int16_t ticks = 0)
@@ -130,7 +125,7 @@ void TestReferee::scanAnnouncesLinesInTableOrder()
     QCOMPARE(f.state().LineMade, finished);
     QVERIFY(!f.state().GameDrawn);
     QVERIFY(f.board().timerRunning());
-    QCOMPARE(f.records.times.size(), userScore);
+    QCOMPARE(f.recordTimes.size(), userScore);
     QCOMPARE(f.board().statusText() == QStringLiteral("Nobody won this game, you are playing good"), false);
 }
 
@@ -202,7 +197,7 @@ void TestReferee::passAskedForWhileABoxIsOpenIsDropped()
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.state().UserScore, 1);
     QCOMPARE(f.state().ClockTicks, 11);
-    QCOMPARE(f.records.times.size(), 1);
+    QCOMPARE(f.recordTimes.size(), 1);
 }
 
 void TestReferee::finishedGameHoldsTheClockAtZeroAndRefreshesScores()
@@ -225,8 +220,8 @@ void TestReferee::recordCheckGetsTheAnnouncedTime()
     Fixture f;
     f.play(Piece::Tube, QStringLiteral("TTT.BB..."), 50);
     f.game.referee().tick();
-    QCOMPARE(f.records.times.size(), 1);
-    QCOMPARE(f.records.times.first(), Currency::fromUnits(127500)); // 51 ticks: 12.75 s
+    QCOMPARE(f.recordTimes.size(), 1);
+    QCOMPARE(f.recordTimes.first(), Currency::fromUnits(127500)); // 51 ticks: 12.75 s
     QCOMPARE(f.dialogs.boxes.first().text, QStringLiteral("You won in  12.75 seconds "));
 }
 

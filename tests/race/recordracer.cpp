@@ -8,6 +8,7 @@
 //   recordracer hammer FOLDER              writes ever faster records until it is killed.
 
 #include "board/board.h"
+#include "board/msgboxstyle.h"
 #include "fakes/fakes.h"
 #include "referee/bestrecord.h"
 #include "referee/recordfile.h"

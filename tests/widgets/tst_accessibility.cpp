@@ -3,10 +3,11 @@
 // The offscreen platform has no accessibility bridge, so the events themselves are checked on
 // the real bus by the end-to-end test.
 
-#include "board/ui/announcer.h"
-#include "board/ui/form1.h"
-#include "board/ui/keyboardplay.h"
 #include "board/ui/picturebox.h"
+#include "board/window/announcer.h"
+#include "board/window/form1.h"
+#include "board/window/keyboardplay.h"
+#include "fakes/cellnames.h"
 #include "fakes/windowfixture.h"
 
 #include <QAccessible>
@@ -64,17 +65,7 @@ private slots:
 
 void TestAccessibility::eachCellIsAPressableButtonNamedByRowAndColumn_data()
 {
-    QTest::addColumn<int>("cell");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("1") << 1 << "Row 1, column 1";
-    QTest::newRow("2") << 2 << "Row 1, column 2";
-    QTest::newRow("3") << 3 << "Row 1, column 3";
-    QTest::newRow("4") << 4 << "Row 2, column 1";
-    QTest::newRow("5") << 5 << "Row 2, column 2";
-    QTest::newRow("6") << 6 << "Row 2, column 3";
-    QTest::newRow("7") << 7 << "Row 3, column 1";
-    QTest::newRow("8") << 8 << "Row 3, column 2";
-    QTest::newRow("9") << 9 << "Row 3, column 3";
+    test::addCellNameRows();
 }
 
 void TestAccessibility::eachCellIsAPressableButtonNamedByRowAndColumn()

@@ -2,7 +2,7 @@
 // the platform's own theme: the box's icon and its buttons' icons are the ones Qt's own boxes
 // show, whether or not hicolor, that session's icon theme, has pictures by their names.
 
-#include "board/services.h"
+#include "board/msgboxstyle.h"
 #include "board/ui/qtdialogs.h"
 #include "xserver/ownxserver.h"
 

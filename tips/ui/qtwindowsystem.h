@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/windowsystem.h"
 #include "tips/ui/windowlocator.h"
+#include "tips/windowsystem.h"
 
 #include <QHash>
 #include <QList>

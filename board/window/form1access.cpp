@@ -4,13 +4,13 @@
 #include "form1.h"
 
 #include "board/keyboardcursor.h"
-#include "board/ui/accessibility.h"
-#include "board/ui/announcer.h"
-#include "board/ui/boardcell.h"
-#include "board/ui/keyboardplay.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picturebox.h"
 #include "board/ui/threed.h"
+#include "board/window/accessibility.h"
+#include "board/window/announcer.h"
+#include "board/window/boardcell.h"
+#include "board/window/keyboardplay.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "keyboardplay.h"
 
-#include "board/ui/boardcell.h"
+#include "board/window/boardcell.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

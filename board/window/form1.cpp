@@ -1,14 +1,14 @@
 #include "form1.h"
 
-#include "board/ui/boardcell.h"
-#include "board/ui/keyboardplay.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picture.h"
 #include "board/ui/picturebox.h"
-#include "board/ui/sessionend.h"
 #include "board/ui/threed.h"
 #include "board/ui/twips.h"
 #include "board/ui/windowhints.h"
+#include "board/window/boardcell.h"
+#include "board/window/keyboardplay.h"
+#include "board/window/sessionend.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -53,7 +53,7 @@ namespace layout {
 #define ZV_CONTROL(name, parent, left, top, width, height) constexpr TwipsPlace name{left, top, width, height};
 #define ZV_GRID_LINE(name, x1, y1, x2, y2, width)
 #define ZV_MARKER(name, x1, y1, x2, y2, width)
-#include "board/ui/form1layout.inc"
+#include "board/window/form1layout.inc"
 #undef ZV_CONTROL
 #undef ZV_GRID_LINE
 #undef ZV_MARKER
@@ -62,7 +62,7 @@ namespace layout {
 #define ZV_GRID_LINE(name, x1, y1, x2, y2, width) LinePlace<const char *>{#name, x1, y1, x2, y2, width},
 #define ZV_MARKER(name, x1, y1, x2, y2, width)
 constexpr LinePlace<const char *> GridLines[] = {
-#include "board/ui/form1layout.inc"
+#include "board/window/form1layout.inc"
 };
 #undef ZV_GRID_LINE
 #undef ZV_MARKER
@@ -70,7 +70,7 @@ constexpr LinePlace<const char *> GridLines[] = {
 #define ZV_GRID_LINE(name, x1, y1, x2, y2, width)
 #define ZV_MARKER(name, x1, y1, x2, y2, width) LinePlace<Line>{Line::name, x1, y1, x2, y2, width},
 constexpr LinePlace<Line> Markers[] = {
-#include "board/ui/form1layout.inc"
+#include "board/window/form1layout.inc"
 };
 #undef ZV_CONTROL
 #undef ZV_GRID_LINE

@@ -1,9 +1,9 @@
 #include "accessibility.h"
 
 #include "board/keyboardcursor.h"
-#include "board/ui/announcer.h"
-#include "board/ui/boardcell.h"
 #include "board/ui/picturebox.h"
+#include "board/window/announcer.h"
+#include "board/window/boardcell.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

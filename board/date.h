@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zv {
+
+// A day of the calendar, as the clock gives it.
+struct Date
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+} // namespace zv
