@@ -447,6 +447,13 @@ void Form1::loadFacesWhileMapped()
     }
 }
 
+void Form1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        tellHowToPlayOnce();
+}
+
 void Form1::closeEvent(QCloseEvent *event)
 {
     if (!m_game.queryUnload()) {

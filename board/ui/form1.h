@@ -51,10 +51,14 @@ public:
     // The picture each content shows: the Ball's, the Tube's, or Blank's empty one.
     const Picture *pictureOf(CellContent content) const;
 
+    // What the screen reader is told through, by the window and by the Best Record's view.
+    Announcer *announcer() const { return m_announcer; }
+
 signals:
     void tipsWanted();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,6 +79,10 @@ private:
     void setUpKeyboardAndReader();
     void beforeBoardChange(BoardChange change);
     void renderForReader(BoardChange change, int index);
+    void tellHowToPlayOnce();
+    void tellScore(QLabel *score, const QString &text);
+    void tellTossWon();
+    bool userToMove() const;
 
     Game &m_game;
     Twips m_twips;
@@ -119,6 +127,9 @@ private:
 
     KeyboardPlay *m_keyboard = nullptr;
     Announcer *m_announcer = nullptr;
+    bool m_toldHowToPlay = false;
+    // The coin toss's status, told once it is known whether the computer opens.
+    QString m_tossStatus;
 };
 
 } // namespace zv

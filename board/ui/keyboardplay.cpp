@@ -84,8 +84,10 @@ bool KeyboardPlay::boardKeyPressed(const KeyCommand &command)
         const bool couldTake = target->isEnabled();
         target->press();
         // Only a move that was played takes the cursor along; a key that did nothing moves nothing.
+        // The move has been told, and the computer's reply after it: telling the reader of
+        // the new focus now would make the player's own cell the last thing heard.
         if (couldTake && !target->isEnabled())
-            moveCursorTo(command.cell);
+            moveCursorTo(command.cell, Tell::Quietly);
         return true;
     }
     case KeyCommand::PickBall:
@@ -123,7 +125,7 @@ bool KeyboardPlay::pick(const KeyCommand &command)
     }
 }
 
-void KeyboardPlay::moveCursorTo(int n)
+void KeyboardPlay::moveCursorTo(int n, Tell tell)
 {
     BoardCell *before = cell(m_cursor.cell());
     m_cursor.moveTo(n);
@@ -139,7 +141,7 @@ void KeyboardPlay::moveCursorTo(int n)
     QAccessible::updateAccessibility(&left);
     QAccessibleStateChangeEvent arrived(after, selected);
     QAccessible::updateAccessibility(&arrived);
-    if (m_board->hasFocus())
+    if (m_board->hasFocus() && tell == Tell::Focus)
         tellCursorFocus();
 }
 
