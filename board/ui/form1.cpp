@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "board/ui/boardcell.h"
+#include "board/ui/focusmark.h"
 #include "board/ui/keyboardplay.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picture.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -470,6 +472,16 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         m_highlight.frameMoved();
         renderHighlight();
         return false;
+    }
+    if (watched == txtMessage && event->type() == QEvent::Paint && txtMessage->hasFocus() && keyboardInUse()) {
+        // The style's focus frame of the status box is faint; the focus mark goes over it, as
+        // on the buttons.
+        static_cast<QObject *>(txtMessage)->event(event);
+        QPainter painter(txtMessage);
+        const QPalette &pal = txtMessage->palette();
+        paintFocusMark(painter, txtMessage->rect(), markColor(pal.color(QPalette::Text), pal.color(QPalette::Base), pal),
+                       2);
+        return true;
     }
     if (watched == txtMessage && event->type() == QEvent::ShortcutOverride) {
         // A focused line edit claims Ctrl+X and friends for itself; the menu's shortcuts win here.

@@ -1,6 +1,7 @@
 #include "keyboardplay.h"
 
 #include "board/ui/boardcell.h"
+#include "board/ui/focusmark.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         if (!m_keyboardInUse) {
             m_keyboardInUse = true;
+            setKeyboardInUse(true);
             renderMarks();
         }
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -59,6 +61,7 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
         if (m_keyboardInUse) {
             m_keyboardInUse = false;
+            setKeyboardInUse(false);
             renderMarks();
         }
         return false;
