@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -482,6 +483,18 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         paintFocusMark(painter, txtMessage->rect(), markColor(pal.color(QPalette::Text), pal.color(QPalette::Base), pal),
                        2);
         return true;
+    }
+    if (watched == txtMessage && event->type() == QEvent::FocusIn) {
+        // Tabbing into a line edit selects its text; the status box is read, not edited, and a
+        // selection makes a screen reader say its text again as "selected", then "unselected"
+        // at the next status. It takes the focus as if clicked.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            static_cast<QObject *>(txtMessage)->event(&plain);
+            return true;
+        }
+        return false;
     }
     if (watched == txtMessage && event->type() == QEvent::ShortcutOverride) {
         // A focused line edit claims Ctrl+X and friends for itself; the menu's shortcuts win here.

@@ -6,6 +6,7 @@
 #include "board/ui/twips.h"
 #include "flow/game.h"
 
+#include <QAccessible>
 #include <QList>
 #include <QMargins>
 #include <QMainWindow>
@@ -80,6 +81,7 @@ private:
     void beforeBoardChange(BoardChange change);
     void renderForReader(BoardChange change, int index);
     void tellHowToPlayOnce();
+    void readerConnected();
     void tellScore(QLabel *score, const QString &text);
     void tellTossWon();
     bool userToMove() const;
@@ -127,7 +129,11 @@ private:
 
     KeyboardPlay *m_keyboard = nullptr;
     Announcer *m_announcer = nullptr;
-    bool m_toldHowToPlay = false;
+    // How to play is told once a run, where a reader can hear it: told while no reader was
+    // connected, it is told again as one connects.
+    enum class HowToPlay : std::uint8_t { NotTold, ToldUnheard, Heard };
+    HowToPlay m_howToPlay = HowToPlay::NotTold;
+    std::unique_ptr<QAccessible::ActivationObserver> m_readerWatch;
     // The coin toss's status, told once it is known whether the computer opens.
     QString m_tossStatus;
 };

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace zv {
 
 namespace {
@@ -32,6 +34,29 @@ QString contentName(CellContent content)
     }
     return QStringLiteral("empty");
 }
+
+// Qt connects to the accessibility bus after the window may have shown: what was said before
+// reached no one.
+class ReaderWatch : public QAccessible::ActivationObserver
+{
+public:
+    explicit ReaderWatch(std::function<void()> connected) : m_connected(std::move(connected))
+    {
+        QAccessible::installActivationObserver(this);
+    }
+    ~ReaderWatch() override { QAccessible::removeActivationObserver(this); }
+    ReaderWatch(const ReaderWatch &) = delete;
+    ReaderWatch &operator=(const ReaderWatch &) = delete;
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            m_connected();
+    }
+
+private:
+    std::function<void()> m_connected;
+};
 
 bool boardEmpty(const Board &board)
 {
@@ -79,6 +104,7 @@ void Form1::setUpKeyboardAndReader()
 
     m_keyboard = new KeyboardPlay(SSFrame1, m_cells, Image1, Image2, this);
     m_announcer = new Announcer(this);
+    m_readerWatch = std::make_unique<ReaderWatch>([this] { readerConnected(); });
 }
 
 void Form1::beforeBoardChange(BoardChange change)
@@ -193,9 +219,17 @@ bool Form1::userToMove() const
 
 void Form1::tellHowToPlayOnce()
 {
-    if (m_toldHowToPlay || !m_announcer)
+    if (m_howToPlay != HowToPlay::NotTold || !m_announcer)
         return;
-    m_toldHowToPlay = true;
+    m_howToPlay = QAccessible::isActive() ? HowToPlay::Heard : HowToPlay::ToldUnheard;
+    m_announcer->announce(reader::howToPlayTitle(), reader::howToPlay());
+}
+
+void Form1::readerConnected()
+{
+    if (m_howToPlay != HowToPlay::ToldUnheard || !isActiveWindow())
+        return;
+    m_howToPlay = HowToPlay::Heard;
     m_announcer->announce(reader::howToPlayTitle(), reader::howToPlay());
 }
 

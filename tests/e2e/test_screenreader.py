@@ -64,7 +64,7 @@ def test(session, binary):
     # Heard from before the game starts, so that what it says at start-up is heard too.
     reader = Reader(session)
     reader.listen("object:state-changed:showing", "object:property-change:accessible-description",
-                  "object:text-changed:insert", "object:state-changed:focused")
+                  "object:text-changed:insert", "object:state-changed:focused", "object:text-selection-changed")
     game = session.start_game(binary, "game")
     session.x.wait_window(TITLE, 30)
     app = reader.wait_application(game.pid, 30)
@@ -101,6 +101,9 @@ def test(session, binary):
         raise Failure(f"the announcement is named {reader.name(notification)!r}")
     reader.wait(lambda: reader.description(notification) == prompt, 10,
                 lambda: f"the announcement says {reader.description(notification)!r}")
+    reader.pump(0.5)
+    if [said for _, said in told(reader, start)].count(prompt) != 1:
+        raise Failure(f"New Game's status was told {told(reader, start)}")
 
     ball = named(reader, app, "push button", "Ball")
     reader.wait(lambda: "Press" in reader.actions(ball) and "showing" in reader.states(ball), 10,
@@ -146,10 +149,21 @@ def test(session, binary):
 
 def heard_whole_game(session, reader, app, cells, status):
     x = session.x
+    start = len(reader.events)
     main = x.wait_window(TITLE, 10)
     startup = [said for said in told(reader) if said[0] == "How to play"]
     if startup != [("How to play", HOW_TO_PLAY)]:
         raise Failure(f"how to play was told {len(startup)} times: {startup}")
+
+    # The status box reached by the keyboard from the board: read as it is, nothing selected.
+    start = len(reader.events)
+    x.key(main, "shift+Tab")
+    reader.wait_event(lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1 and e.role == "text",
+                      10, "Shift+Tab did not bring the focus back to the status box", start)
+    reader.pump(0.5)
+    selected = [e[:4] for e in reader.events[start:] if e.type == "object:text-selection-changed"]
+    if selected or "selected" in reader.states(status):
+        raise Failure(f"the status box took a selection with the focus: {selected}, {reader.states(status)}")
 
     # Records with no record: nothing shows, the reader alone is told.
     start = len(reader.events)

@@ -67,6 +67,8 @@ private slots:
     void winningLineIsNamedBeforeTheBox();
     void newRecordsStatusAndScoreComeBeforeItsDialog();
     void howToPlayIsToldOncePerRun();
+    void statusBoxReachedByTabSelectsNothing_data();
+    void statusBoxReachedByTabSelectsNothing();
 };
 
 void TestAccessibility::eachCellIsAPressableButtonNamedByRowAndColumn_data()
@@ -454,6 +456,31 @@ void TestAccessibility::howToPlayIsToldOncePerRun()
     for (Announcement *message : announcer->findChildren<Announcement *>())
         hints += message->title() == QLatin1String("How to play");
     QCOMPARE(hints, 1);
+}
+
+void TestAccessibility::statusBoxReachedByTabSelectsNothing_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Tab from Quit") << QStringLiteral("SSCommand2") << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab from the board") << QStringLiteral("SSFrame1") << int(Qt::Key_Backtab);
+}
+
+void TestAccessibility::statusBoxReachedByTabSelectsNothing()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    Fixture f;
+    f.game.flow().newGame();
+    f.control(from.toLatin1().constData())->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    auto *status = f.control<QLineEdit>("txtMessage");
+    QCOMPARE(QApplication::focusWidget(), status);
+    QVERIFY(!status->hasSelectedText());
+    QAccessibleTextInterface *text = f.reader(status)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->selectionCount(), 0);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Pick the PIECE you want to use in this game"));
 }
 
 QTEST_MAIN(TestAccessibility)
