@@ -10,6 +10,7 @@
 #include "referee/ui/form2.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -153,6 +154,10 @@ void TestFocusMarks::everyFocusableControlShowsAMarkOfEnoughContrast()
     QVERIFY(keyboardInUse());
     const QImage withKeys = drawn(shown, scale);
     const Measure m = measure(withKeys, withMouse);
+    // Kept beside the test's output for a look by eye.
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/focusmarks-output");
+    QDir().mkpath(shots);
+    withKeys.save(QStringLiteral("%1/%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
     qInfo("%s at %gx in the %s palette: %d mark pixels, contrast %.2f:1", qPrintable(control), scale,
           dark ? "dark" : "light", m.markPixels, m.contrast);
     // A frame around the control: at least its perimeter, inset, in scaled pixels.
