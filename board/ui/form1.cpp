@@ -480,8 +480,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         static_cast<QObject *>(txtMessage)->event(event);
         QPainter painter(txtMessage);
         const QPalette &pal = txtMessage->palette();
-        paintFocusMark(painter, txtMessage->rect(), markColor(pal.color(QPalette::Text), pal.color(QPalette::Base), pal),
-                       2);
+        const QColor mark = markColor(pal.color(QPalette::Text), pal.color(QPalette::Base), pal);
+        paintFocusMark(painter, txtMessage->rect(), mark, 2);
         return true;
     }
     if (watched == txtMessage && event->type() == QEvent::FocusIn) {

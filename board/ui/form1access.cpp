@@ -170,7 +170,8 @@ void Form1::renderForReader(BoardChange change, int index)
         break;
     case BoardChange::Scores:
         for (QLabel *score : {lblUser, lblPC}) {
-            score->setAccessibleDescription(score->text());
+            if (score->accessibleDescription() != score->text())
+                score->setAccessibleDescription(score->text());
             tellScore(score, score->text());
         }
         break;

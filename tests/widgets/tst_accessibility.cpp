@@ -437,8 +437,8 @@ void TestAccessibility::howToPlayIsToldOncePerRun()
     Fixture f;
     auto *announcer = f.control<Announcer>("announcer");
     QCOMPARE(announcer->latest()->text(),
-             QStringLiteral("Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 "
-                            "place it in that cell."));
+             QStringLiteral("Ctrl+N starts a new game. On the board the arrow keys move, Space places your "
+                            "piece, 1 to 9 place it in that cell."));
     const int once = announcer->count();
     // Away and back, and the board's focus: nothing more.
     QWidget other;
@@ -473,7 +473,8 @@ void TestAccessibility::statusBoxReachedByTabSelectsNothing()
     Fixture f;
     f.game.flow().newGame();
     f.control(from.toLatin1().constData())->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    const Qt::KeyboardModifiers shift = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), shift);
     auto *status = f.control<QLineEdit>("txtMessage");
     QCOMPARE(QApplication::focusWidget(), status);
     QVERIFY(!status->hasSelectedText());

@@ -157,7 +157,8 @@ void TestFocusMarks::everyFocusableControlShowsAMarkOfEnoughContrast()
     // Kept beside the test's output for a look by eye.
     const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/focusmarks-output");
     QDir().mkpath(shots);
-    withKeys.save(QStringLiteral("%1/%2.png").arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    withKeys.save(QStringLiteral("%1/%2.png").arg(shots, tag));
     qInfo("%s at %gx in the %s palette: %d mark pixels, contrast %.2f:1", qPrintable(control), scale,
           dark ? "dark" : "light", m.markPixels, m.contrast);
     // A frame around the control: at least its perimeter, inset, in scaled pixels.
