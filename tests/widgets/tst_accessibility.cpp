@@ -414,13 +414,17 @@ void TestAccessibility::newRecordsStatusAndScoreComeBeforeItsDialog()
     f.dialogs.typed = {QStringLiteral("Jo")};
     auto *announcer = f.control<Announcer>("announcer");
     QStringList beforeDialog;
+    QString lastBox;
     f.records.whileShowing = [&] {
+        lastBox = f.dialogs.boxes.isEmpty() ? QString() : f.dialogs.boxes.last().title;
         for (Announcement *message : announcer->findChildren<Announcement *>())
             beforeDialog.append(message->title() + u'|' + message->text());
     };
     const int before = announcer->count();
     f.game.referee().tick();
     QCOMPARE(f.records.shown.size(), 1);
+    // Congratulations, the status, the score, then the dialog.
+    QCOMPARE(lastBox, QStringLiteral("Congratulations"));
     QCOMPARE(beforeDialog.mid(beforeDialog.size() - 2),
              (QStringList{QStringLiteral("Status Messages:|Wow you have destroyed the World Record"),
                           QStringLiteral("Your wins|1")}));
