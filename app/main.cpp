@@ -52,6 +52,7 @@ int main(int argc, char *argv[])
     zv::Form1 form(game);
     mainWindow = &form;
     recordView.setOwner(&form);
+    recordView.setAnnouncer(form.announcer());
 
     // The tips belong to the main window, which starts them while it loads.
     auto *tips = new zv::Tips(&form);

@@ -83,6 +83,8 @@ void BestRecord::records()
         m_view.showBestRecord(stored.record);
     else if (stored.status == ReadStatus::Failed)
         reportFailure(QStringLiteral("read"), stored.reason);
+    else
+        m_view.noBestRecord();
 }
 
 QString BestRecord::askName()

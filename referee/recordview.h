@@ -12,6 +12,8 @@ class RecordView
 public:
     virtual ~RecordView() = default;
     virtual void showBestRecord(const Record &record) = 0;
+    // No record is stored: nothing is shown, and a screen reader is told so.
+    virtual void noBestRecord() {}
 };
 
 } // namespace zv

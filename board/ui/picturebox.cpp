@@ -1,9 +1,13 @@
 #include "picturebox.h"
 
+#include "board/ui/focusmark.h"
 #include "board/ui/picture.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace zv {
 
@@ -49,6 +53,38 @@ QColor PictureBox::keyMarkColor()
     return QColor(0, 0, 192);
 }
 
+QColor PictureBox::keyMarkColorHere() const
+{
+    return markColor(keyMarkColor(), palette().color(QPalette::Window), palette());
+}
+
+QColor PictureBox::keyMarkColorOver(const QImage &drawn) const
+{
+    // Where a picture lies under the mark, the mark is read against the colour most of its
+    // path covers in the picture.
+    if (drawn.isNull())
+        return keyMarkColorHere();
+    const int inset = qRound((2 + KeyMarkWidth / 2) * drawn.devicePixelRatio());
+    const QRect path = drawn.rect().adjusted(inset, inset, -inset - 1, -inset - 1);
+    QHash<QRgb, int> counts;
+    auto count = [&](int x, int y) {
+        const QRgb pixel = drawn.pixel(x, y);
+        ++counts[qAlpha(pixel) == 0 ? palette().color(QPalette::Window).rgb() : pixel];
+    };
+    for (int x = path.left(); x <= path.right(); ++x) {
+        count(x, path.top());
+        count(x, path.bottom());
+    }
+    for (int y = path.top(); y <= path.bottom(); ++y) {
+        count(path.left(), y);
+        count(path.right(), y);
+    }
+    if (counts.isEmpty())
+        return keyMarkColorHere();
+    const auto most = std::max_element(counts.cbegin(), counts.cend());
+    return markColor(keyMarkColor(), QColor::fromRgba(most.key()), palette());
+}
+
 void PictureBox::press()
 {
     if (isVisible() && isEnabled())
@@ -58,8 +94,11 @@ void PictureBox::press()
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_picture)
-        painter.drawImage(0, 0, m_picture->bitmap(size(), devicePixelRatioF()));
+    QImage bitmap;
+    if (m_picture) {
+        bitmap = m_picture->bitmap(size(), devicePixelRatioF());
+        painter.drawImage(0, 0, bitmap);
+    }
     if (m_bordered) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
@@ -67,7 +106,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
     if (m_keyMarked) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(keyMarkColor(), KeyMarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(QPen(keyMarkColorOver(bitmap), KeyMarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         // One pixel clear of the hover frame, which lies on the edge.
         const int inset = 2 + KeyMarkWidth / 2;

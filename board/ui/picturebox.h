@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 
@@ -28,6 +29,11 @@ public:
     void setKeyMarked(bool marked);
     bool keyMarked() const { return m_keyMarked; }
     static QColor keyMarkColor();
+    // The mark's colour in this box's palette: keyMarkColor, or where the board is too dark
+    // for it, the palette's highlight.
+    QColor keyMarkColorHere() const;
+    // The same over a drawn picture, whose own edge may be light on a dark board.
+    QColor keyMarkColorOver(const QImage &drawn) const;
 
     // Pictures the player can press from the keyboard or a screen reader: the cells and the
     // piece chooser. The others are only shown.

@@ -1,5 +1,7 @@
 #include "threed.h"
 
+#include "board/ui/focusmark.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -108,6 +110,16 @@ void SSFrame::paintEvent(QPaintEvent *)
     painter.fillRect(caption, pal.color(QPalette::Window));
     painter.setPen(pal.color(QPalette::ButtonText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+}
+
+void SSCommand::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus() || !keyboardInUse())
+        return;
+    QPainter painter(this);
+    const QPalette &pal = palette();
+    paintFocusMark(painter, rect(), markColor(pal.color(QPalette::ButtonText), pal.color(QPalette::Button), pal), 3);
 }
 
 QFont SSPanel::captionFont() const

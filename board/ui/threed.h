@@ -58,6 +58,11 @@ class SSCommand : public QPushButton
     Q_OBJECT
 public:
     explicit SSCommand(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    // The style's own focus outline is barely darker than the button's edge: while the keyboard
+    // is in use the focused button also carries the focus mark inside it.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "board/keyboardcursor.h"
 #include "board/ui/picturebox.h"
+#include "board/ui/readertexts.h"
 #include "board/window/announcer.h"
 #include "board/window/boardcell.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr char BoardProperty[] = "accessibleBoard";
 constexpr char HiddenProperty[] = "accessibleHidden";
+constexpr char DialogProperty[] = "accessibleDialog";
 
 bool hiddenFromTree(const QObject *object)
 {
@@ -59,8 +61,8 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-// A cell: "Row 1, column 2", holding "Ball", "Tube" or "empty"; focused and selected where
-// the keyboard cursor stands.
+// A cell: "Row 1, column 2", described as "empty" or "taken by Ball", its value what it holds;
+// focused and selected where the keyboard cursor stands.
 class CellAccessible : public PictureAccessible
 {
 public:
@@ -74,6 +76,7 @@ public:
         case QAccessible::Name:
             return cellName(cell()->number());
         case QAccessible::Description:
+            return cell()->isEnabled() ? cell()->contentName() : reader::cellContent(cell()->contentName());
         case QAccessible::Value:
             return cell()->contentName();
         default:
@@ -84,6 +87,9 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = PictureAccessible::state();
+        // A taken cell takes no click, which its description says; read as unavailable it would
+        // be called "grayed" on every visit, as if the board were out of use.
+        s.disabled = false;
         s.focusable = true;
         s.focused = cell()->hasCursorFocus();
         s.selectable = true;
@@ -217,6 +223,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new AnnouncementAccessible(message);
     if (object->isWidgetType() && object->property(BoardProperty).toBool())
         return new BoardAccessible(static_cast<QWidget *>(object));
+    if (object->isWidgetType() && object->property(DialogProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
     return nullptr;
 }
 
@@ -238,6 +246,15 @@ void markAccessibleBoard(QWidget *frame)
     // so that the next query makes the board's.
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(frame);
     if (made && !dynamic_cast<BoardAccessible *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void markAccessibleDialog(QWidget *window)
+{
+    installAccessibility();
+    window->setProperty(DialogProperty, true);
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(window);
+    if (made && made->role() != QAccessible::Dialog)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "board/ui/focusmark.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picture.h"
 #include "board/ui/picturebox.h"
@@ -14,11 +15,13 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -447,6 +450,13 @@ void Form1::loadFacesWhileMapped()
     }
 }
 
+void Form1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        tellHowToPlayOnce();
+}
+
 void Form1::closeEvent(QCloseEvent *event)
 {
     if (!m_game.queryUnload()) {
@@ -462,6 +472,28 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     if (watched == SSFrame1 && event->type() == QEvent::MouseMove) {
         m_highlight.frameMoved();
         renderHighlight();
+        return false;
+    }
+    if (watched == txtMessage && event->type() == QEvent::Paint && txtMessage->hasFocus() && keyboardInUse()) {
+        // The style's focus frame of the status box is faint; the focus mark goes over it, as
+        // on the buttons.
+        static_cast<QObject *>(txtMessage)->event(event);
+        QPainter painter(txtMessage);
+        const QPalette &pal = txtMessage->palette();
+        const QColor mark = markColor(pal.color(QPalette::Text), pal.color(QPalette::Base), pal);
+        paintFocusMark(painter, txtMessage->rect(), mark, 2);
+        return true;
+    }
+    if (watched == txtMessage && event->type() == QEvent::FocusIn) {
+        // Tabbing into a line edit selects its text; the status box is read, not edited, and a
+        // selection makes a screen reader say its text again as "selected", then "unselected"
+        // at the next status. It takes the focus as if clicked.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            static_cast<QObject *>(txtMessage)->event(&plain);
+            return true;
+        }
         return false;
     }
     if (watched == txtMessage && event->type() == QEvent::ShortcutOverride) {

@@ -6,6 +6,7 @@
 #include "board/ui/twips.h"
 #include "flow/game.h"
 
+#include <QAccessible>
 #include <QList>
 #include <QMargins>
 #include <QMainWindow>
@@ -51,10 +52,14 @@ public:
     // The picture each content shows: the Ball's, the Tube's, or Blank's empty one.
     const Picture *pictureOf(CellContent content) const;
 
+    // What the screen reader is told through, by the window and by the Best Record's view.
+    Announcer *announcer() const { return m_announcer; }
+
 signals:
     void tipsWanted();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,6 +80,11 @@ private:
     void setUpKeyboardAndReader();
     void beforeBoardChange(BoardChange change);
     void renderForReader(BoardChange change, int index);
+    void tellHowToPlayOnce();
+    void readerConnected();
+    void tellScore(QLabel *score, const QString &text);
+    void tellTossWon();
+    bool userToMove() const;
 
     Game &m_game;
     Twips m_twips;
@@ -119,6 +129,13 @@ private:
 
     KeyboardPlay *m_keyboard = nullptr;
     Announcer *m_announcer = nullptr;
+    // How to play is told once a run, where a reader can hear it: told while no reader was
+    // connected, it is told again as one connects.
+    enum class HowToPlay : std::uint8_t { NotTold, ToldUnheard, Heard };
+    HowToPlay m_howToPlay = HowToPlay::NotTold;
+    std::unique_ptr<QAccessible::ActivationObserver> m_readerWatch;
+    // The coin toss's status, told once it is known whether the computer opens.
+    QString m_tossStatus;
 };
 
 } // namespace zv

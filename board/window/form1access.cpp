@@ -6,6 +6,7 @@
 #include "board/keyboardcursor.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picturebox.h"
+#include "board/ui/readertexts.h"
 #include "board/ui/threed.h"
 #include "board/window/accessibility.h"
 #include "board/window/announcer.h"
@@ -14,6 +15,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <functional>
 
 namespace zv {
 
@@ -30,6 +33,38 @@ QString contentName(CellContent content)
         break;
     }
     return QStringLiteral("empty");
+}
+
+// Qt connects to the accessibility bus after the window may have shown: what was said before
+// reached no one.
+class ReaderWatch : public QAccessible::ActivationObserver
+{
+public:
+    explicit ReaderWatch(std::function<void()> connected) : m_connected(std::move(connected))
+    {
+        QAccessible::installActivationObserver(this);
+    }
+    ~ReaderWatch() override { QAccessible::removeActivationObserver(this); }
+    ReaderWatch(const ReaderWatch &) = delete;
+    ReaderWatch &operator=(const ReaderWatch &) = delete;
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            m_connected();
+    }
+
+private:
+    std::function<void()> m_connected;
+};
+
+bool boardEmpty(const Board &board)
+{
+    for (int n = 1; n <= CellCount; ++n) {
+        if (!board.isEmpty(n))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -69,6 +104,7 @@ void Form1::setUpKeyboardAndReader()
 
     m_keyboard = new KeyboardPlay(SSFrame1, m_cells, Image1, Image2, this);
     m_announcer = new Announcer(this);
+    m_readerWatch = std::make_unique<ReaderWatch>([this] { readerConnected(); });
 }
 
 void Form1::beforeBoardChange(BoardChange change)
@@ -83,6 +119,7 @@ void Form1::renderForReader(BoardChange change, int index)
     if (!m_keyboard)
         return;
     const Board &board = m_game.board();
+    const GameState &state = m_game.state();
     switch (change) {
     case BoardChange::Cell: {
         BoardCell *cell = m_cells.at(static_cast<std::size_t>(index - 1));
@@ -91,10 +128,25 @@ void Form1::renderForReader(BoardChange change, int index)
         // Every placement is announced, the player's own too: a reader keeps quiet about the
         // description change of the focused cell (Qt 6.4 sends it without the new text).
         if (filled) {
-            const bool mine = board.holds(index, m_game.state().UserPiece);
-            m_announcer->announce(mine ? QStringLiteral("Your move") : QStringLiteral("Computer's move"),
-                                  contentName(board.cell(index)) + QStringLiteral(" in ") + cellName(index));
+            const bool mine = board.holds(index, state.UserPiece);
+            // The computer opens after the toss: the toss is told first, without a turn.
+            if (!m_tossStatus.isEmpty()) {
+                m_announcer->announce(SSPanel5->text(), m_tossStatus);
+                m_tossStatus.clear();
+            }
+            QString move = contentName(board.cell(index)) + QStringLiteral(" in ") + cellName(index);
+            if (!mine && userToMove())
+                move += QStringLiteral(". ") + reader::yourTurn();
+            m_announcer->announce(mine ? reader::yourMoveTitle() : reader::computersMoveTitle(), move);
         }
+        break;
+    }
+    case BoardChange::Marker: {
+        const Line line = lineAt(index);
+        // Named before the box that tells who won, as the red line shows it before the box.
+        if (board.markerVisible(line))
+            m_announcer->announce(reader::lineTitle(),
+                                  reader::lineMade(line, board.holds(cellsOf(line)[0], state.UserPiece)));
         break;
     }
     case BoardChange::Chooser:
@@ -102,23 +154,84 @@ void Form1::renderForReader(BoardChange change, int index)
             m_keyboard->chooserShown();
         break;
     case BoardChange::Status:
-        if (!board.statusText().isEmpty())
-            m_announcer->announce(SSPanel5->text(), board.statusText());
+        if (board.statusText().isEmpty())
+            break;
+        if (state.GameOn && state.MovesAllowed && !board.chooserVisible() && boardEmpty(board)) {
+            // The toss: whether the computer opens is known once the click has been handled.
+            m_tossStatus = board.statusText();
+            QMetaObject::invokeMethod(this, &Form1::tellTossWon, Qt::QueuedConnection);
+            break;
+        }
+        m_announcer->announce(SSPanel5->text(), board.statusText());
+        // A won game's status may come before the referee's next pass shows the new score: the
+        // score is told with it, so that a record's dialog is read after both.
+        tellScore(lblUser, QString::number(state.UserScore));
+        tellScore(lblPC, QString::number(state.CpuScore));
         break;
     case BoardChange::Scores:
         for (QLabel *score : {lblUser, lblPC}) {
-            if (score->accessibleDescription() == score->text())
-                continue;
-            const bool first = score->accessibleDescription().isEmpty();
-            score->setAccessibleDescription(score->text());
-            if (!first)
-                m_announcer->announce(score->accessibleName(), score->text());
+            if (score->accessibleDescription() != score->text())
+                score->setAccessibleDescription(score->text());
+            tellScore(score, score->text());
         }
         break;
-    case BoardChange::Marker:
     case BoardChange::Timer:
         break;
     }
+}
+
+void Form1::tellScore(QLabel *score, const QString &text)
+{
+    // The first count is the one the window opens with, which is not news.
+    const QVariant told = score->property("toldScore");
+    if (told.isValid() && told.toString() == text)
+        return;
+    score->setProperty("toldScore", text);
+    if (told.isValid())
+        m_announcer->announce(score->accessibleName(), text);
+}
+
+void Form1::tellTossWon()
+{
+    if (m_tossStatus.isEmpty())
+        return;
+    QString text = m_tossStatus;
+    m_tossStatus.clear();
+    if (userToMove())
+        text += u' ' + reader::yourTurn();
+    m_announcer->announce(SSPanel5->text(), text);
+}
+
+bool Form1::userToMove() const
+{
+    const GameState &state = m_game.state();
+    const Board &board = m_game.board();
+    if (!state.GameOn || !state.MovesAllowed || board.isFull())
+        return false;
+    // The referee sees a line at its next pass; a move that made one leaves no turn.
+    for (int i = 0; i < LineCount; ++i) {
+        const std::array<int, 3> cells = cellsOf(lineAt(i));
+        if (!board.isEmpty(cells[0]) && board.cell(cells[0]) == board.cell(cells[1])
+            && board.cell(cells[1]) == board.cell(cells[2]))
+            return false;
+    }
+    return true;
+}
+
+void Form1::tellHowToPlayOnce()
+{
+    if (m_howToPlay != HowToPlay::NotTold || !m_announcer)
+        return;
+    m_howToPlay = QAccessible::isActive() ? HowToPlay::Heard : HowToPlay::ToldUnheard;
+    m_announcer->announce(reader::howToPlayTitle(), reader::howToPlay());
+}
+
+void Form1::readerConnected()
+{
+    if (m_howToPlay != HowToPlay::ToldUnheard || !isActiveWindow())
+        return;
+    m_howToPlay = HowToPlay::Heard;
+    m_announcer->announce(reader::howToPlayTitle(), reader::howToPlay());
 }
 
 } // namespace zv

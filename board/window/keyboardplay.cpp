@@ -1,5 +1,6 @@
 #include "keyboardplay.h"
 
+#include "board/ui/focusmark.h"
 #include "board/window/boardcell.h"
 
 #include <QAccessible>
@@ -37,6 +38,7 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         if (!m_keyboardInUse) {
             m_keyboardInUse = true;
+            setKeyboardInUse(true);
             renderMarks();
         }
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -59,6 +61,7 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
         if (m_keyboardInUse) {
             m_keyboardInUse = false;
+            setKeyboardInUse(false);
             renderMarks();
         }
         return false;
@@ -84,8 +87,10 @@ bool KeyboardPlay::boardKeyPressed(const KeyCommand &command)
         const bool couldTake = target->isEnabled();
         target->press();
         // Only a move that was played takes the cursor along; a key that did nothing moves nothing.
+        // The move has been told, and the computer's reply after it: telling the reader of
+        // the new focus now would make the player's own cell the last thing heard.
         if (couldTake && !target->isEnabled())
-            moveCursorTo(command.cell);
+            moveCursorTo(command.cell, Tell::Quietly);
         return true;
     }
     case KeyCommand::PickBall:
@@ -123,7 +128,7 @@ bool KeyboardPlay::pick(const KeyCommand &command)
     }
 }
 
-void KeyboardPlay::moveCursorTo(int n)
+void KeyboardPlay::moveCursorTo(int n, Tell tell)
 {
     BoardCell *before = cell(m_cursor.cell());
     m_cursor.moveTo(n);
@@ -139,7 +144,7 @@ void KeyboardPlay::moveCursorTo(int n)
     QAccessible::updateAccessibility(&left);
     QAccessibleStateChangeEvent arrived(after, selected);
     QAccessible::updateAccessibility(&arrived);
-    if (m_board->hasFocus())
+    if (m_board->hasFocus() && tell == Tell::Focus)
         tellCursorFocus();
 }
 

@@ -41,7 +41,8 @@ private:
     bool chooserKeyPressed(PictureBox *picture, const KeyCommand &command);
     // Presses the Ball or the Tube picture for a pick command; false for any other command.
     bool pick(const KeyCommand &command);
-    void moveCursorTo(int n);
+    enum class Tell : bool { Focus, Quietly };
+    void moveCursorTo(int n, Tell tell = Tell::Focus);
     void renderMarks();
     void tellCursorFocus();
     BoardCell *cell(int n) const { return m_cells.at(static_cast<std::size_t>(n - 1)); }

@@ -1,5 +1,7 @@
 #include "bestrecordview.h"
 
+#include "board/ui/announcer.h"
+#include "board/ui/readertexts.h"
 #include "referee/ui/form2.h"
 
 namespace zv {
@@ -13,6 +15,12 @@ void BestRecordView::showBestRecord(const Record &record)
     m_form->show();
     m_form->raise();
     m_form->activateWindow();
+}
+
+void BestRecordView::noBestRecord()
+{
+    if (m_announcer)
+        m_announcer->announce(reader::bestRecordTitle(), reader::noBestRecord());
 }
 
 Form2 *BestRecordView::form() const

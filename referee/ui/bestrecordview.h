@@ -8,6 +8,7 @@ class QWidget;
 
 namespace zv {
 
+class Announcer;
 class Form2;
 
 // Shows the Best Record dialog for the Records command: loads it with the record it is handed
@@ -21,12 +22,17 @@ public:
     explicit BestRecordView(QWidget *owner = nullptr);
     void setOwner(QWidget *owner) { m_owner = owner; }
 
+    // Where "No best record yet" is told, the main window's announcer.
+    void setAnnouncer(Announcer *announcer) { m_announcer = announcer; }
+
     void showBestRecord(const Record &record) override;
+    void noBestRecord() override;
     // The loaded dialog, or null once Ok has unloaded it.
     Form2 *form() const;
 
 private:
     QWidget *m_owner;
+    Announcer *m_announcer = nullptr;
     QPointer<Form2> m_form;
 };
 

@@ -1,5 +1,7 @@
 #include "form2.h"
 
+#include "board/ui/accessibility.h"
+#include "board/ui/readertexts.h"
 #include "board/ui/threed.h"
 #include "board/ui/twips.h"
 #include "board/ui/windowhints.h"
@@ -93,6 +95,9 @@ void Form2::build()
     SSCommand1->setGeometry(twips.rect(layout::SSCommand1));
     connect(SSCommand1, &SSCommand::clicked, this, &Form2::SSCommand1_Click);
 
+    // A plain window to the reader, it would be read by its title and button only.
+    markAccessibleDialog(this);
+
     setFixedSize(twips.x(layout::window.width), twips.y(layout::window.height));
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     move(origin + QPoint(twips.x(layout::window.left), twips.y(layout::window.top)));
@@ -103,6 +108,7 @@ void Form2::load(const Record &record)
     SSPanel1->setText(record.name);
     SSPanel2->setText(record.time.toString() + QStringLiteral(" seconds "));
     SSPanel3->setText(record.date);
+    setAccessibleDescription(reader::recordSummary(record.name, record.time.toString(), record.date));
 }
 
 QList<QWidget *> Form2::controls() const

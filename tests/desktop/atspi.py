@@ -92,6 +92,13 @@ def run_reader_test(test, **options):
                 time.sleep(0.05)
 
 
+def held(description):
+    """What a cell's description says it holds: "empty", "Ball" or "Tube" (a taken cell reads
+    "taken by Ball")."""
+    prefix = "taken by "
+    return description[len(prefix):] if description and description.startswith(prefix) else description
+
+
 class Reader:
     """An AT-SPI client on the session's buses, as a screen reader is one."""
 

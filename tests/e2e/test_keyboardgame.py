@@ -17,7 +17,7 @@ from desktop.atspi import use_system_python  # noqa: E402
 use_system_python()
 
 from desktop import Failure, layout, log  # noqa: E402
-from desktop.atspi import Reader, run_reader_test  # noqa: E402
+from desktop.atspi import Reader, held, run_reader_test  # noqa: E402
 from desktop.titles import MAIN_TITLE, WINNER  # noqa: E402
 
 DRAW = "Nobody won this game, you are playing good"
@@ -67,7 +67,7 @@ def test(session, binary):
                                  10, what, start)
 
     def board():
-        return {n: reader.description(cells[n]) for n in range(1, 10)}
+        return {n: held(reader.description(cells[n])) for n in range(1, 10)}
 
     def box():
         found = x.find_windows(WINNER)
@@ -113,7 +113,7 @@ def test(session, binary):
             keys = [str(target)]
         log(f"move {move}: board {before}, keys {keys}")
         x.key(main, *keys)
-        reader.wait(lambda: reader.description(cells[target]) == "Ball", 10,
+        reader.wait(lambda: reader.description(cells[target]) == "taken by Ball", 10,
                     lambda: f"cell {target} reads {reader.description(cells[target])!r} after {keys}")
         if move == 1 and cursor != target:
             focused_since(start, lambda e: cell_number(e.name) == target, f"the cursor did not reach cell {target}")

@@ -2,7 +2,10 @@
 """The game as a screen reader meets it on the AT-SPI bus: the nine cells are pressable buttons
 named by row and column that say what they hold, the status box and the scores are named, the
 drawn lines are not in the tree, and a cell pressed through its action takes the user's piece
-and says so; a new status text is announced as a notification.
+and says so; a new status text is announced as a notification. What is told is heard as a
+reader hears it: how to play once at start-up, "No best record yet" for Records with no record,
+the Best Record dialog as a dialog that holds its record, "Your turn" after the toss and each
+reply, the reply as the last thing heard after a digit move, the winning line before its box.
 Usage: test_screenreader.py BINARY OUTDIR
 """
 
@@ -14,10 +17,15 @@ from desktop.atspi import use_system_python  # noqa: E402
 use_system_python()
 
 from desktop import Failure, log  # noqa: E402
-from desktop.atspi import Reader, run_reader_test  # noqa: E402
+from desktop.atspi import Reader, held, run_reader_test  # noqa: E402
 from desktop.titles import MAIN_TITLE  # noqa: E402
 
 CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
+HOW_TO_PLAY = ("Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, "
+               "1 to 9 place it in that cell.")
+LINE = re.compile(r"^(Row [123]|Column [123]|Diagonal from top (left|right)), (your|the computer's) line$")
+RECORD_LINE = b'12.5,"01-02-2003","Old Champ"\r\n'
+RECORD_SAID = "Champion: Old Champ. Time elapsed: 12.5 seconds. Date: 01-02-2003."
 
 
 def cells_of(reader, app):
@@ -33,7 +41,13 @@ def cells_of(reader, app):
 
 
 def contents(reader, cells):
-    return {n: reader.description(cells[n]) for n in range(1, 10)}
+    return {n: held(reader.description(cells[n])) for n in range(1, 10)}
+
+
+def told(reader, since=0):
+    """The notifications heard since index `since`, as (title, text)."""
+    return [(e.name, e.description) for e in reader.events[since:]
+            if e.type == "object:state-changed:showing" and e.role == "notification" and e.detail1 == 1]
 
 
 def named(reader, app, role, name):
@@ -44,12 +58,14 @@ def named(reader, app, role, name):
 
 
 def test(session, binary):
+    # Heard from before the game starts, so that what it says at start-up is heard too.
+    reader = Reader(session)
+    reader.listen("object:state-changed:showing", "object:property-change:accessible-description",
+                  "object:text-changed:insert", "object:state-changed:focused", "object:text-selection-changed")
     game = session.start_game(binary, "game")
     session.x.wait_window(MAIN_TITLE, 30)
-    reader = Reader(session)
     app = reader.wait_application(game.pid, 30)
-    reader.listen("object:state-changed:showing", "object:property-change:accessible-description",
-                  "object:text-changed:insert")
+    reader.wait(lambda: told(reader), 10, "nothing was told at start-up")
 
     cells = cells_of(reader, app)
     for n, cell in cells.items():
@@ -82,6 +98,9 @@ def test(session, binary):
         raise Failure(f"the announcement is named {reader.name(notification)!r}")
     reader.wait(lambda: reader.description(notification) == prompt, 10,
                 lambda: f"the announcement says {reader.description(notification)!r}")
+    reader.pump(0.5)
+    if [said for _, said in told(reader, start)].count(prompt) != 1:
+        raise Failure(f"New Game's status was told {told(reader, start)}")
 
     ball = named(reader, app, "push button", "Ball")
     reader.wait(lambda: "Press" in reader.actions(ball) and "showing" in reader.states(ball), 10,
@@ -98,28 +117,137 @@ def test(session, binary):
     log(f"board before: {before}; pressing cell {target}")
     start = len(reader.events)
     reader.do_action(cells[target], "Press")
-    reader.wait(lambda: reader.description(cells[target]) == "Ball", 10,
+    reader.wait(lambda: reader.description(cells[target]) == "taken by Ball", 10,
                 lambda: f"cell {target} reads {reader.description(cells[target])!r} after Press")
     reader.wait_event(lambda e: e.type == "object:property-change:accessible-description"
                       and e.name == reader.name(cells[target]), 10,
                       "no description change was heard for the pressed cell", start)
     # A reader keeps quiet about a description change, so the move is announced as well.
-    told = f"Ball in {reader.name(cells[target])}"
+    move = f"Ball in {reader.name(cells[target])}"
     reader.wait_event(lambda e: e.type == "object:state-changed:showing" and e.role == "notification"
-                      and e.name == "Your move" and e.description == told, 10, f"'{told}' was not announced", start)
+                      and e.name == "Your move" and e.description == move, 10, f"'{move}' was not announced", start)
     after = reader.wait(lambda: (lambda c: c if list(c.values()).count("Tube") == tubes + 1 else None)(
         contents(reader, cells)), 10, "the computer's reply never showed in the tree")
     log(f"board after: {after}")
-    if "sensitive" in reader.states(cells[target]):
-        raise Failure(f"the taken cell {target} is still sensitive: {reader.states(cells[target])}")
+    # Taken, not "grayed": a reader would call an insensitive cell unavailable on every visit.
+    if "sensitive" not in reader.states(cells[target]) or reader.description(cells[target]) != "taken by Ball":
+        raise Failure(f"the taken cell {target} is {reader.states(cells[target])}, "
+                      f"described {reader.description(cells[target])!r}")
 
     # A taken cell's Press does nothing, as a click on it does.
     reader.do_action(cells[target], "Press")
     reader.pump(0.5)
     if contents(reader, cells) != after:
         raise Failure(f"pressing the taken cell {target} changed the board: {contents(reader, cells)}")
+    heard_whole_game(session, reader, app, cells, status)
     reader.log_events()
     game.expect_silent()
+
+
+def heard_whole_game(session, reader, app, cells, status):
+    x = session.x
+    start = len(reader.events)
+    main = x.wait_window(MAIN_TITLE, 10)
+    startup = [said for said in told(reader) if said[0] == "How to play"]
+    if startup != [("How to play", HOW_TO_PLAY)]:
+        raise Failure(f"how to play was told {len(startup)} times: {startup}")
+
+    # The status box reached by the keyboard from the board: read as it is, nothing selected.
+    start = len(reader.events)
+    x.key(main, "shift+Tab")
+    reader.wait_event(lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1 and e.role == "text",
+                      10, "Shift+Tab did not bring the focus back to the status box", start)
+    reader.pump(0.5)
+    selected = [e[:4] for e in reader.events[start:] if e.type == "object:text-selection-changed"]
+    if selected or "selected" in reader.states(status):
+        raise Failure(f"the status box took a selection with the focus: {selected}, {reader.states(status)}")
+
+    # Records with no record: nothing shows, the reader alone is told.
+    start = len(reader.events)
+    x.key(main, "ctrl+r")
+    reader.wait(lambda: ("Best Record", "No best record yet") in told(reader, start), 10,
+                lambda: f"Records with no record told {told(reader, start)}")
+    if x.find_windows("Best Record"):
+        raise Failure("Records with no record showed a window")
+
+    # Records with a record: the dialog is a dialog that holds the whole record.
+    with open(os.path.join(session.work, "record.dat"), "wb") as out:
+        out.write(RECORD_LINE)
+    x.key(main, "ctrl+r")
+    dialog_window = x.wait_window("Best Record", 10)
+    dialog = reader.wait(lambda: next(iter(reader.find_all(app, lambda o: o.get_role_name() == "dialog")), None), 10,
+                         "no dialog in the tree after Records")
+    if reader.name(dialog) != "Best Record" or reader.description(dialog) != RECORD_SAID:
+        raise Failure(f"the dialog is {reader.name(dialog)!r} described {reader.description(dialog)!r}")
+    log(f"Best Record: dialog described {reader.description(dialog)!r}")
+    x.key(dialog_window, "Return")
+    x.wait(lambda: not x.find_windows("Best Record"), 10, "the Best Record dialog stayed after Return")
+    os.remove(os.path.join(session.work, "record.dat"))
+
+    for attempt in range(1, 4):
+        if play_to_a_line(session, reader, main, cells, status, attempt):
+            return
+    raise Failure("three games in a row ended without a line")
+
+
+def play_to_a_line(session, reader, main, cells, status, attempt):
+    """One game by keys, each move the first empty cell; true when it ended in a line."""
+    x = session.x
+    start = len(reader.events)
+    x.key(main, "ctrl+n")
+    reader.wait(lambda: "showing" in reader.states(named(reader, reader.fresh(cells[1]).get_parent(), "push button",
+                                                         "Ball")), 10, "the chooser never showed")
+    x.key(main, "b")
+    # The toss is told once, and "Your turn" ends the last message, whoever opened.
+    reader.wait(lambda: told(reader, start) and told(reader, start)[-1][1].endswith("Your turn"), 10,
+                lambda: f"after the toss: {told(reader, start)}")
+    tosses = [said for said in told(reader, start) if "coin toss" in said[1]]
+    if len(tosses) != 1:
+        raise Failure(f"the toss was told {len(tosses)} times: {tosses}")
+    log(f"game {attempt}: after the toss {told(reader, start)[-2:]}")
+    for _ in range(5):
+        before = contents(reader, cells)
+        target = next((n for n in range(1, 10) if before[n] == "empty"), None)
+        if target is None:
+            return False
+        start = len(reader.events)
+        x.key(main, str(target))
+        reader.wait(lambda: held(reader.description(cells[target])) == "Ball", 10,
+                    lambda: f"cell {target} reads {reader.description(cells[target])!r} after its digit")
+        outcome = reader.wait(lambda: ("line" if any(t == "Winning line" for t, _ in told(reader, start)) else
+                                       "draw" if any("Nobody won" in said for _, said in told(reader, start)) else
+                                       "reply" if told(reader, start) and told(reader, start)[-1][1].endswith(
+                                           "Your turn") else None), 10,
+                              lambda: f"after the digit {target} heard {told(reader, start)}")
+        if outcome == "line":
+            line = next(said for title, said in told(reader, start) if title == "Winning line")
+            if not LINE.match(line):
+                raise Failure(f"the line was told as {line!r}")
+            box = x.wait_window("We have a winner", 10)
+            reader.wait(lambda: any(e.role == "alert" for e in reader.events[start:]), 10,
+                        "the winner's box was never heard")
+            events = reader.events[start:]
+            said_at = next(i for i, e in enumerate(events) if e.role == "notification" and e.name == "Winning line")
+            box_at = next(i for i, e in enumerate(events) if e.role == "alert")
+            if said_at > box_at:
+                raise Failure(f"the line was told after its box: {[e[:4] for e in events]}")
+            log(f"game {attempt}: the line told before its box: {line!r}")
+            x.key(box, "Return")
+            x.wait(lambda: not x.find_windows("We have a winner"), 10, "the winner's box stayed")
+            return True
+        if outcome == "draw":
+            log(f"game {attempt}: a draw")
+            return False
+        # The reply is the last thing heard: no focus report comes after it.
+        reader.pump(0.5)
+        heard = [e for e in reader.events[start:] if e.type in ("object:state-changed:showing",
+                                                               "object:state-changed:focused") and e.detail1 == 1]
+        if not heard or heard[-1].name != "Computer's move" or not heard[-1].description.endswith(". Your turn"):
+            raise Failure(f"after the digit {target} the last heard was {[h[:4] for h in heard[-3:]]}")
+        mine = [said for title, said in told(reader, start) if title == "Your move"]
+        if mine != [f"Ball in {reader.name(cells[target])}"]:
+            raise Failure(f"the move in cell {target} was told as {mine}")
+    return False
 
 
 if __name__ == "__main__":

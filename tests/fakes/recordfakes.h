@@ -127,7 +127,10 @@ class RecordingView : public RecordView
 {
 public:
     QList<Record> shown;
+    int noneTold = 0;
     std::function<void()> whileShowing;
+
+    void noBestRecord() override { ++noneTold; }
 
     void showBestRecord(const Record &record) override
     {

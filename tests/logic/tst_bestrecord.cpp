@@ -406,6 +406,7 @@ void TestBestRecord::recordsShowsTheDialogOnlyForAReadableRecord_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("shown");
 
+    // Where nothing is shown, the view is told there is no record, for the screen reader.
     QTest::newRow("no file") << Stored::Nothing << QByteArray() << 0;
     QTest::newRow("folder named record.dat") << Stored::Folder << QByteArray() << 0;
     QTest::newRow("empty file") << Stored::File << QByteArray() << 0;
@@ -426,6 +427,7 @@ void TestBestRecord::recordsShowsTheDialogOnlyForAReadableRecord()
     m_check->records();
 
     QCOMPARE(m_view->shown.size(), shown);
+    QCOMPARE(m_view->noneTold, 1 - shown);
     QVERIFY(m_dialogs->boxes.isEmpty());
     QVERIFY(m_dialogs->inputs.isEmpty());
     QCOMPARE(m_board->statusText(), StatusBefore);
@@ -526,6 +528,7 @@ void TestBestRecord::recordsReportsAFileItCannotRead()
     m_check->records();
 
     QCOMPARE(m_view->shown.size(), 0);
+    QCOMPARE(m_view->noneTold, 0); // the box has said what is wrong
     QCOMPARE(m_dialogs->boxes.size(), 1);
     QCOMPARE(m_dialogs->boxes[0].style, int(StyleStop));
     QCOMPARE(m_dialogs->boxes[0].text, failureText(QStringLiteral("read"), QStringLiteral("Input/output error")));

@@ -61,6 +61,15 @@ private slots:
     void statusTextsAndComputerMovesAreAnnounced();
     void scoresTellTheirCountAndAnnounceAChange();
     void messageBoxesStayAlerts();
+    void yourTurnEndsTheTossOnceItIsKnown_data();
+    void yourTurnEndsTheTossOnceItIsKnown();
+    void aReplyThatEndsTheGameLeavesNoTurn();
+    void winningLineIsNamedBeforeTheBox_data();
+    void winningLineIsNamedBeforeTheBox();
+    void newRecordsStatusAndScoreComeBeforeItsDialog();
+    void howToPlayIsToldOncePerRun();
+    void statusBoxReachedByTabSelectsNothing_data();
+    void statusBoxReachedByTabSelectsNothing();
 };
 
 void TestAccessibility::eachCellIsAPressableButtonNamedByRowAndColumn_data()
@@ -90,12 +99,14 @@ void TestAccessibility::eachCellIsAPressableButtonNamedByRowAndColumn()
     f.press(iface);
     QCOMPARE(f.game.board().cell(cell), CellContent::Ball);
     QVERIFY(!f.cell(cell)->isEnabled());
-    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Ball"));
-    QVERIFY(iface->state().disabled);
-    // The computer replied in another cell, which now reads "Tube".
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("taken by Ball"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Ball"));
+    // Not "grayed": the description says why it takes no click.
+    QVERIFY(!iface->state().disabled);
+    // The computer replied in another cell, which now reads "taken by Tube".
     int tubes = 0;
     for (int n = 1; n <= CellCount; ++n)
-        tubes += f.reader(f.cell(n))->text(QAccessible::Description) == QLatin1String("Tube");
+        tubes += f.reader(f.cell(n))->text(QAccessible::Description) == QLatin1String("taken by Tube");
     QCOMPARE(tubes, 1);
 }
 
@@ -229,7 +240,9 @@ void TestAccessibility::statusTextsAndComputerMovesAreAnnounced()
 {
     Fixture f;
     auto *announcer = f.control<Announcer>("announcer");
-    QVERIFY(!announcer->latest()); // nothing said at start-up
+    // At start-up only how to play is said.
+    QCOMPARE(announcer->count(), 1);
+    QCOMPARE(announcer->latest()->title(), QStringLiteral("How to play"));
     auto said = [&] {
         QAccessibleInterface *notification = f.reader(announcer->latest());
         if (notification->role() != QAccessible::Notification || notification->parent()->object() != &f.form)
@@ -247,7 +260,7 @@ void TestAccessibility::statusTextsAndComputerMovesAreAnnounced()
     Announcement *toss = nullptr;
     f.game.flow().choosePiece(Piece::Tube);
     QCOMPARE(announcer->count(), before + 2);
-    QCOMPARE(said(), QStringLiteral("Computer's move|Ball in Row 1, column 1"));
+    QCOMPARE(said(), QStringLiteral("Computer's move|Ball in Row 1, column 1. Your turn"));
     const QList<Announcement *> messages = announcer->findChildren<Announcement *>();
     for (Announcement *message : messages) {
         if (message->text().startsWith(QLatin1String("The CPU won")))
@@ -264,6 +277,7 @@ void TestAccessibility::statusTextsAndComputerMovesAreAnnounced()
     f.game.flow().cellClick(5);
     QCOMPARE(announcer->count(), afterOpening + 2);
     QVERIFY(said().startsWith(QLatin1String("Computer's move|Ball in Row ")));
+    QVERIFY(said().endsWith(QLatin1String(". Your turn")));
     bool toldMine = false;
     for (Announcement *message : announcer->findChildren<Announcement *>())
         toldMine = toldMine || (message->title() == QLatin1String("Your move")
@@ -295,6 +309,174 @@ void TestAccessibility::messageBoxesStayAlerts()
     Fixture f;
     QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("You won"), QMessageBox::Ok, &f.form);
     QCOMPARE(f.reader(&box)->role(), QAccessible::AlertMessage);
+}
+
+void TestAccessibility::yourTurnEndsTheTossOnceItIsKnown_data()
+{
+    QTest::addColumn<int>("toss");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("user opens") << 1
+                                << QStringList{QStringLiteral("Status Messages:|You won the coin toss. Ok start the "
+                                                              "game. Click in the spot you wish. Your turn")};
+    QTest::newRow("computer opens")
+        << 2
+        << QStringList{QStringLiteral("Status Messages:|The CPU won the coin toss. I will start this time."),
+                       QStringLiteral("Computer's move|Tube in Row 1, column 1. Your turn")};
+}
+
+void TestAccessibility::yourTurnEndsTheTossOnceItIsKnown()
+{
+    QFETCH(int, toss);
+    QFETCH(QStringList, said);
+    Fixture f;
+    auto *announcer = f.control<Announcer>("announcer");
+    f.game.flow().newGame();
+    const int before = announcer->count();
+    f.random.draws = {test::ScriptedRandom::forToss(toss), test::ScriptedRandom::forCell(1)};
+    f.game.flow().choosePiece(Piece::Ball);
+    QCoreApplication::processEvents();
+    // Each said once, in this order.
+    QCOMPARE(announcer->count(), before + said.size());
+    QStringList heard;
+    for (Announcement *message : announcer->findChildren<Announcement *>())
+        heard.append(message->title() + u'|' + message->text());
+    QCOMPARE(heard.mid(heard.size() - said.size()), said);
+}
+
+void TestAccessibility::aReplyThatEndsTheGameLeavesNoTurn()
+{
+    Fixture f;
+    f.startPlaying(); // the user opens with the Ball
+    // Tube holds 4 and 5: the computer's reply in 6 makes its line.
+    f.game.board().place(4, Piece::Tube);
+    f.game.board().place(5, Piece::Tube);
+    f.game.board().place(1, Piece::Ball);
+    f.game.board().place(9, Piece::Ball);
+    f.random.draws = {0.5};
+    f.game.flow().cellClick(2);
+    auto *announcer = f.control<Announcer>("announcer");
+    QCOMPARE(announcer->latest()->title(), QStringLiteral("Computer's move"));
+    QCOMPARE(announcer->latest()->text(), QStringLiteral("Tube in Row 2, column 3"));
+}
+
+void TestAccessibility::winningLineIsNamedBeforeTheBox_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("user");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("top row, user") << int(Line::A) << true << QStringLiteral("Row 1, your line");
+    QTest::newRow("middle row, computer") << int(Line::B) << false << QStringLiteral("Row 2, the computer's line");
+    QTest::newRow("bottom row, user") << int(Line::C) << true << QStringLiteral("Row 3, your line");
+    QTest::newRow("left column, computer") << int(Line::D) << false
+                                           << QStringLiteral("Column 1, the computer's line");
+    QTest::newRow("middle column, user") << int(Line::E) << true << QStringLiteral("Column 2, your line");
+    QTest::newRow("right column, user") << int(Line::F) << true << QStringLiteral("Column 3, your line");
+    QTest::newRow("falling diagonal, computer")
+        << int(Line::G) << false << QStringLiteral("Diagonal from top left, the computer's line");
+    QTest::newRow("rising diagonal, user") << int(Line::H) << true
+                                           << QStringLiteral("Diagonal from top right, your line");
+}
+
+void TestAccessibility::winningLineIsNamedBeforeTheBox()
+{
+    QFETCH(int, line);
+    QFETCH(bool, user);
+    QFETCH(QString, said);
+    Fixture f;
+    f.startPlaying();
+    for (int n : cellsOf(lineAt(line)))
+        f.game.board().place(n, user ? Piece::Ball : Piece::Tube);
+    auto *announcer = f.control<Announcer>("announcer");
+    QString atTheBox;
+    f.dialogs.whileBoxOpen = [&](const test::ShownBox &box) {
+        if (box.title == QLatin1String("We have a winner") && atTheBox.isEmpty())
+            atTheBox = announcer->latest()->title() + u'|' + announcer->latest()->text();
+    };
+    f.game.referee().tick();
+    QCOMPARE(atTheBox, QStringLiteral("Winning line|") + said);
+}
+
+void TestAccessibility::newRecordsStatusAndScoreComeBeforeItsDialog()
+{
+    Fixture f;
+    f.startPlaying();
+    for (int n : {1, 2, 3})
+        f.game.board().place(n, Piece::Ball);
+    f.dialogs.typed = {QStringLiteral("Jo")};
+    auto *announcer = f.control<Announcer>("announcer");
+    QStringList beforeDialog;
+    QString lastBox;
+    f.records.whileShowing = [&] {
+        lastBox = f.dialogs.boxes.isEmpty() ? QString() : f.dialogs.boxes.last().title;
+        for (Announcement *message : announcer->findChildren<Announcement *>())
+            beforeDialog.append(message->title() + u'|' + message->text());
+    };
+    const int before = announcer->count();
+    f.game.referee().tick();
+    QCOMPARE(f.records.shown.size(), 1);
+    // Congratulations, the status, the score, then the dialog.
+    QCOMPARE(lastBox, QStringLiteral("Congratulations"));
+    QCOMPARE(beforeDialog.mid(beforeDialog.size() - 2),
+             (QStringList{QStringLiteral("Status Messages:|Wow you have destroyed the World Record"),
+                          QStringLiteral("Your wins|1")}));
+    // The referee's next pass shows the score, which has been told already.
+    const int told = announcer->count();
+    QVERIFY(told > before);
+    f.game.referee().tick();
+    QCOMPARE(f.control<QLabel>("lblUser")->text(), QStringLiteral("1"));
+    QCOMPARE(announcer->count(), told);
+}
+
+void TestAccessibility::howToPlayIsToldOncePerRun()
+{
+    Fixture f;
+    auto *announcer = f.control<Announcer>("announcer");
+    QCOMPARE(announcer->latest()->text(),
+             QStringLiteral("Ctrl+N starts a new game. On the board the arrow keys move, Space places your "
+                            "piece, 1 to 9 place it in that cell."));
+    const int once = announcer->count();
+    // Away and back, and the board's focus: nothing more.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    f.showActive();
+    QCOMPARE(announcer->count(), once);
+    f.game.flow().newGame();
+    f.random.draws = {test::ScriptedRandom::forToss(1)};
+    f.game.flow().choosePiece(Piece::Ball);
+    QCOMPARE(QApplication::focusWidget(), f.control("SSFrame1"));
+    QCoreApplication::processEvents();
+    int hints = 0;
+    for (Announcement *message : announcer->findChildren<Announcement *>())
+        hints += message->title() == QLatin1String("How to play");
+    QCOMPARE(hints, 1);
+}
+
+void TestAccessibility::statusBoxReachedByTabSelectsNothing_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Tab from Quit") << QStringLiteral("SSCommand2") << int(Qt::Key_Tab);
+    QTest::newRow("Shift+Tab from the board") << QStringLiteral("SSFrame1") << int(Qt::Key_Backtab);
+}
+
+void TestAccessibility::statusBoxReachedByTabSelectsNothing()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    Fixture f;
+    f.game.flow().newGame();
+    f.control(from.toLatin1().constData())->setFocus(Qt::OtherFocusReason);
+    const Qt::KeyboardModifiers shift = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), shift);
+    auto *status = f.control<QLineEdit>("txtMessage");
+    QCOMPARE(QApplication::focusWidget(), status);
+    QVERIFY(!status->hasSelectedText());
+    QAccessibleTextInterface *text = f.reader(status)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->selectionCount(), 0);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Pick the PIECE you want to use in this game"));
 }
 
 QTEST_MAIN(TestAccessibility)

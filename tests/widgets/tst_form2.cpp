@@ -1,8 +1,11 @@
+#include "board/ui/accessibility.h"
+#include "board/ui/announcer.h"
 #include "board/ui/threed.h"
 #include "referee/recordfile.h"
 #include "referee/ui/bestrecordview.h"
 #include "referee/ui/form2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,6 +67,8 @@ private slots:
 
     void recordsLoadsOnceAndOnlyRaisesWhileOpen();
     void dialogStaysInFrontOfItsOwner();
+    void aReaderMeetsADialogThatHoldsTheWholeRecord();
+    void noRecordIsToldToTheReaderOnly();
 };
 
 void TestForm2::showsCaptionsAfterLoad_data()
@@ -301,6 +306,39 @@ void TestForm2::dialogStaysInFrontOfItsOwner()
     QVERIFY(form->isVisible());
     // Still placed from the screen's corner, not from the owner's.
     QCOMPARE(form->pos(), QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(160, 177));
+}
+
+void TestForm2::aReaderMeetsADialogThatHoldsTheWholeRecord()
+{
+    FormPtr form(new Form2(Champion));
+    form->show();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(form.get());
+    QVERIFY(iface && iface->isValid());
+    QCOMPARE(iface->role(), QAccessible::Dialog);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Best Record"));
+    QCOMPARE(iface->text(QAccessible::Description),
+             QStringLiteral("Champion: Jo, the Champ. Time elapsed: 12.5 seconds. Date: 12-19-1996."));
+    // The Ok button comes after, as the dialog's one child a reader lands on.
+    bool ok = false;
+    for (int i = 0; i < iface->childCount(); ++i)
+        ok = ok || (iface->child(i)->role() == QAccessible::Button && iface->child(i)->text(QAccessible::Name) == "Ok");
+    QVERIFY(ok);
+}
+
+void TestForm2::noRecordIsToldToTheReaderOnly()
+{
+    installAccessibility();
+    QWidget owner;
+    BestRecordView view(&owner);
+    Announcer announcer;
+    view.setAnnouncer(&announcer);
+    view.noBestRecord();
+    QVERIFY(!view.form());
+    QCOMPARE(announcer.count(), 1);
+    QCOMPARE(announcer.latest()->text(), QStringLiteral("No best record yet"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer.latest())->role(), QAccessible::Notification);
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(TestForm2)

@@ -1,0 +1,190 @@
+// The focus mark of every control the keyboard reaches, measured on its drawn pixels: drawn only
+// while the keyboard is in use, and at least 3:1 against what it covers, at 1x and 2x and in a
+// light and a dark palette.
+
+#include "board/ui/focusmark.h"
+#include "board/ui/form1.h"
+#include "board/ui/picturebox.h"
+#include "fakes/windowfixture.h"
+#include "referee/recordfile.h"
+#include "referee/ui/form2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QtTest>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+using namespace zv;
+
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+// The control as drawn into an image of the given scale.
+QImage drawn(QWidget *control, qreal scale)
+{
+    QImage image(control->size() * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    control->render(&image);
+    return image;
+}
+
+struct Measure
+{
+    int markPixels = 0;
+    double contrast = 0; // of the mark's colour against the colour it covers most
+};
+
+// The mark is what the keyboard adds to the drawing; its colour and what lay there before are
+// each the most common of their pixels.
+Measure measure(const QImage &with, const QImage &without)
+{
+    std::map<QRgb, int> markColours;
+    std::map<QRgb, int> covered;
+    Measure m;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            ++m.markPixels;
+            ++markColours[with.pixel(x, y)];
+            ++covered[without.pixel(x, y)];
+        }
+    }
+    if (!m.markPixels)
+        return m;
+    auto most = [](const std::map<QRgb, int> &counts) {
+        return std::max_element(counts.begin(), counts.end(),
+                                [](const auto &a, const auto &b) { return a.second < b.second; })->first;
+    };
+    m.contrast = contrastRatio(QColor::fromRgb(most(markColours)), QColor::fromRgb(most(covered)));
+    return m;
+}
+
+} // namespace
+
+class TestFocusMarks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyFocusableControlShowsAMarkOfEnoughContrast_data();
+    void everyFocusableControlShowsAMarkOfEnoughContrast();
+    void cursorFollowsTheHighlightOnADarkBoard();
+};
+
+void TestFocusMarks::everyFocusableControlShowsAMarkOfEnoughContrast_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("dark");
+    for (const char *control : {"txtMessage", "Image7", "Image1", "Image2", "SSCommand1", "SSCommand2", "Form2 Ok"}) {
+        for (qreal scale : {1.0, 2.0}) {
+            for (bool dark : {false, true})
+                QTest::addRow("%s %gx %s", control, scale, dark ? "dark" : "light") << QString::fromLatin1(control)
+                                                                                     << scale << dark;
+        }
+    }
+}
+
+void TestFocusMarks::everyFocusableControlShowsAMarkOfEnoughContrast()
+{
+    QFETCH(QString, control);
+    QFETCH(qreal, scale);
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    auto restore = qScopeGuard([&] {
+        setKeyboardInUse(false);
+        QApplication::setPalette(before);
+    });
+
+    test::WindowFixture f;
+    f.showActive();
+    std::unique_ptr<Form2> record;
+    QWidget *target = nullptr;
+    auto *keyboard = f.form.findChild<QObject *>(QStringLiteral("keyboardPlay"));
+    QVERIFY(keyboard);
+    if (control == QLatin1String("Form2 Ok")) {
+        record.reset(new Form2(Record{Currency::fromTicks(50), QStringLiteral("12-19-1996"), QStringLiteral("Jo")}));
+        record->setAttribute(Qt::WA_DeleteOnClose, false);
+        record->show();
+        record->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(record.get()));
+        target = record->findChild<QWidget *>(QStringLiteral("SSCommand1"));
+    } else if (control == QLatin1String("Image1") || control == QLatin1String("Image2")) {
+        f.game.flow().newGame();
+        target = f.control(control.toLatin1().constData());
+    } else if (control == QLatin1String("Image7")) {
+        f.game.flow().newGame();
+        f.random.draws = {test::ScriptedRandom::forToss(1)};
+        f.game.flow().choosePiece(Piece::Ball);
+        target = f.control("SSFrame1");
+    } else {
+        target = f.control(control.toLatin1().constData());
+    }
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    // The cursor's cell carries the board's mark; cell 5 is where the cursor starts.
+    QWidget *shown = control == QLatin1String("Image7") ? f.cell(5) : target;
+
+    const QImage withMouse = drawn(shown, scale);
+    // A key that plays nothing brings the keyboard into use.
+    QTest::keyClick(target, Qt::Key_Shift);
+    QVERIFY(keyboardInUse());
+    const QImage withKeys = drawn(shown, scale);
+    const Measure m = measure(withKeys, withMouse);
+    // Kept beside the test's output for a look by eye.
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/focusmarks-output");
+    QDir().mkpath(shots);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    withKeys.save(QStringLiteral("%1/%2.png").arg(shots, tag));
+    qInfo("%s at %gx in the %s palette: %d mark pixels, contrast %.2f:1", qPrintable(control), scale,
+          dark ? "dark" : "light", m.markPixels, m.contrast);
+    // A frame around the control: at least its perimeter, inset, in scaled pixels.
+    const int perimeter = 2 * (shown->width() + shown->height()) * scale;
+    QVERIFY2(m.markPixels >= perimeter / 2, qPrintable(QString::number(m.markPixels)));
+    QVERIFY2(m.contrast >= 3.0, qPrintable(QString::number(m.contrast)));
+
+    // A click takes the mark away again: the mouse player's drawing is the one before.
+    QTest::mouseClick(target->window(), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(!keyboardInUse());
+    QCOMPARE(drawn(shown, scale), withMouse);
+}
+
+void TestFocusMarks::cursorFollowsTheHighlightOnADarkBoard()
+{
+    QPalette dark = darkPalette();
+    PictureBox onDark;
+    onDark.setPalette(dark);
+    QCOMPARE(onDark.keyMarkColorHere(), dark.color(QPalette::Highlight));
+    PictureBox onLight;
+    QCOMPARE(onLight.keyMarkColorHere(), PictureBox::keyMarkColor());
+    // A highlight as dark as the board itself gives way to white.
+    dark.setColor(QPalette::Highlight, QColor(0x40, 0x40, 0x40));
+    onDark.setPalette(dark);
+    QCOMPARE(onDark.keyMarkColorHere(), QColor(Qt::white));
+}
+
+QTEST_MAIN(TestFocusMarks)
+#include "tst_focusmarks.moc"
