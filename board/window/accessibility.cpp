@@ -3,7 +3,6 @@
 #include "board/keyboardcursor.h"
 #include "board/ui/picturebox.h"
 #include "board/ui/readertexts.h"
-#include "board/window/announcer.h"
 #include "board/window/boardcell.h"
 
 #include <QAccessibleObject>
@@ -18,7 +17,6 @@ namespace {
 
 constexpr char BoardProperty[] = "accessibleBoard";
 constexpr char HiddenProperty[] = "accessibleHidden";
-constexpr char DialogProperty[] = "accessibleDialog";
 
 bool hiddenFromTree(const QObject *object)
 {
@@ -173,44 +171,6 @@ public:
     }
 };
 
-// One announced message: a notification named by where it comes from, the message as its
-// description. It sits under the main window, whose announcer holds it.
-class AnnouncementAccessible : public QAccessibleObject
-{
-public:
-    explicit AnnouncementAccessible(Announcement *message) : QAccessibleObject(message) {}
-
-    Announcement *message() const { return static_cast<Announcement *>(object()); }
-
-    QAccessibleInterface *parent() const override
-    {
-        QObject *announcer = object()->parent();
-        QObject *window = announcer ? announcer->parent() : nullptr;
-        return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        return s;
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        switch (t) {
-        case QAccessible::Name:
-            return message()->title();
-        case QAccessible::Description:
-            return message()->text();
-        default:
-            return {};
-        }
-    }
-};
-
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (!object)
@@ -219,12 +179,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new CellAccessible(cell);
     if (auto *picture = qobject_cast<PictureBox *>(object))
         return new PictureAccessible(picture);
-    if (auto *message = qobject_cast<Announcement *>(object))
-        return new AnnouncementAccessible(message);
     if (object->isWidgetType() && object->property(BoardProperty).toBool())
         return new BoardAccessible(static_cast<QWidget *>(object));
-    if (object->isWidgetType() && object->property(DialogProperty).toBool())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
     return nullptr;
 }
 
@@ -246,15 +202,6 @@ void markAccessibleBoard(QWidget *frame)
     // so that the next query makes the board's.
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(frame);
     if (made && !dynamic_cast<BoardAccessible *>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-}
-
-void markAccessibleDialog(QWidget *window)
-{
-    installAccessibility();
-    window->setProperty(DialogProperty, true);
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(window);
-    if (made && made->role() != QAccessible::Dialog)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 

@@ -13,8 +13,6 @@ void installAccessibility();
 // The board frame: its children in the tree are its cells, panel and pictures, without the
 // controls hidden by hideFromAccessibility.
 void markAccessibleBoard(QWidget *frame);
-// A window that is a dialog to the reader, which then reads it whole as it opens.
-void markAccessibleDialog(QWidget *window);
 // Leaves a control out of the tree: drawn lines, the invisible stand-in for the empty picture.
 void hideFromAccessibility(QWidget *control);
 

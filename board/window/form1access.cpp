@@ -9,7 +9,7 @@
 #include "board/ui/readertexts.h"
 #include "board/ui/threed.h"
 #include "board/window/accessibility.h"
-#include "board/window/announcer.h"
+#include "board/ui/announcer.h"
 #include "board/window/boardcell.h"
 #include "board/window/keyboardplay.h"
 

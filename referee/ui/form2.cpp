@@ -1,6 +1,6 @@
 #include "form2.h"
 
-#include "board/ui/accessibility.h"
+#include "board/ui/accessibledialog.h"
 #include "board/ui/readertexts.h"
 #include "board/ui/threed.h"
 #include "board/ui/twips.h"

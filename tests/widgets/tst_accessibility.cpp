@@ -4,7 +4,7 @@
 // the real bus by the end-to-end test.
 
 #include "board/ui/picturebox.h"
-#include "board/window/announcer.h"
+#include "board/ui/announcer.h"
 #include "board/window/form1.h"
 #include "board/window/keyboardplay.h"
 #include "fakes/cellnames.h"

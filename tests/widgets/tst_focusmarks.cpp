@@ -3,8 +3,8 @@
 // light and a dark palette.
 
 #include "board/ui/focusmark.h"
-#include "board/ui/form1.h"
 #include "board/ui/picturebox.h"
+#include "board/window/form1.h"
 #include "fakes/windowfixture.h"
 #include "referee/recordfile.h"
 #include "referee/ui/form2.h"

@@ -1,4 +1,4 @@
-#include "board/ui/accessibility.h"
+#include "board/ui/accessibledialog.h"
 #include "board/ui/announcer.h"
 #include "board/ui/threed.h"
 #include "referee/recordfile.h"
@@ -327,7 +327,6 @@ void TestForm2::aReaderMeetsADialogThatHoldsTheWholeRecord()
 
 void TestForm2::noRecordIsToldToTheReaderOnly()
 {
-    installAccessibility();
     QWidget owner;
     BestRecordView view(&owner);
     Announcer announcer;

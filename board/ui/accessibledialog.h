@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace zv {
+
+// A window that is a dialog to the screen reader, which then reads it whole as it opens; a
+// plain widget with the dialog flag is only a filler to the reader.
+void markAccessibleDialog(QWidget *window);
+
+} // namespace zv
