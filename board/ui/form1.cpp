@@ -110,13 +110,18 @@ Form1::Form1(Game &game, QWidget *parent)
     // Fixed single border: a minimize button and the system menu, no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildMenu();
     // The window exists from here on, with the decorations it is mapped with, so the window
-    // manager works out its frame while the controls are built.
+    // manager works out its frame while the controls are built. It is created where it opens,
+    // centred by its own size: weston's X window manager places a window where it was created
+    // and takes any move before the first map for one to its own corner.
+    resize(m_twips.x(layout::client.width),
+           m_twips.y(layout::client.height) + menuBar()->heightForWidth(m_twips.x(layout::client.width)));
+    centreOnScreen(QMargins());
     winId();
     restrictWindowFunctions(this, WindowFunctions::MoveMinimizeClose);
     m_frameRequest = std::make_unique<FrameExtentsRequest>(this);
 
-    buildMenu();
     buildControls();
 
     Timer1 = new QTimer(this);
