@@ -419,19 +419,15 @@ void Form1::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // The show event comes before the window is mapped: this is the last moment to place it
     // where it stays.
-    if (QWindow *window = windowHandle(); window && !m_centredWithFrame) {
+    if (QWindow *window = windowHandle(); window && m_frameRequest) {
         refuseMaximize(this);
-        std::optional<QMargins> frame;
-        if (m_frameRequest) {
-            frame = m_frameRequest->answer();
-            m_frameRequest.reset();
-        }
-        if (frame) {
-            m_centredWithFrame = true;
+        // Centred by the outer size where the window manager has told the frame; elsewhere the
+        // window stays where it was created, centred by its own size, since a move once it is
+        // seen would be a jump.
+        const std::optional<QMargins> frame = m_frameRequest->answer();
+        m_frameRequest.reset();
+        if (frame)
             centreOnScreen(*frame);
-        } else {
-            window->installEventFilter(this);
-        }
     }
     if (!m_facesLoaded) {
         m_facesLoaded = true;
@@ -479,18 +475,6 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
-        return false;
-    }
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_centredWithFrame
-        && windowHandle()->isExposed()) {
-        // A window manager that would not tell the frame beforehand: once mapped the window
-        // knows its decorations, so centre it once more by the true outer size.
-        m_centredWithFrame = true;
-        windowHandle()->removeEventFilter(this);
-        const QRect inner = geometry();
-        const QRect outer = frameGeometry();
-        centreOnScreen(QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                                outer.bottom() - inner.bottom()));
         return false;
     }
     return QMainWindow::eventFilter(watched, event);
