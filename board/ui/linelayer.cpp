@@ -45,9 +45,9 @@ QPoint LineLayer::toPixels(QPoint twips) const
 
 void LineLayer::paintEvent(QPaintEvent *)
 {
-    // Solid lines of whole pixels, as the board's lines have always been drawn: every pixel is
-    // the line's colour or what lies beneath, the width is the one given, and the ends are
-    // square at the end points. At a scale of 2 each pixel becomes a block of four.
+    // Solid lines of whole pixels, not smoothed: every pixel is the line's colour or what lies
+    // beneath, the width is the one given and the ends are square at the end points. A straight
+    // line is a rectangle of logical pixels, so at a scale of 2 each becomes a block of four.
     QPainter painter(this);
     for (const LineShape &l : m_lines) {
         if (!l.visible)
