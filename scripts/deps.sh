@@ -15,7 +15,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3 dbus-daemon dbus-bin
     desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev strace
     build-essential dpkg-dev debhelper lintian
-    weston xwayland qt6-wayland tesseract-ocr
+    weston xwayland qt6-wayland tesseract-ocr xfwm4
     clang libclang-rt-14-dev
     at-spi2-core gir1.2-atspi-2.0 python3-gi
     libsm-dev libice-dev

@@ -113,13 +113,18 @@ Form1::Form1(Game &game, QWidget *parent)
     // Fixed single border: a minimize button and the system menu, no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildMenu();
     // The window exists from here on, with the decorations it is mapped with, so the window
-    // manager works out its frame while the controls are built.
+    // manager works out its frame while the controls are built. It is created where it opens,
+    // centred by its own size: weston's X window manager places a window where it was created
+    // and takes any move before the first map for one to its own corner.
+    resize(m_twips.x(layout::client.width),
+           m_twips.y(layout::client.height) + menuBar()->heightForWidth(m_twips.x(layout::client.width)));
+    centreOnScreen(QMargins());
     winId();
     restrictWindowFunctions(this, WindowFunctions::MoveMinimizeClose);
     m_frameRequest = std::make_unique<FrameExtentsRequest>(this);
 
-    buildMenu();
     buildControls();
 
     Timer1 = new QTimer(this);
@@ -417,19 +422,15 @@ void Form1::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // The show event comes before the window is mapped: this is the last moment to place it
     // where it stays.
-    if (QWindow *window = windowHandle(); window && !m_centredWithFrame) {
+    if (QWindow *window = windowHandle(); window && m_frameRequest) {
         refuseMaximize(this);
-        std::optional<QMargins> frame;
-        if (m_frameRequest) {
-            frame = m_frameRequest->answer();
-            m_frameRequest.reset();
-        }
-        if (frame) {
-            m_centredWithFrame = true;
+        // Centred by the outer size where the window manager has told the frame; elsewhere the
+        // window stays where it was created, centred by its own size, since a move once it is
+        // seen would be a jump.
+        const std::optional<QMargins> frame = m_frameRequest->answer();
+        m_frameRequest.reset();
+        if (frame)
             centreOnScreen(*frame);
-        } else {
-            window->installEventFilter(this);
-        }
     }
     if (!m_facesLoaded) {
         m_facesLoaded = true;
@@ -506,18 +507,6 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
-        return false;
-    }
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_centredWithFrame
-        && windowHandle()->isExposed()) {
-        // A window manager that would not tell the frame beforehand: once mapped the window
-        // knows its decorations, so centre it once more by the true outer size.
-        m_centredWithFrame = true;
-        windowHandle()->removeEventFilter(this);
-        const QRect inner = geometry();
-        const QRect outer = frameGeometry();
-        centreOnScreen(QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                                outer.bottom() - inner.bottom()));
         return false;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -89,7 +89,6 @@ private:
     Game &m_game;
     Twips m_twips;
     HoverHighlight m_highlight;
-    bool m_centredWithFrame = false;
     bool m_facesLoaded = false;
     std::unique_ptr<FrameExtentsRequest> m_frameRequest;
 

@@ -7,7 +7,8 @@ the tip must show the right text over New Game, Quit, the status box and the "My
 beside the pointer; none over a board cell or a piece picture; and it must go when the pointer
 leaves, also for the desktop outside the game. Where the main window and the tip stand is read
 from the screen weston draws, the tip's text by OCR; under XWayland, whether the game has a tip
-up at all is asked of its X server too, since weston's picture of it comes late.
+up at all is asked of its X server too, since weston's picture of it comes late. Through
+XWayland the main window must also open centred on weston's output.
 Usage: test_wayland_tips.py BINARY OUTDIR
 """
 
@@ -156,6 +157,26 @@ def check_maximize_refused(session, game, place):
     log("wayland: maximize was refused; the window kept its place and size")
 
 
+def check_centred(server, wid, name):
+    """Through XWayland the game centres itself by its own size, since weston's X window manager
+    tells no frame beforehand: the window (menu bar and board) stands centred on weston's
+    output within half of the decoration weston's frame window puts around it."""
+    x, y, w, h = server.geometry(wid)
+    tree = server.output(["xwininfo", "-id", str(wid), "-tree"])
+    found = re.search(r"Parent window id: (0x[0-9a-fA-F]+)", tree)
+    if not found:
+        raise Failure(f"{name}: weston's X window manager has not framed the main window:\n{tree}")
+    _, _, frame_w, frame_h = server.geometry(int(found.group(1), 16))
+    screen_w, screen_h = server.screen_size()
+    dx, dy = x + w / 2 - screen_w / 2, y + h / 2 - screen_h / 2
+    half_w, half_h = (frame_w - w) / 2, (frame_h - h) / 2
+    log(f"{name}: the window's centre stands {dx:+.1f},{dy:+.1f} px off the centre of the {screen_w}x{screen_h} "
+        f"screen; half the decoration is {half_w:.1f},{half_h:.1f}")
+    if abs(dx) > half_w or abs(dy) > half_h:
+        raise Failure(f"{name}: the window {w}x{h}+{x}+{y} is not centred on the {screen_w}x{screen_h} screen: "
+                      f"{dx:+.1f},{dy:+.1f} px off, more than half the decoration ({half_w:.1f},{half_h:.1f})")
+
+
 def check_client(session, binary, native):
     name = "wayland" if native else "xwayland"
     x = session.x
@@ -183,6 +204,8 @@ def check_client(session, binary, native):
     server = None if native else X(dict(session.env, DISPLAY=session.xwayland))
     main_window = server.wait_window(MAIN_TITLE, 10) if server else None
     log(f"{name}: runs on {plugin}")
+    if server:
+        check_centred(server, main_window, name)
 
     def popups_mapped():
         """The game's windows but its main window that its X server has mapped; none natively."""

@@ -70,6 +70,9 @@ int execOnOwnXServer(int argc, char *argv[])
     qputenv("DISPLAY", QByteArray::fromStdString(server.display()));
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("WAYLAND_DISPLAY");
+    // The new server has no session bus beside it: without one named, libdbus tries to start one
+    // for it when Qt asks, and leaks a buffer doing so, which the sanitizer build reports.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);
