@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/playmode.h"
 #include "board/services.h"
 
 namespace zv {
@@ -15,6 +16,9 @@ public:
     Referee(Board &board, GameState &state, Dialogs &dialogs);
 
     void setRecordCheck(RecordCheck *check) { m_recordCheck = check; }
+    // Who plays the other side in the game now on: the record is kept against the default
+    // computer only, and with two players each piece has its own score.
+    void setPlayMode(PlayMode mode) { m_mode = mode; }
 
     // One referee pass. A pass asked for while another waits in a modal box is dropped.
     void tick();
@@ -33,6 +37,8 @@ private:
     GameState &m_state;
     Dialogs &m_dialogs;
     RecordCheck *m_recordCheck = nullptr;
+    PlayMode m_mode = PlayMode::Computer;
+    Piece m_winner = Piece::None;
     bool m_passRunning = false;
 };
 

@@ -7,6 +7,7 @@
 #include "flow/game.h"
 
 #include <QList>
+#include <QPointer>
 #include <QMargins>
 #include <QMainWindow>
 
@@ -24,6 +25,7 @@ namespace zv {
 class Announcer;
 class BoardCell;
 class FrameExtentsRequest;
+class HowToPlay;
 class KeyboardPlay;
 class LineLayer;
 class Picture;
@@ -64,7 +66,9 @@ private:
     void buildMenu();
     void buildControls();
     void buildBoard(QWidget *frame);
+    void buildPlayAndHelpMenus();
     void connectEvents();
+    void showHowToPlay();
     void renderAll();
     void renderHighlight();
     // By the outer size: the frame the window manager puts around the client area.
@@ -95,6 +99,14 @@ private:
     QAction *mnuInformation = nullptr;
     QAction *mnuSep1 = nullptr;
     QAction *mnuExit = nullptr;
+    // Ctrl+Q is a second key for Exit, held by the window so the Options menu stays as it is.
+    QAction *m_quitKey = nullptr;
+
+    QMenu *mnuPlay = nullptr;
+    std::array<QAction *, 4> m_playEntries{}; // by PlayMode
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHowToPlay = nullptr;
+    QPointer<HowToPlay> m_howToPlay;
 
     SSFrame *SSFrame1 = nullptr;
     SSPanel *SSPanel1 = nullptr;

@@ -91,9 +91,14 @@ void Form1::renderForReader(BoardChange change, int index)
         // Every placement is announced, the player's own too: a reader keeps quiet about the
         // description change of the focused cell (Qt 6.4 sends it without the new text).
         if (filled) {
+            const QString what = contentName(board.cell(index)) + QStringLiteral(" in ") + cellName(index);
+            if (m_game.flow().playMode() == PlayMode::TwoPlayers) {
+                const Piece piece = board.holds(index, Piece::Ball) ? Piece::Ball : Piece::Tube;
+                m_announcer->announce(playtext::moveOf(piece), what);
+                break;
+            }
             const bool mine = board.holds(index, m_game.state().UserPiece);
-            m_announcer->announce(mine ? QStringLiteral("Your move") : QStringLiteral("Computer's move"),
-                                  contentName(board.cell(index)) + QStringLiteral(" in ") + cellName(index));
+            m_announcer->announce(mine ? QStringLiteral("Your move") : QStringLiteral("Computer's move"), what);
         }
         break;
     }
@@ -106,6 +111,13 @@ void Form1::renderForReader(BoardChange change, int index)
             m_announcer->announce(SSPanel5->text(), board.statusText());
         break;
     case BoardChange::Scores:
+        // With two players the scores belong to the pieces, not to you and the computer.
+        // Renamed only when the mode changed: every pass refreshes the scores.
+        if (const bool two = m_game.flow().playMode() == PlayMode::TwoPlayers;
+            two != (lblUser->accessibleName() == playtext::winsOf(Piece::Ball))) {
+            lblUser->setAccessibleName(two ? playtext::winsOf(Piece::Ball) : QStringLiteral("Your wins"));
+            lblPC->setAccessibleName(two ? playtext::winsOf(Piece::Tube) : QStringLiteral("Computer's wins"));
+        }
         for (QLabel *score : {lblUser, lblPC}) {
             if (score->accessibleDescription() == score->text())
                 continue;
