@@ -79,6 +79,7 @@ private:
     void setUpKeyboardAndReader();
     void beforeBoardChange(BoardChange change);
     void renderForReader(BoardChange change, int index);
+    void nameScoresForTheMode();
 
     Game &m_game;
     Twips m_twips;

@@ -78,6 +78,17 @@ void Form1::beforeBoardChange(BoardChange change)
         m_keyboard->choiceMade();
 }
 
+void Form1::nameScoresForTheMode()
+{
+    // With two players the scores belong to the pieces, not to you and the computer. Renamed
+    // only when the mode changed, so the reader hears of no change that is none.
+    const bool two = m_game.flow().playMode() == PlayMode::TwoPlayers;
+    if (two == (lblUser->accessibleName() == playtext::winsOf(Piece::Ball)))
+        return;
+    lblUser->setAccessibleName(two ? playtext::winsOf(Piece::Ball) : QStringLiteral("Your wins"));
+    lblPC->setAccessibleName(two ? playtext::winsOf(Piece::Tube) : QStringLiteral("Computer's wins"));
+}
+
 void Form1::renderForReader(BoardChange change, int index)
 {
     if (!m_keyboard)
@@ -103,6 +114,8 @@ void Form1::renderForReader(BoardChange change, int index)
         break;
     }
     case BoardChange::Chooser:
+        // New Game is where a new mode begins.
+        nameScoresForTheMode();
         if (board.chooserVisible())
             m_keyboard->chooserShown();
         break;
@@ -111,13 +124,7 @@ void Form1::renderForReader(BoardChange change, int index)
             m_announcer->announce(SSPanel5->text(), board.statusText());
         break;
     case BoardChange::Scores:
-        // With two players the scores belong to the pieces, not to you and the computer.
-        // Renamed only when the mode changed: every pass refreshes the scores.
-        if (const bool two = m_game.flow().playMode() == PlayMode::TwoPlayers;
-            two != (lblUser->accessibleName() == playtext::winsOf(Piece::Ball))) {
-            lblUser->setAccessibleName(two ? playtext::winsOf(Piece::Ball) : QStringLiteral("Your wins"));
-            lblPC->setAccessibleName(two ? playtext::winsOf(Piece::Tube) : QStringLiteral("Computer's wins"));
-        }
+        nameScoresForTheMode();
         for (QLabel *score : {lblUser, lblPC}) {
             if (score->accessibleDescription() == score->text())
                 continue;
