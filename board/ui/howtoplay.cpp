@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace zv {
@@ -80,7 +82,19 @@ HowToPlay::HowToPlay(QWidget *parent) : QDialog(parent)
     m_text->setHtml(helpHtml());
     m_text->setOpenLinks(false);
     m_text->setAccessibleName(tr("How to Play"));
-    m_text->setMinimumSize(420, 400);
+    // Wide and tall enough to show it all at once, so nobody has to scroll; it fits a screen
+    // of 640 by 512 (a small one at twice the scale).
+    constexpr int TextWidth = 560;
+    // Measured on a copy: the view lays its own document out for the width it has now.
+    QTextDocument measured;
+    measured.setDefaultFont(m_text->font());
+    measured.setDocumentMargin(m_text->document()->documentMargin());
+    measured.setHtml(m_text->toHtml());
+    measured.setTextWidth(TextWidth);
+    const int frame = 2 * m_text->frameWidth() + 4;
+    m_text->setFixedSize(TextWidth + frame, qCeil(measured.size().height()) + frame);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *buttons = new QDialogButtonBox(this);
     m_close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
@@ -89,6 +103,7 @@ HowToPlay::HowToPlay(QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_text);
     layout->addWidget(buttons);
     // The reader starts on the text; Tab reaches the button.
