@@ -81,7 +81,7 @@ def test(session, binary):
     def choose_mode(letter):
         # The menu by its Alt key, the entry by its underlined letter.
         x.key(main, "alt+p")
-        time.sleep(0.3)
+        x.wait(lambda: x.unmanaged_windows(game.pid), 10, "Alt+P did not open the Play menu")
         x.key(main, letter)
         wait_status(lambda t: t == CHOSEN[letter], f"Play > {letter}")
         log(f"Play menu, '{letter}': {CHOSEN[letter]!r}")
@@ -159,8 +159,9 @@ def test(session, binary):
         wait_status(lambda t: t == PICK, "New Game")
         x.key(main, "b")
         wait_status(lambda t: "coin toss" in t, "the coin toss")
-        # The computer may open: wait until its piece is there or the player's turn is said.
-        time.sleep(0.5)
+        if status_text().startswith("The CPU won"):
+            # Its opening piece is placed in the same click as the toss.
+            reader.wait(lambda: "Tube" in board().values(), 10, "the computer won the toss and did not open")
         for _ in range(6):
             before = board()
             target = choose(before, "Ball", "Tube")

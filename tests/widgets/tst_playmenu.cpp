@@ -39,6 +39,7 @@ private slots:
     void choosingAModeSaysSoAndIsAnnounced_data();
     void choosingAModeSaysSoAndIsAnnounced();
     void twoPlayerScoresAreNamedForThePieces();
+    void twoPlayerMovesAreToldByThePiece();
     void ctrlQAsksTheSameQuestionAsExit_data();
     void ctrlQAsksTheSameQuestionAsExit();
     void f1AndTheHelpEntryOpenHowToPlayBesideTheGame_data();
@@ -130,6 +131,31 @@ void TestPlayMenu::twoPlayerScoresAreNamedForThePieces()
     f.game.referee().tick();
     QCOMPARE(left->accessibleName(), QStringLiteral("Your wins"));
     QCOMPARE(right->accessibleName(), QStringLiteral("Computer's wins"));
+}
+
+void TestPlayMenu::twoPlayerMovesAreToldByThePiece()
+{
+    Fixture f;
+    f.showActive();
+    f.action("mnuTwoPlayers")->trigger();
+    f.action("mnuNew")->trigger();
+    f.random.draws = {test::ScriptedRandom::forToss(2)};
+    QTest::mouseClick(f.control("Image1"), Qt::LeftButton);
+    QCOMPARE(f.control<QLineEdit>("txtMessage")->text(), QStringLiteral("Tube won the coin toss. Tube to move."));
+    QCOMPARE(f.announcer()->latest()->text(), QStringLiteral("Tube won the coin toss. Tube to move."));
+
+    // Each placement, then whose turn it is now.
+    QTest::mouseClick(f.cell(5), Qt::LeftButton);
+    const int count = f.announcer()->count();
+    QTest::mouseClick(f.cell(1), Qt::LeftButton);
+    QCOMPARE(f.announcer()->count(), count + 2);
+    QCOMPARE(f.announcer()->latest()->title(), QStringLiteral("Status Messages:"));
+    QCOMPARE(f.announcer()->latest()->text(), QStringLiteral("Tube to move"));
+    // The messages are the announcer's children in the order told.
+    const QList<Announcement *> told = f.announcer()->findChildren<Announcement *>();
+    const Announcement *move = told.at(told.size() - 2);
+    QCOMPARE(move->title(), QStringLiteral("Ball's move"));
+    QVERIFY(move->text().startsWith(QLatin1String("Ball in ")));
 }
 
 void TestPlayMenu::ctrlQAsksTheSameQuestionAsExit_data()
