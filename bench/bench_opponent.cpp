@@ -101,6 +101,23 @@ void BM_RandomPieceOneEmptyCell(benchmark::State &s)
 }
 BENCHMARK(BM_RandomPieceOneEmptyCell);
 
+// The unbeatable computer searches the whole remaining tree: its first reply, with eight empty
+// cells, is the largest search a game asks of it.
+void BM_PickPerfect(benchmark::State &s, const char *cells)
+{
+    const Board start = boardFrom(cells);
+    const GameState state = computerBall();
+    RandomGenerator random(0x243F6A8885A308D3ull);
+    FrozenClock clock;
+    for (auto _ : s) {
+        Board board = start;
+        Opponent(board, state, random, clock).pickPerfect();
+        benchmark::DoNotOptimize(board);
+    }
+}
+BENCHMARK_CAPTURE(BM_PickPerfect, first_reply_eight_empty, "....T....");
+BENCHMARK_CAPTURE(BM_PickPerfect, mid_game, NoRuleMidGame);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -12,8 +12,23 @@ GameFlow::GameFlow(Board &board, GameState &state, Random &random, Clock &clock,
 {
 }
 
+void GameFlow::choosePlayMode(PlayMode mode)
+{
+    m_chosenMode = mode;
+    m_board.setStatusText(playtext::modeChosen(mode));
+}
+
 void GameFlow::newGame()
 {
+    if (m_chosenMode != m_mode) {
+        // Each mode counts its own wins: a new one starts both scores at 0.
+        m_mode = m_chosenMode;
+        m_referee.setPlayMode(m_mode);
+        m_state.UserScore = 0;
+        m_state.CpuScore = 0;
+        m_board.setScoreCaptions(QString::number(m_state.UserScore), QString::number(m_state.CpuScore));
+    }
+    m_toMove = Piece::None;
     for (int i = 0; i < LineCount; ++i)
         m_board.setMarkerVisible(lineAt(i), false);
     m_state.GameDrawn = false;
@@ -42,6 +57,12 @@ void GameFlow::choosePiece(Piece chosen)
 
     m_random.randomize(m_clock.secondsSinceMidnight());
     const int toss = static_cast<int>(2.0 * m_random.rnd() + 1.0);
+    if (m_mode == PlayMode::TwoPlayers) {
+        // The first player's piece opens on a 1, the other on a 2; nobody moves for them.
+        m_toMove = toss == 1 ? m_state.UserPiece : m_state.CpuPiece;
+        m_board.setStatusText(playtext::tossWon(m_toMove));
+        return;
+    }
     if (toss == 1) {
         m_board.setStatusText(
             QStringLiteral("You won the coin toss. Ok start the game. Click in the spot you wish."));
@@ -60,12 +81,47 @@ void GameFlow::cellClick(int n)
     // anyway (another way in, a stale event) must not overwrite the piece.
     if (n < 1 || n > CellCount || !m_board.cellEnabled(n))
         return;
+    if (m_mode == PlayMode::TwoPlayers) {
+        playersMove(n);
+        return;
+    }
     m_board.place(n, m_state.UserPiece == Piece::Ball ? Piece::Ball : Piece::Tube);
     m_referee.tick();
     // A pass that ended the game (the computer's line, announced now) leaves no reply to make:
     // no piece is ever placed after a game has ended.
     if (!m_state.SkipCpuReply && m_state.GameOn)
-        m_opponent.Pick();
+        computerReply();
+}
+
+void GameFlow::computerReply()
+{
+    switch (m_mode) {
+    case PlayMode::EasyComputer:
+        m_opponent.RandomPiece();
+        return;
+    case PlayMode::UnbeatableComputer:
+        m_opponent.pickPerfect();
+        return;
+    case PlayMode::Computer:
+    case PlayMode::TwoPlayers:
+        break;
+    }
+    m_opponent.Pick();
+}
+
+void GameFlow::playersMove(int n)
+{
+    // A chooser click made outside a game leaves nobody's turn.
+    if (m_toMove == Piece::None)
+        return;
+    m_board.place(n, m_toMove);
+    m_referee.tick();
+    if (!m_state.GameOn) {
+        m_toMove = Piece::None;
+        return;
+    }
+    m_toMove = otherPiece(m_toMove);
+    m_board.setStatusText(playtext::toMove(m_toMove));
 }
 
 } // namespace zv

@@ -7,6 +7,7 @@
 namespace zv {
 
 // The computer's reply: the first of the ordered rules that holds, else a random empty cell.
+// The easy computer only ever makes the random move; the unbeatable one plays perfectly.
 class Opponent
 {
 public:
@@ -14,6 +15,9 @@ public:
 
     void Pick();
     void RandomPiece();
+    // One of the best cells of the whole game tree, drawn with the game's generator, so that
+    // games against it differ.
+    void pickPerfect();
 
     // Tries before RandomPiece gives up on the generator and takes the lowest empty cell; with
     // a sound generator that is never reached (one empty cell: (8/9)^1000, about 1e-51).

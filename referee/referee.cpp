@@ -62,9 +62,18 @@ void Referee::pass()
         m_board.setTimerRunning(false);
     }
 
+    if (m_mode == PlayMode::TwoPlayers) {
+        // The left score counts the Ball's wins, the right one the Tube's.
+        if (m_state.LineMade && m_winner != Piece::None) {
+            saturatingIncrement(m_winner == Piece::Ball ? m_state.UserScore : m_state.CpuScore);
+            m_winner = Piece::None;
+        }
+        m_state.SkipCpuReply = m_state.LineMade;
+        return;
+    }
     if (m_state.LineMade && m_state.UserWon) {
         saturatingIncrement(m_state.UserScore);
-        if (m_recordCheck)
+        if (m_recordCheck && keepsRecord(m_mode))
             m_recordCheck(Currency::fromTicks(m_state.ClockTicks));
         m_state.SkipCpuReply = true;
     } else if (m_state.LineMade) {
@@ -102,7 +111,13 @@ void Referee::announce(Line line, Piece kind)
 {
     m_board.setMarkerVisible(line, true);
     m_state.LineMade = true;
-    if (m_state.UserPiece == kind) {
+    if (m_mode == PlayMode::TwoPlayers) {
+        // Only the piece that just moved can make a line, so every line found names one winner.
+        m_winner = kind;
+        m_dialogs.msgBox(playtext::wonIn(kind, timeText(m_state.ClockTicks)), StyleExclamation,
+                         playtext::winBoxTitle());
+        m_state.GameOn = false;
+    } else if (m_state.UserPiece == kind) {
         m_state.UserWon = true;
         m_dialogs.msgBox(QStringLiteral("You won in ") + timeText(m_state.ClockTicks) + QStringLiteral(" seconds "),
                          StyleExclamation, QStringLiteral("We have a winner"));

@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/dialogs.h"
 #include "board/msgboxstyle.h"
+#include "board/playmode.h"
 #include "referee/currency.h"
 
 #include <functional>
@@ -19,6 +20,9 @@ public:
     // What runs when the user has won, given the game time: the best-record check.
     using RecordCheck = std::function<void(Currency gameTime)>;
     void setRecordCheck(RecordCheck check) { m_recordCheck = std::move(check); }
+    // Who plays the other side in the game now on: the record is kept against the default
+    // computer only, and with two players each piece has its own score.
+    void setPlayMode(PlayMode mode) { m_mode = mode; }
 
     // One referee pass. A pass asked for while another waits in a modal box is dropped.
     void tick();
@@ -37,6 +41,8 @@ private:
     GameState &m_state;
     Dialogs &m_dialogs;
     RecordCheck m_recordCheck;
+    PlayMode m_mode = PlayMode::Computer;
+    Piece m_winner = Piece::None;
     bool m_passRunning = false;
 };
 

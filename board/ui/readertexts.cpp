@@ -67,6 +67,11 @@ QString lineMade(Line line, bool yours)
     return made.arg(lineName(line));
 }
 
+QString lineMadeBy(Line line, const QString &pieceName)
+{
+    return QCoreApplication::translate("Reader", "%1, %2's line").arg(lineName(line), pieceName);
+}
+
 QString cellContent(const QString &pieceName)
 {
     if (pieceName.isEmpty())

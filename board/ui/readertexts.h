@@ -28,6 +28,8 @@ QString noBestRecord();
 QString lineName(Line line);
 // The winning line and whose it is, told before the box that announces the winner.
 QString lineMade(Line line, bool yours);
+// The same with two players at the board: whose piece made it.
+QString lineMadeBy(Line line, const QString &pieceName);
 // A cell as the reader describes it: "empty", or "taken by Ball".
 QString cellContent(const QString &pieceName);
 

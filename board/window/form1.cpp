@@ -8,10 +8,12 @@
 #include "board/ui/twips.h"
 #include "board/ui/windowhints.h"
 #include "board/window/boardcell.h"
+#include "board/window/howtoplay.h"
 #include "board/window/keyboardplay.h"
 #include "board/window/sessionend.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -176,6 +178,47 @@ void Form1::buildMenu()
     mnuSep1 = mnuOptions->addSeparator();
     mnuSep1->setObjectName(QStringLiteral("mnuSep1"));
     mnuExit = entry("mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    buildPlayAndHelpMenus();
+}
+
+void Form1::buildPlayAndHelpMenus()
+{
+    mnuPlay = menuBar()->addMenu(tr("&Play"));
+    mnuPlay->setObjectName(QStringLiteral("mnuPlay"));
+    auto *modes = new QActionGroup(this);
+    modes->setExclusive(true);
+    const std::array<const char *, 4> names{"mnuComputer", "mnuEasy", "mnuUnbeatable", "mnuTwoPlayers"};
+    for (std::size_t i = 0; i < m_playEntries.size(); ++i) {
+        const auto mode = static_cast<PlayMode>(i);
+        QAction *action = mnuPlay->addAction(playtext::modeEntry(mode));
+        action->setObjectName(QLatin1String(names.at(i)));
+        action->setCheckable(true);
+        action->setChecked(mode == m_game.flow().chosenPlayMode());
+        modes->addAction(action);
+        m_playEntries.at(i) = action;
+    }
+
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHowToPlay = mnuHelp->addAction(tr("&How to Play"));
+    mnuHowToPlay->setObjectName(QStringLiteral("mnuHowToPlay"));
+    mnuHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHowToPlay->setShortcutContext(Qt::WindowShortcut);
+
+    m_quitKey = new QAction(this);
+    m_quitKey->setObjectName(QStringLiteral("quitKey"));
+    m_quitKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quitKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_quitKey);
+}
+
+void Form1::showHowToPlay()
+{
+    if (!m_howToPlay)
+        m_howToPlay = new HowToPlay(this);
+    m_howToPlay->show();
+    m_howToPlay->raise();
+    m_howToPlay->activateWindow();
 }
 
 void Form1::buildControls()
@@ -294,6 +337,12 @@ void Form1::connectEvents()
     connect(mnuInformation, &QAction::triggered, this, [this] { m_game.information(); });
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_quitKey, &QAction::triggered, mnuExit, &QAction::trigger);
+    for (std::size_t i = 0; i < m_playEntries.size(); ++i) {
+        const auto mode = static_cast<PlayMode>(i);
+        connect(m_playEntries.at(i), &QAction::triggered, this, [this, mode] { m_game.flow().choosePlayMode(mode); });
+    }
+    connect(mnuHowToPlay, &QAction::triggered, this, &Form1::showHowToPlay);
     connect(Timer1, &QTimer::timeout, this, [this] { m_game.referee().tick(); });
 
     connect(Image1, &PictureBox::clicked, this, [this] { m_game.flow().choosePiece(Piece::Ball); });
@@ -501,7 +550,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         // A focused line edit claims Ctrl+X and friends for itself; the menu's shortcuts win here.
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(key->keyCombination());
-        for (const QAction *action : {mnuNew, mnuRecords, mnuInformation, mnuExit}) {
+        for (const QAction *action : {mnuNew, mnuRecords, mnuInformation, mnuExit, m_quitKey, mnuHowToPlay}) {
             if (action->shortcut() == pressed) {
                 event->ignore();
                 return true;

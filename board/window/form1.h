@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QPointer>
 #include <QMargins>
 #include <QMainWindow>
 
@@ -25,6 +26,7 @@ namespace zv {
 class Announcer;
 class BoardCell;
 class FrameExtentsRequest;
+class HowToPlay;
 class KeyboardPlay;
 class LineLayer;
 class Picture;
@@ -69,7 +71,9 @@ private:
     void buildMenu();
     void buildControls();
     void buildBoard(QWidget *frame);
+    void buildPlayAndHelpMenus();
     void connectEvents();
+    void showHowToPlay();
     void renderAll();
     void renderHighlight();
     // By the outer size: the frame the window manager puts around the client area.
@@ -85,6 +89,7 @@ private:
     void tellScore(QLabel *score, const QString &text);
     void tellTossWon();
     bool userToMove() const;
+    void nameScoresForTheMode();
 
     Game &m_game;
     Twips m_twips;
@@ -104,6 +109,14 @@ private:
     QAction *mnuInformation = nullptr;
     QAction *mnuSep1 = nullptr;
     QAction *mnuExit = nullptr;
+    // Ctrl+Q is a second key for Exit, held by the window so the Options menu stays as it is.
+    QAction *m_quitKey = nullptr;
+
+    QMenu *mnuPlay = nullptr;
+    std::array<QAction *, 4> m_playEntries{}; // by PlayMode
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHowToPlay = nullptr;
+    QPointer<HowToPlay> m_howToPlay;
 
     SSFrame *SSFrame1 = nullptr;
     SSPanel *SSPanel1 = nullptr;
@@ -130,8 +143,8 @@ private:
     Announcer *m_announcer = nullptr;
     // How to play is told once a run, where a reader can hear it: told while no reader was
     // connected, it is told again as one connects.
-    enum class HowToPlay : std::uint8_t { NotTold, ToldUnheard, Heard };
-    HowToPlay m_howToPlay = HowToPlay::NotTold;
+    enum class StartHint : std::uint8_t { NotTold, ToldUnheard, Heard };
+    StartHint m_startHint = StartHint::NotTold;
     std::unique_ptr<QAccessible::ActivationObserver> m_readerWatch;
     // The coin toss's status, told once it is known whether the computer opens.
     QString m_tossStatus;

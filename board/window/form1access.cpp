@@ -114,6 +114,17 @@ void Form1::beforeBoardChange(BoardChange change)
         m_keyboard->choiceMade();
 }
 
+void Form1::nameScoresForTheMode()
+{
+    // With two players the scores belong to the pieces, not to you and the computer. Renamed
+    // only when the mode changed, so the reader hears of no change that is none.
+    const bool two = m_game.flow().playMode() == PlayMode::TwoPlayers;
+    if (two == (lblUser->accessibleName() == playtext::winsOf(Piece::Ball)))
+        return;
+    lblUser->setAccessibleName(two ? playtext::winsOf(Piece::Ball) : QStringLiteral("Your wins"));
+    lblPC->setAccessibleName(two ? playtext::winsOf(Piece::Tube) : QStringLiteral("Computer's wins"));
+}
+
 void Form1::renderForReader(BoardChange change, int index)
 {
     if (!m_keyboard)
@@ -128,13 +139,20 @@ void Form1::renderForReader(BoardChange change, int index)
         // Every placement is announced, the player's own too: a reader keeps quiet about the
         // description change of the focused cell (Qt 6.4 sends it without the new text).
         if (filled) {
+            const QString what = contentName(board.cell(index)) + QStringLiteral(" in ") + cellName(index);
+            // Two players: each move is told by its piece; whose turn is next is the status.
+            if (m_game.flow().playMode() == PlayMode::TwoPlayers) {
+                const Piece piece = board.holds(index, Piece::Ball) ? Piece::Ball : Piece::Tube;
+                m_announcer->announce(playtext::moveOf(piece), what);
+                break;
+            }
             const bool mine = board.holds(index, state.UserPiece);
             // The computer opens after the toss: the toss is told first, without a turn.
             if (!m_tossStatus.isEmpty()) {
                 m_announcer->announce(SSPanel5->text(), m_tossStatus);
                 m_tossStatus.clear();
             }
-            QString move = contentName(board.cell(index)) + QStringLiteral(" in ") + cellName(index);
+            QString move = what;
             if (!mine && userToMove())
                 move += QStringLiteral(". ") + reader::yourTurn();
             m_announcer->announce(mine ? reader::yourMoveTitle() : reader::computersMoveTitle(), move);
@@ -144,19 +162,27 @@ void Form1::renderForReader(BoardChange change, int index)
     case BoardChange::Marker: {
         const Line line = lineAt(index);
         // Named before the box that tells who won, as the red line shows it before the box.
-        if (board.markerVisible(line))
+        if (!board.markerVisible(line))
+            break;
+        if (m_game.flow().playMode() == PlayMode::TwoPlayers)
+            m_announcer->announce(reader::lineTitle(),
+                                  reader::lineMadeBy(line, contentName(board.cell(cellsOf(line)[0]))));
+        else
             m_announcer->announce(reader::lineTitle(),
                                   reader::lineMade(line, board.holds(cellsOf(line)[0], state.UserPiece)));
         break;
     }
     case BoardChange::Chooser:
+        // New Game is where a new mode begins.
+        nameScoresForTheMode();
         if (board.chooserVisible())
             m_keyboard->chooserShown();
         break;
     case BoardChange::Status:
         if (board.statusText().isEmpty())
             break;
-        if (state.GameOn && state.MovesAllowed && !board.chooserVisible() && boardEmpty(board)) {
+        if (state.GameOn && state.MovesAllowed && !board.chooserVisible() && boardEmpty(board)
+            && m_game.flow().playMode() != PlayMode::TwoPlayers) {
             // The toss: whether the computer opens is known once the click has been handled.
             m_tossStatus = board.statusText();
             QMetaObject::invokeMethod(this, &Form1::tellTossWon, Qt::QueuedConnection);
@@ -169,6 +195,7 @@ void Form1::renderForReader(BoardChange change, int index)
         tellScore(lblPC, QString::number(state.CpuScore));
         break;
     case BoardChange::Scores:
+        nameScoresForTheMode();
         for (QLabel *score : {lblUser, lblPC}) {
             if (score->accessibleDescription() != score->text())
                 score->setAccessibleDescription(score->text());
@@ -206,6 +233,9 @@ bool Form1::userToMove() const
 {
     const GameState &state = m_game.state();
     const Board &board = m_game.board();
+    // Two players have no "you": the status box says whose turn it is.
+    if (m_game.flow().playMode() == PlayMode::TwoPlayers)
+        return false;
     if (!state.GameOn || !state.MovesAllowed || board.isFull())
         return false;
     // The referee sees a line at its next pass; a move that made one leaves no turn.
@@ -220,17 +250,17 @@ bool Form1::userToMove() const
 
 void Form1::tellHowToPlayOnce()
 {
-    if (m_howToPlay != HowToPlay::NotTold || !m_announcer)
+    if (m_startHint != StartHint::NotTold || !m_announcer)
         return;
-    m_howToPlay = QAccessible::isActive() ? HowToPlay::Heard : HowToPlay::ToldUnheard;
+    m_startHint = QAccessible::isActive() ? StartHint::Heard : StartHint::ToldUnheard;
     m_announcer->announce(reader::howToPlayTitle(), reader::howToPlay());
 }
 
 void Form1::readerConnected()
 {
-    if (m_howToPlay != HowToPlay::ToldUnheard || !isActiveWindow())
+    if (m_startHint != StartHint::ToldUnheard || !isActiveWindow())
         return;
-    m_howToPlay = HowToPlay::Heard;
+    m_startHint = StartHint::Heard;
     m_announcer->announce(reader::howToPlayTitle(), reader::howToPlay());
 }
 

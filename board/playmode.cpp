@@ -1,0 +1,80 @@
+#include "playmode.h"
+
+#include <QCoreApplication>
+
+namespace zv::playtext {
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("zv::PlayMode", text);
+}
+} // namespace
+
+QString pieceName(Piece piece)
+{
+    return piece == Piece::Tube ? tr("Tube") : tr("Ball");
+}
+
+QString modeEntry(PlayMode mode)
+{
+    switch (mode) {
+    case PlayMode::EasyComputer:
+        return tr("Against an &easy computer");
+    case PlayMode::UnbeatableComputer:
+        return tr("Against an &unbeatable computer");
+    case PlayMode::TwoPlayers:
+        return tr("&Two players");
+    case PlayMode::Computer:
+        break;
+    }
+    return tr("Against the &computer");
+}
+
+QString modeChosen(PlayMode mode)
+{
+    switch (mode) {
+    case PlayMode::EasyComputer:
+        return tr("An easy computer plays from the next New Game");
+    case PlayMode::UnbeatableComputer:
+        return tr("An unbeatable computer plays from the next New Game");
+    case PlayMode::TwoPlayers:
+        return tr("Two players from the next New Game: Ball and Tube take turns");
+    case PlayMode::Computer:
+        break;
+    }
+    return tr("The computer plays from the next New Game");
+}
+
+QString tossWon(Piece opener)
+{
+    return QCoreApplication::translate("zv::PlayMode", "%1 won the coin toss. %1 to move.").arg(pieceName(opener));
+}
+
+QString toMove(Piece piece)
+{
+    return QCoreApplication::translate("zv::PlayMode", "%1 to move").arg(pieceName(piece));
+}
+
+QString wonIn(Piece winner, const QString &time)
+{
+    // The time comes with its leading blank, as in the one-player win box.
+    return QCoreApplication::translate("zv::PlayMode", "%1 won in%2 seconds").arg(pieceName(winner), time);
+}
+
+QString winBoxTitle()
+{
+    return tr("We have a winner");
+}
+
+QString moveOf(Piece piece)
+{
+    return QCoreApplication::translate("zv::PlayMode", "%1's move").arg(pieceName(piece));
+}
+
+QString winsOf(Piece piece)
+{
+    return QCoreApplication::translate("zv::PlayMode", "%1 wins").arg(pieceName(piece));
+}
+
+} // namespace zv::playtext

@@ -1,0 +1,133 @@
+#include "howtoplay.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QtMath>
+#include <QVBoxLayout>
+
+namespace zv {
+
+namespace {
+
+struct KeyLine
+{
+    const char *key;
+    const char *does;
+};
+
+// Every way the game is played without a mouse, in the order a player meets them.
+constexpr KeyLine Keys[] = {
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "Mouse"),
+     QT_TRANSLATE_NOOP("zv::HowToPlay", "click the Ball or the Tube to pick it, then a cell to place it")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "Arrow keys"), QT_TRANSLATE_NOOP("zv::HowToPlay", "move over the cells")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "Space or Enter"),
+     QT_TRANSLATE_NOOP("zv::HowToPlay", "place your piece in the cell you are on")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "1 to 9"),
+     QT_TRANSLATE_NOOP("zv::HowToPlay", "place it in that cell, counted from the top left, row by row")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "B or T"), QT_TRANSLATE_NOOP("zv::HowToPlay", "pick the Ball or the Tube")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+N"), QT_TRANSLATE_NOOP("zv::HowToPlay", "New Game")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+R"), QT_TRANSLATE_NOOP("zv::HowToPlay", "the best record")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+I"), QT_TRANSLATE_NOOP("zv::HowToPlay", "who made the game")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+X or Ctrl+Q"), QT_TRANSLATE_NOOP("zv::HowToPlay", "quit")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "Alt+O, Alt+P, Alt+H"),
+     QT_TRANSLATE_NOOP("zv::HowToPlay", "open the Options, Play and Help menus")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "F1"), QT_TRANSLATE_NOOP("zv::HowToPlay", "this window")},
+};
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("zv::HowToPlay", text);
+}
+
+// Our own text, so our own markup; nothing from outside the program goes into it.
+QString helpHtml()
+{
+    QString html;
+    html += QStringLiteral("<h3>") + tr("The game").toHtmlEscaped() + QStringLiteral("</h3><p>")
+          + tr("Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a "
+               "row, a column or a diagonal win; a full board with no line is a draw. A coin toss "
+               "decides who opens.")
+                .toHtmlEscaped()
+          + QStringLiteral("</p><h3>") + tr("Who plays").toHtmlEscaped() + QStringLiteral("</h3><p>")
+          + tr("The Play menu chooses the computer, an easy computer, an unbeatable computer or two "
+               "players at one keyboard. The choice starts with the next New Game.")
+                .toHtmlEscaped()
+          + QStringLiteral("</p><h3>") + tr("The record").toHtmlEscaped() + QStringLiteral("</h3><p>")
+          + tr("Beat the computer faster than the best time and your name is kept as the record. Only "
+               "games against the computer count.")
+                .toHtmlEscaped()
+          + QStringLiteral("</p><h3>") + tr("Keys").toHtmlEscaped() + QStringLiteral("</h3><table cellspacing=\"2\">");
+    for (const KeyLine &line : Keys) {
+        html += QStringLiteral("<tr><td><b>") + tr(line.key).toHtmlEscaped() + QStringLiteral("</b></td><td>")
+              + tr(line.does).toHtmlEscaped() + QStringLiteral("</td></tr>");
+    }
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+} // namespace
+
+HowToPlay::HowToPlay(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmHowToPlay"));
+    setWindowTitle(tr("How to Play"));
+    setModal(false);
+
+    m_text = new QTextBrowser(this);
+    m_text->setObjectName(QStringLiteral("txtHowToPlay"));
+    m_text->setHtml(helpHtml());
+    m_text->setOpenLinks(false);
+    m_text->setAccessibleName(tr("How to Play"));
+    // Wide and tall enough to show it all at once, so nobody has to scroll; it fits a screen
+    // of 640 by 512 (a small one at twice the scale).
+    constexpr int TextWidth = 560;
+    // Measured on a copy: the view lays its own document out for the width it has now.
+    QTextDocument measured;
+    measured.setDefaultFont(m_text->font());
+    measured.setDocumentMargin(m_text->document()->documentMargin());
+    measured.setHtml(m_text->toHtml());
+    measured.setTextWidth(TextWidth);
+    const int frame = 2 * m_text->frameWidth() + 4;
+    m_text->setFixedSize(TextWidth + frame, qCeil(measured.size().height()) + frame);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
+    m_close->setObjectName(QStringLiteral("cmdClose"));
+    m_close->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_text);
+    layout->addWidget(buttons);
+    // The reader starts on the text; Tab reaches the button.
+    setTabOrder(m_text, m_close);
+    m_text->setFocus();
+    m_text->installEventFilter(this);
+}
+
+bool HowToPlay::eventFilter(QObject *watched, QEvent *event)
+{
+    // The text has no links to follow: Return on it closes the window, as on the button.
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString HowToPlay::plainText() const
+{
+    return m_text->toPlainText();
+}
+
+} // namespace zv

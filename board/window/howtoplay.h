@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace zv {
+
+// The rules, the record and every key, in a small window beside the game: it blocks nothing,
+// so a player can read it while playing. Escape, Return or its button close it.
+class HowToPlay : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HowToPlay(QWidget *parent = nullptr);
+
+    // The text as the window shows it, without markup: what a screen reader reads.
+    QString plainText() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QTextBrowser *m_text = nullptr;
+    QPushButton *m_close = nullptr;
+};
+
+} // namespace zv

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""The How to Play window and the new menus on the real screen, at 96 DPI and with
+QT_SCALE_FACTOR=2: F1 and Help > How to Play open the window beside the game, Escape and Return
+close it; the Play and Help menus open by Alt+P and Alt+H and read whole by OCR (tesseract), as
+does the window with its title; Ctrl+Q asks "Give up" as Exit does.
+Usage: test_howtoplay.py BINARY OUTDIR
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Failure, log, run_test  # noqa: E402
+import boxes  # noqa: E402
+
+HOW_TO_PLAY = "How to Play"
+GIVE_UP = "Give up"
+PLAY_ENTRIES = ["Against the computer", "Against an easy computer", "Against an unbeatable computer",
+                "Two players"]
+HELP_ENTRIES = ["How to Play"]
+# A sentence of each part of the window, and keys from the top and the bottom of its table.
+HELP_TEXTS = [
+    "a full board with no line is a draw.",
+    "The choice starts with the next New Game.",
+    "Only games against the computer count.",
+    "Ctrl+N New Game",
+    "F1 this window",
+]
+
+
+def read_popup(session, reader, game, name, entries):
+    """Screenshots the menu that just opened (an override-redirect window of the game) and
+    checks that the OCR reads each entry whole."""
+    x = session.x
+    popups = x.wait(lambda: x.unmanaged_windows(game.pid), 10, f"the {name} menu did not open")
+    _, left, top, width, height = popups[0]
+    time.sleep(0.3)  # the menu paints once mapped
+    path = session.output_path(f"{name}.png")
+    boxes.crop(x.screenshot(), left, top, width, height).save_ppm(path[:-4] + ".ppm")
+    subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
+    os.remove(path[:-4] + ".ppm")
+    read = boxes.ocr(path, ["-resize", f"{int(300 / reader.scale)}%", "-colorspace", "Gray"])
+    for entry in entries:
+        score = boxes.best_match(boxes.normalise(read), boxes.normalise(entry))
+        last = boxes.normalise(entry).split()[-1]
+        if score < 0.85 or last not in boxes.normalise(read).split():
+            raise Failure(f"the {name} menu ({path}) does not show {entry!r} whole: the OCR reads {read.strip()!r} "
+                          f"(best match {score:.2f})")
+    log(f"read the {name} menu: {' '.join(read.split())!r}")
+    return boxes.normalise(read)
+
+
+def run(session, binary, scale):
+    x = session.x
+    tag = f"{scale}x"
+    reader = boxes.Reader(session, scale)
+    game, main, folder, _ = boxes.start(session, binary, scale, f"howtoplay-{tag}")
+
+    # F1: the window opens and the game goes on under it; Escape closes it.
+    x.key(main, "F1")
+    wid = x.wait_window(HOW_TO_PLAY, 10)
+    reader.read_box(wid, HOW_TO_PLAY, HELP_TEXTS, f"{tag}-how-to-play")
+    x.key(main, "ctrl+n")
+    if x.find_windows(GIVE_UP) or not x.is_mapped(wid):
+        raise Failure("Ctrl+N on the main window did not leave the How to Play window open beside it")
+    x.answer(wid, "Escape")
+    if not game.running() or not x.is_mapped(main):
+        raise Failure("closing How to Play took the game with it")
+    log(f"{tag}: F1 opened How to Play beside the game, Escape closed it")
+
+    # Help > How to Play by the keyboard; Return closes it.
+    x.key(main, "alt+h")
+    read = read_popup(session, reader, game, f"{tag}-help-menu", HELP_ENTRIES)
+    # The entry's key beside it; the OCR takes a 1 after an F for an l now and then.
+    if not ({"f1", "fl"} & set(read.split())):
+        raise Failure(f"the Help menu shows no F1 beside How to Play: the OCR reads {read!r}")
+    x.key(main, "h")
+    wid = x.wait_window(HOW_TO_PLAY, 10)
+    x.answer(wid, "Return")
+    log(f"{tag}: Help > How to Play opened it, Return closed it")
+
+    x.key(main, "alt+p")
+    read_popup(session, reader, game, f"{tag}-play-menu", PLAY_ENTRIES)
+    x.key(main, "Escape")
+    x.wait(lambda: not x.unmanaged_windows(game.pid), 10, "Escape did not close the Play menu")
+
+    # Ctrl+Q: the same question as Exit; No keeps the game, Yes ends it.
+    x.key(main, "ctrl+q")
+    box = x.wait_window(GIVE_UP, 10)
+    reader.read_box(box, GIVE_UP, ["Do you want to quit?"], f"{tag}-ctrl-q")
+    x.answer(box, "Escape")
+    if not game.running():
+        raise Failure("No after Ctrl+Q ended the game")
+    x.key(main, "ctrl+q")
+    x.answer(x.wait_window(GIVE_UP, 10), "y")
+    if game.wait_exit(10) != 0:
+        raise Failure("Yes after Ctrl+Q did not end the game with status 0")
+    game.expect_silent()
+    if os.listdir(folder):
+        raise Failure(f"the game left {os.listdir(folder)} in its folder")
+    log(f"{tag}: Ctrl+Q asked 'Give up'; No kept the game, Yes ended it")
+
+
+def test(session, binary):
+    for scale in (1, 2):
+        run(session, binary, scale)
+
+
+if __name__ == "__main__":
+    sys.exit(run_test(test))

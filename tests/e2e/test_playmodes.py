@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""The Play menu through the real window, in an empty folder: Alt+P picks a mode and the status
+box says so; two players play a game to a win by clicks and another by keys, turn by turn as
+the status box says, with the scores named for the pieces; then one game against the easy and
+one against the unbeatable computer, which the player never wins. No game outside the default
+mode asks for a name or leaves a file.
+Usage: test_playmodes.py BINARY OUTDIR
+"""
+
+import os
+import re
+import sys
+import time
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktop.atspi import use_system_python  # noqa: E402
+
+use_system_python()
+
+from desktop import Failure, layout, log  # noqa: E402
+from desktop.atspi import Reader, run_reader_test  # noqa: E402
+
+TITLE = " Velmora Zorvane '97"
+WINNER = "We have a winner"
+NAME_PROMPT = "World Record Holder"
+PICK = "Pick the PIECE you want to use in this game"
+DRAW = "Nobody won this game, you are playing good"
+CHOSEN = {
+    "t": "Two players from the next New Game: Ball and Tube take turns",
+    "e": "An easy computer plays from the next New Game",
+    "u": "An unbeatable computer plays from the next New Game",
+}
+CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
+TOSS = re.compile(r"^(Ball|Tube) won the coin toss\. (Ball|Tube) to move\.$")
+LINES = ((1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7))
+
+
+def cell_number(name):
+    match = CELL_NAME.match(name or "")
+    return (int(match.group(1)) - 1) * 3 + int(match.group(2)) if match else None
+
+
+def other(piece):
+    return "Tube" if piece == "Ball" else "Ball"
+
+
+def choose(board, mine, theirs):
+    """Completes my line, else blocks theirs, else the centre, else the first empty cell."""
+    for piece in (mine, theirs):
+        for line in LINES:
+            held = [board[n] for n in line]
+            if held.count(piece) == 2 and held.count("empty") == 1:
+                return line[held.index("empty")]
+    if board[5] == "empty":
+        return 5
+    return next(n for n in range(1, 10) if board[n] == "empty")
+
+
+def test(session, binary):
+    x = session.x
+    folder = session.fresh_folder()
+    game = session.start_game(binary, "playmodes", cwd=folder)
+    main = x.wait_window(TITLE, 30)
+    places = layout.Places(x.geometry(main))
+    reader = Reader(session)
+    app = reader.wait_application(game.pid, 30)
+    cells = {cell_number(reader.name(c)): c
+             for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, 20)}
+    status = reader.wait_all(app, lambda o: o.get_role_name() == "text", 1, 20, "no status box")[0]
+
+    def status_text():
+        return reader.text(status)
+
+    def wait_status(match, what):
+        return reader.wait(lambda: match(status_text()), 10, lambda: f"{what}: the status box reads {status_text()!r}")
+
+    def board():
+        return {n: reader.description(cells[n]) for n in range(1, 10)}
+
+    def choose_mode(letter):
+        # The menu by its Alt key, the entry by its underlined letter.
+        x.key(main, "alt+p")
+        x.wait(lambda: x.unmanaged_windows(game.pid), 10, "Alt+P did not open the Play menu")
+        x.key(main, letter)
+        wait_status(lambda t: t == CHOSEN[letter], f"Play > {letter}")
+        log(f"Play menu, '{letter}': {CHOSEN[letter]!r}")
+
+    def close_win_box(expected):
+        wid = x.wait_window(WINNER, 10)
+        alerts = reader.wait(lambda: reader.find_all(app, lambda o: o.get_role_name() == "alert"), 10,
+                             "the win box did not reach the reader as an alert")
+        said = " ".join(reader.name(o) or reader.text(o) or "" for o in reader.find_all(alerts[0], bool))
+        log(f"the win box says {said!r}")
+        if not re.search(expected, said):
+            raise Failure(f"the win box says {said!r}, expected {expected!r}")
+        x.answer(wid, "Return")
+        return said
+
+    def no_record_asked(what):
+        if not x.holds(lambda: not x.find_windows(NAME_PROMPT), 1.0):
+            raise Failure(f"{what}: the game asked for a record holder's name")
+        if os.listdir(folder):
+            raise Failure(f"{what}: the game wrote {os.listdir(folder)}")
+
+    def score(name):
+        label = reader.wait_all(app, lambda o: o.get_name() == name, 1, 10, f"no score named {name!r}")[0]
+        return reader.description(label)
+
+    # --- two players -----------------------------------------------------------------------
+    choose_mode("t")
+    wins = {"Ball": 0, "Tube": 0}
+
+    def two_player_game(how, pick, cells_of):
+        """New Game, the first player's pick, then the opener's line against the other's two
+        pieces; by the mouse or by keys."""
+        if how == "clicks":
+            x.click(*places.centre("SSCommand1"))
+        else:
+            x.key(main, "ctrl+n")
+        wait_status(lambda t: t == PICK, "New Game")
+        if how == "clicks":
+            x.click(*places.centre("Image1" if pick == "Ball" else "Image2"))
+        else:
+            x.key(main, pick[0].lower())
+        toss = wait_status(TOSS.match, "the coin toss")
+        opener = toss.group(1)
+        log(f"{how}: the first player picked the {pick}; the {opener} opens")
+        if any(v != "empty" for v in board().values()):
+            raise Failure(f"nobody should have moved after the toss: {board()}")
+        line, others = cells_of
+        order = [line[0], others[0], line[1], others[1], line[2]]
+        turn = opener
+        for i, n in enumerate(order):
+            if how == "clicks":
+                x.click(*places.cell_centre(n))
+            else:
+                x.key(main, str(n))
+            reader.wait(lambda: reader.description(cells[n]) == turn, 10,
+                        lambda: f"cell {n} reads {reader.description(cells[n])!r}, expected the {turn}")
+            if i < len(order) - 1:
+                turn = other(turn)
+                wait_status(lambda t: t == f"{turn} to move", f"after cell {n}")
+        close_win_box(rf"\b{opener} won in\s+[\d.]+ seconds")
+        wins[opener] += 1
+        no_record_asked(f"two players by {how}")
+        reader.wait(lambda: score("Ball wins") == str(wins["Ball"]) and score("Tube wins") == str(wins["Tube"]), 5,
+                    lambda: f"the scores read Ball {score('Ball wins')!r}, Tube {score('Tube wins')!r}; "
+                            f"expected {wins}")
+        log(f"{how}: the {opener} won; scores {wins}")
+
+    two_player_game("clicks", "Ball", ((1, 2, 3), (4, 5)))
+    two_player_game("keys", "Tube", ((7, 8, 9), (1, 2)))
+
+    # --- against the easy and the unbeatable computer ----------------------------------------
+    def computer_game(letter):
+        choose_mode(letter)
+        x.key(main, "ctrl+n")
+        wait_status(lambda t: t == PICK, "New Game")
+        x.key(main, "b")
+        wait_status(lambda t: "coin toss" in t, "the coin toss")
+        if status_text().startswith("The CPU won"):
+            # Its opening piece is placed in the same click as the toss.
+            reader.wait(lambda: "Tube" in board().values(), 10, "the computer won the toss and did not open")
+        for _ in range(6):
+            before = board()
+            target = choose(before, "Ball", "Tube")
+            x.key(main, str(target))
+            reader.wait(lambda: reader.description(cells[target]) == "Ball", 10,
+                        lambda: f"cell {target} reads {reader.description(cells[target])!r} after its key")
+            tubes = list(before.values()).count("Tube")
+
+            def outcome():
+                if x.find_windows(WINNER):
+                    return "box"
+                if status_text() == DRAW:
+                    return "draw"
+                return "reply" if list(board().values()).count("Tube") > tubes else None
+            result = reader.wait(outcome, 10, "after the move neither the computer replied nor the game ended")
+            if result == "reply":
+                # The computer's line is judged by the timer's next pass.
+                deadline = time.monotonic() + 1.0
+                while result == "reply" and time.monotonic() < deadline:
+                    reader.pump(0.1)
+                    result = "box" if x.find_windows(WINNER) else "draw" if status_text() == DRAW else "reply"
+            if result != "reply":
+                break
+        else:
+            raise Failure(f"six moves and no end: {board()}")
+        said = close_win_box(r"\bYou (won in|lost)\b") if result == "box" else DRAW
+        no_record_asked(f"Play > {letter}")
+        log(f"against the computer of '{letter}': {said!r}")
+        return said
+
+    computer_game("e")
+    said = computer_game("u")
+    if "You won" in said:
+        raise Failure("the unbeatable computer lost a game")
+    x.key(main, "ctrl+q")
+    box = x.wait_window("Give up", 10)
+    x.answer(box, "y")
+    if game.wait_exit(10) != 0:
+        raise Failure("the game did not end with status 0")
+    game.expect_silent()
+
+
+if __name__ == "__main__":
+    sys.exit(run_reader_test(test))

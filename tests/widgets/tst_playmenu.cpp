@@ -1,0 +1,291 @@
+// The Play and Help menus, Ctrl+Q and the How to Play window, on the main window as a player
+// meets them; the Options menu and everything of the default mode stay as they were.
+
+#include "board/ui/announcer.h"
+#include "board/window/form1.h"
+#include "board/window/howtoplay.h"
+#include "fakes/windowfixture.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace zv;
+
+namespace {
+
+struct Fixture : test::WindowFixture
+{
+    QAction *action(const char *name) { return control<QAction>(name); }
+    HowToPlay *howToPlay() { return form.findChild<HowToPlay *>(QStringLiteral("frmHowToPlay")); }
+    Announcer *announcer() { return control<Announcer>("announcer"); }
+};
+
+} // namespace
+
+class TestPlayMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_scratch.isValid() && QDir::setCurrent(m_scratch.path())); }
+    void menuBarHoldsOptionsThenPlayThenHelp();
+    void playEntriesAreRadioItemsWithTheDefaultChecked();
+    void choosingAModeSaysSoAndIsAnnounced_data();
+    void choosingAModeSaysSoAndIsAnnounced();
+    void twoPlayerScoresAreNamedForThePieces();
+    void twoPlayerMovesAreToldByThePiece();
+    void ctrlQAsksTheSameQuestionAsExit_data();
+    void ctrlQAsksTheSameQuestionAsExit();
+    void f1AndTheHelpEntryOpenHowToPlayBesideTheGame_data();
+    void f1AndTheHelpEntryOpenHowToPlayBesideTheGame();
+    void howToPlayClosesWithEscapeReturnAndItsButton_data();
+    void howToPlayClosesWithEscapeReturnAndItsButton();
+    void howToPlayNamesEveryKey();
+
+private:
+    test::ScratchCurrentDir m_scratch;
+};
+
+void TestPlayMenu::menuBarHoldsOptionsThenPlayThenHelp()
+{
+    Fixture f;
+    QStringList titles;
+    for (const QAction *entry : f.form.menuBar()->actions())
+        titles << entry->text();
+    QCOMPARE(titles, (QStringList{"&Options", "&Play", "&Help"}));
+    const QList<QAction *> help = f.control<QMenu>("mnuHelp")->actions();
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help.first()->objectName(), QStringLiteral("mnuHowToPlay"));
+    QCOMPARE(help.first()->text(), QStringLiteral("&How to Play"));
+    QCOMPARE(help.first()->shortcut().toString(), QStringLiteral("F1"));
+    // Ctrl+Q is the window's, not an entry of any menu.
+    QCOMPARE(f.action("quitKey")->shortcut().toString(), QStringLiteral("Ctrl+Q"));
+    QVERIFY(f.form.actions().contains(f.action("quitKey")));
+}
+
+void TestPlayMenu::playEntriesAreRadioItemsWithTheDefaultChecked()
+{
+    Fixture f;
+    const QList<QAction *> entries = f.control<QMenu>("mnuPlay")->actions();
+    const QStringList names{"mnuComputer", "mnuEasy", "mnuUnbeatable", "mnuTwoPlayers"};
+    const QStringList captions{"Against the &computer", "Against an &easy computer",
+                               "Against an &unbeatable computer", "&Two players"};
+    QCOMPARE(entries.size(), names.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries.at(i)->objectName(), names.at(i));
+        QCOMPARE(entries.at(i)->text(), captions.at(i));
+        QVERIFY(entries.at(i)->isCheckable());
+        QVERIFY(entries.at(i)->actionGroup() && entries.at(i)->actionGroup()->isExclusive());
+        QCOMPARE(entries.at(i)->isChecked(), i == 0);
+    }
+    entries.at(2)->trigger();
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        QCOMPARE(entries.at(i)->isChecked(), i == 2);
+}
+
+void TestPlayMenu::choosingAModeSaysSoAndIsAnnounced_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("computer") << "mnuComputer" << "The computer plays from the next New Game";
+    QTest::newRow("easy") << "mnuEasy" << "An easy computer plays from the next New Game";
+    QTest::newRow("unbeatable") << "mnuUnbeatable" << "An unbeatable computer plays from the next New Game";
+    QTest::newRow("two players") << "mnuTwoPlayers" << "Two players from the next New Game: Ball and Tube take turns";
+}
+
+void TestPlayMenu::choosingAModeSaysSoAndIsAnnounced()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, said);
+    Fixture f;
+    f.showActive();
+    f.action(qPrintable(entry))->trigger();
+    QCOMPARE(f.control<QLineEdit>("txtMessage")->text(), said);
+    QVERIFY(f.announcer()->latest());
+    QCOMPARE(f.announcer()->latest()->title(), QStringLiteral("Status Messages:"));
+    QCOMPARE(f.announcer()->latest()->text(), said);
+}
+
+void TestPlayMenu::twoPlayerScoresAreNamedForThePieces()
+{
+    Fixture f;
+    auto *left = f.control<QLabel>("lblUser");
+    auto *right = f.control<QLabel>("lblPC");
+    QCOMPARE(left->accessibleName(), QStringLiteral("Your wins"));
+    f.action("mnuTwoPlayers")->trigger();
+    // Only the next New Game brings the mode.
+    f.game.referee().tick();
+    QCOMPARE(left->accessibleName(), QStringLiteral("Your wins"));
+    f.action("mnuNew")->trigger();
+    f.game.referee().tick();
+    QCOMPARE(left->accessibleName(), QStringLiteral("Ball wins"));
+    QCOMPARE(right->accessibleName(), QStringLiteral("Tube wins"));
+    f.action("mnuComputer")->trigger();
+    f.action("mnuNew")->trigger();
+    f.game.referee().tick();
+    QCOMPARE(left->accessibleName(), QStringLiteral("Your wins"));
+    QCOMPARE(right->accessibleName(), QStringLiteral("Computer's wins"));
+}
+
+void TestPlayMenu::twoPlayerMovesAreToldByThePiece()
+{
+    Fixture f;
+    f.showActive();
+    f.action("mnuTwoPlayers")->trigger();
+    f.action("mnuNew")->trigger();
+    f.random.draws = {test::ScriptedRandom::forToss(2)};
+    QTest::mouseClick(f.control("Image1"), Qt::LeftButton);
+    QCOMPARE(f.control<QLineEdit>("txtMessage")->text(), QStringLiteral("Tube won the coin toss. Tube to move."));
+    QCOMPARE(f.announcer()->latest()->text(), QStringLiteral("Tube won the coin toss. Tube to move."));
+
+    // Each placement, then whose turn it is now.
+    QTest::mouseClick(f.cell(5), Qt::LeftButton);
+    const int count = f.announcer()->count();
+    QTest::mouseClick(f.cell(1), Qt::LeftButton);
+    QCOMPARE(f.announcer()->count(), count + 2);
+    QCOMPARE(f.announcer()->latest()->title(), QStringLiteral("Status Messages:"));
+    QCOMPARE(f.announcer()->latest()->text(), QStringLiteral("Tube to move"));
+    // The messages are the announcer's children in the order told.
+    const QList<Announcement *> told = f.announcer()->findChildren<Announcement *>();
+    const Announcement *move = told.at(told.size() - 2);
+    QCOMPARE(move->title(), QStringLiteral("Ball's move"));
+    QVERIFY(move->text().startsWith(QLatin1String("Ball in ")));
+
+    // The Tube completes the middle row: the line is told by its piece, and with nobody to call
+    // "you", no message says "Your turn".
+    for (int cell : {4, 2, 6})
+        QTest::mouseClick(f.cell(cell), Qt::LeftButton);
+    bool lineTold = false;
+    for (const Announcement *message : f.announcer()->findChildren<Announcement *>()) {
+        QVERIFY2(!message->text().contains(QLatin1String("Your turn")), qPrintable(message->text()));
+        lineTold = lineTold
+                   || (message->title() == QLatin1String("Winning line")
+                       && message->text() == QLatin1String("Row 2, Tube's line"));
+    }
+    QVERIFY(lineTold);
+}
+
+void TestPlayMenu::ctrlQAsksTheSameQuestionAsExit_data()
+{
+    QTest::addColumn<bool>("fromStatusBox");
+    QTest::newRow("on the window") << false;
+    QTest::newRow("in the status box") << true;
+}
+
+void TestPlayMenu::ctrlQAsksTheSameQuestionAsExit()
+{
+    QFETCH(bool, fromStatusBox);
+    Fixture f;
+    f.showActive();
+    QWidget *target = &f.form;
+    if (fromStatusBox) {
+        auto *status = f.control<QLineEdit>("txtMessage");
+        status->setFocus();
+        QTRY_VERIFY(status->hasFocus());
+        target = status;
+    }
+    f.dialogs.answers = {AnswerNo, AnswerYes};
+    QTest::keyClick(target, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(f.dialogs.boxes.first().text, QStringLiteral("Do you want to quit?"));
+    QCOMPARE(f.dialogs.boxes.first().title, QStringLiteral("Give up"));
+    QCOMPARE(f.dialogs.boxes.first().style, int(StyleQuitQuestion));
+    QCOMPARE(f.dialogs.endCount, 0);
+    QVERIFY(f.form.isVisible());
+    QTest::keyClick(target, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.endCount, 1);
+}
+
+void TestPlayMenu::f1AndTheHelpEntryOpenHowToPlayBesideTheGame_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("F1") << true;
+    QTest::newRow("Help > How to Play") << false;
+}
+
+void TestPlayMenu::f1AndTheHelpEntryOpenHowToPlayBesideTheGame()
+{
+    QFETCH(bool, byKey);
+    Fixture f;
+    f.showActive();
+    QVERIFY(!f.howToPlay());
+    if (byKey)
+        QTest::keyClick(&f.form, Qt::Key_F1);
+    else
+        f.action("mnuHowToPlay")->trigger();
+    HowToPlay *help = f.howToPlay();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("How to Play"));
+    // It blocks nothing: the game goes on under it.
+    QVERIFY(!help->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    f.action("mnuNew")->trigger();
+    QVERIFY(f.game.state().GameOn);
+    // A second F1 brings the same window back, not a second one.
+    QTest::keyClick(&f.form, Qt::Key_F1);
+    QCOMPARE(f.form.findChildren<HowToPlay *>().size(), 1);
+}
+
+void TestPlayMenu::howToPlayClosesWithEscapeReturnAndItsButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("onButton");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Return") << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << false;
+    QTest::newRow("Return on the button") << int(Qt::Key_Return) << true;
+    QTest::newRow("the button's click") << 0 << true;
+}
+
+void TestPlayMenu::howToPlayClosesWithEscapeReturnAndItsButton()
+{
+    QFETCH(int, key);
+    QFETCH(bool, onButton);
+    Fixture f;
+    f.showActive();
+    f.action("mnuHowToPlay")->trigger();
+    HowToPlay *help = f.howToPlay();
+    QVERIFY(help);
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    auto *text = help->findChild<QTextBrowser *>(QStringLiteral("txtHowToPlay"));
+    auto *button = help->findChild<QPushButton *>(QStringLiteral("cmdClose"));
+    QVERIFY(text && button);
+    QCOMPARE(button->text(), QStringLiteral("Close"));
+    QTRY_VERIFY(text->hasFocus());
+    if (onButton) {
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+    }
+    if (key != 0)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(!help->isVisible());
+    QVERIFY(f.form.isVisible());
+    QVERIFY(f.dialogs.boxes.isEmpty());
+}
+
+void TestPlayMenu::howToPlayNamesEveryKey()
+{
+    HowToPlay help;
+    const QString text = help.plainText();
+    for (const char *key : {"Mouse", "Arrow keys", "Space or Enter", "1 to 9", "B or T", "Ctrl+N", "Ctrl+R",
+                            "Ctrl+I", "Ctrl+X or Ctrl+Q", "F1", "Alt+P", "Alt+H"})
+        QVERIFY2(text.contains(QLatin1String(key)), key);
+    for (const char *topic : {"Three in a row", "draw", "record", "unbeatable", "two players"})
+        QVERIFY2(text.contains(QLatin1String(topic)), topic);
+    // The reader finds the text by its name.
+    auto *browser = help.findChild<QTextBrowser *>(QStringLiteral("txtHowToPlay"));
+    QCOMPARE(browser->accessibleName(), QStringLiteral("How to Play"));
+}
+
+QTEST_MAIN(TestPlayMenu)
+#include "tst_playmenu.moc"
