@@ -7,13 +7,11 @@ line: a square end.
 Usage: test_crisplines.py BINARY OUTDIR
 """
 
-import os
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, layout, log, run_test  # noqa: E402
-from desktop.player import NAME_PROMPT, WINNER, Player  # noqa: E402
+from desktop import Failure, layout, log, run_test
+from desktop.player import Player
+from desktop.titles import NAME_PROMPT, WINNER
 
 TEAL = (0, 128, 128)
 RED = (255, 0, 0)

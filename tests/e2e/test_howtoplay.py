@@ -11,14 +11,11 @@ import subprocess
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Failure, log, run_test  # noqa: E402
-import boxes  # noqa: E402
+from desktop import Failure, log, run_test
+import boxes
+from desktop.titles import GIVE_UP
 
 HOW_TO_PLAY = "How to Play"
-GIVE_UP = "Give up"
 PLAY_ENTRIES = ["Against the computer", "Against an easy computer", "Against an unbeatable computer",
                 "Two players"]
 HELP_ENTRIES = ["How to Play"]

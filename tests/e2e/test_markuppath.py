@@ -9,6 +9,7 @@ Usage: test_markuppath.py BINARY OUTDIR
 """
 
 import os
+import sys
 
 import boxes
 from desktop import Failure, log, run_test

@@ -12,18 +12,14 @@ import re
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktop.atspi import use_system_python  # noqa: E402
 
 use_system_python()
 
 from desktop import Failure, layout, log  # noqa: E402
-from desktop.atspi import Reader, run_reader_test  # noqa: E402
+from desktop.atspi import Reader, held, run_reader_test  # noqa: E402
+from desktop.titles import GIVE_UP, MAIN_TITLE, NAME_PROMPT, WINNER  # noqa: E402
 
-TITLE = " Velmora Zorvane '97"
-WINNER = "We have a winner"
-NAME_PROMPT = "World Record Holder"
 PICK = "Pick the PIECE you want to use in this game"
 DRAW = "Nobody won this game, you are playing good"
 CHOSEN = {
@@ -61,7 +57,7 @@ def test(session, binary):
     x = session.x
     folder = session.fresh_folder()
     game = session.start_game(binary, "playmodes", cwd=folder)
-    main = x.wait_window(TITLE, 30)
+    main = x.wait_window(MAIN_TITLE, 30)
     places = layout.Places(x.geometry(main))
     reader = Reader(session)
     app = reader.wait_application(game.pid, 30)
@@ -76,7 +72,7 @@ def test(session, binary):
         return reader.wait(lambda: match(status_text()), 10, lambda: f"{what}: the status box reads {status_text()!r}")
 
     def board():
-        return {n: reader.description(cells[n]) for n in range(1, 10)}
+        return {n: held(reader.description(cells[n])) for n in range(1, 10)}
 
     def choose_mode(letter):
         # The menu by its Alt key, the entry by its underlined letter.
@@ -136,8 +132,8 @@ def test(session, binary):
                 x.click(*places.cell_centre(n))
             else:
                 x.key(main, str(n))
-            reader.wait(lambda: reader.description(cells[n]) == turn, 10,
-                        lambda: f"cell {n} reads {reader.description(cells[n])!r}, expected the {turn}")
+            reader.wait(lambda: held(reader.description(cells[n])) == turn, 10,
+                        lambda: f"cell {n} reads {held(reader.description(cells[n]))!r}, expected the {turn}")
             if i < len(order) - 1:
                 turn = other(turn)
                 wait_status(lambda t: t == f"{turn} to move", f"after cell {n}")
@@ -166,8 +162,8 @@ def test(session, binary):
             before = board()
             target = choose(before, "Ball", "Tube")
             x.key(main, str(target))
-            reader.wait(lambda: reader.description(cells[target]) == "Ball", 10,
-                        lambda: f"cell {target} reads {reader.description(cells[target])!r} after its key")
+            reader.wait(lambda: held(reader.description(cells[target])) == "Ball", 10,
+                        lambda: f"cell {target} reads {held(reader.description(cells[target]))!r} after its key")
             tubes = list(before.values()).count("Tube")
 
             def outcome():
@@ -197,7 +193,7 @@ def test(session, binary):
     if "You won" in said:
         raise Failure("the unbeatable computer lost a game")
     x.key(main, "ctrl+q")
-    box = x.wait_window("Give up", 10)
+    box = x.wait_window(GIVE_UP, 10)
     x.answer(box, "y")
     if game.wait_exit(10) != 0:
         raise Failure("the game did not end with status 0")

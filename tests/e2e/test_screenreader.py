@@ -9,6 +9,7 @@ reply, the reply as the last thing heard after a digit move, the winning line be
 Usage: test_screenreader.py BINARY OUTDIR
 """
 
+import os
 import re
 import sys
 

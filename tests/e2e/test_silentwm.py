@@ -11,10 +11,8 @@ import os
 import re
 import sys
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, Session, log, run_test  # noqa: E402
-from desktop.player import MAIN_TITLE  # noqa: E402
+from desktop import Failure, Session, log, run_test
+from desktop.titles import MAIN_TITLE
 
 SETTLE_SECONDS = 2.0  # long enough for a move after the first paint
 

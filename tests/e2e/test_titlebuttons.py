@@ -12,10 +12,8 @@ import os
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, Session, log, run_test  # noqa: E402
-from desktop.player import BEST_RECORD, MAIN_TITLE  # noqa: E402
+from desktop import Failure, Session, log, run_test
+from desktop.titles import BEST_RECORD, MAIN_TITLE
 
 RECORD = b'9999,"01-01-2000","Old"\r\n'
 BUTTONS_WIDTH = 80  # the right end of a title bar where xfwm4 puts its buttons
