@@ -11,10 +11,11 @@ Run by test_boxes.py (96 DPI) and test_boxes_scaled.py (QT_SCALE_FACTOR=2).
 import difflib
 import os
 import re
+import shutil
 import subprocess
 import time
 
-from desktop import Failure, Image, log
+from desktop import Failure, Image, Skip, log
 from desktop.layout import Places
 
 MAIN_TITLE = " Velmora Zorvane '97"
@@ -395,6 +396,8 @@ def answer(session, wid, key="Return"):
 
 
 def run(session, binary, scale):
+    if not shutil.which("tesseract"):
+        raise Skip("not installed: tesseract, which reads the boxes (make deps-test installs it)")
     x = session.x
     reader = Reader(session, scale)
     tag = f"{scale}x"

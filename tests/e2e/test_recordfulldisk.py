@@ -12,7 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, log, run_test  # noqa: E402
+from desktop import Failure, Skip, log, run_test  # noqa: E402
 from desktop.player import BEST_RECORD, CONGRATULATIONS, MAIN_TITLE, NAME_PROMPT, Player  # noqa: E402
 
 OLD = b'9999,"01-01-2000","Old"\r\n'
@@ -52,12 +52,10 @@ def unmount(folder):
 
 def test(session, binary):
     if os.geteuid() != 0:
-        log("skipped: mounting a small file system needs root")
-        return
+        raise Skip("mounting a small file system needs root")
     folder = session.fresh_folder()
     if not mount_small(folder):
-        log("skipped: this system does not let the test mount a tmpfs")
-        return
+        raise Skip("this system does not let the test mount a tmpfs")
     try:
         with open(os.path.join(folder, "record.dat"), "wb") as out:
             out.write(OLD)

@@ -12,7 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, log, run_test  # noqa: E402
+from desktop import Failure, log, run_test, skip_part  # noqa: E402
 from desktop.player import BEST_RECORD, MAIN_TITLE  # noqa: E402
 
 RECORD = b'9999,"01-01-2000","Old"\r\n'
@@ -50,7 +50,7 @@ def records_through_link(session, binary, kind, shows_dialog):
     folder, elsewhere = session.fresh_folder(), session.fresh_folder()
     target = os.path.join(elsewhere, kind)
     if not make(kind, target):
-        log(f"{kind}: skipped, a device node needs root and a system that allows mknod")
+        skip_part(f"a link to a {kind}: a device node needs root and a system that allows mknod")
         return
     link = os.path.join(folder, "record.dat")
     os.symlink(target, link)

@@ -12,7 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, log, run_test  # noqa: E402
+from desktop import Failure, Skip, log, run_test  # noqa: E402
 
 MAIN_TITLE = " Velmora Zorvane '97"
 GIVE_UP = "Give up"
@@ -24,9 +24,18 @@ class SessionManager:
         self.session = session
         self.log = session.fresh_log(f"{name}.log")
         self.process = session.spawn([helper], os.path.basename(self.log), stdin=subprocess.PIPE,
-                                     ready=lambda: "SESSION_MANAGER=" in self.text(), what="the session manager")
-        self.address = self.lines()[0].split("=", 1)[1]
-        self.read_up_to = 1
+                                     ready=lambda: self.announcement() is not None, what="the session manager")
+        # libICE may warn before it (about the ICE socket folder's owner, say): the address is
+        # the line that names it, wherever it stands.
+        self.read_up_to, line = self.announcement()
+        self.address = line.split("=", 1)[1]
+
+    def announcement(self):
+        """(number of lines up to and including the address line, that line), or None."""
+        for index, line in enumerate(self.lines()):
+            if line.startswith("SESSION_MANAGER="):
+                return index + 1, line
+        return None
 
     def text(self):
         return self.session.read_log(self.log)
@@ -66,7 +75,7 @@ def start(session, binary, helper, name):
 def test(session, binary):
     helper = os.environ.get("ZV_SESSION_MANAGER", "")
     if not os.access(helper, os.X_OK):
-        raise Failure("no session manager to run (ZV_SESSION_MANAGER); scripts/deps.sh test installs libSM "
+        raise Skip("no session manager to run (ZV_SESSION_MANAGER); scripts/deps.sh test installs libSM "
                       "and libICE, which build it")
     x = session.x
 

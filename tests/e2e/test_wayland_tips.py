@@ -19,7 +19,7 @@ import time
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktop import Failure, X, layout, log, run_test  # noqa: E402
+from desktop import Failure, Skip, X, layout, log, run_test  # noqa: E402
 from desktop.weston import OUTPUT, WestonSession  # noqa: E402
 
 # Off weston's output, on the strip of Xvfb's screen it leaves free: the pointer goes there and
@@ -285,7 +285,7 @@ def check_client(session, binary, native):
 
 def test(session, binary):
     if not shutil.which("tesseract"):
-        raise Failure("not installed: tesseract (make deps-test installs it)")
+        raise Skip("not installed: tesseract (make deps-test installs it)")
     log(f"weston on {session.display}, Wayland socket {session.socket}, XWayland {session.xwayland}")
     check_client(session, binary, native=False)
     check_client(session, binary, native=True)
