@@ -48,15 +48,19 @@ if [ ! -x "$base/usr/bin/git" ] || [ ! -x "$base/usr/bin/sudo" ]; then
         || { tail -n 20 "$work/debootstrap.log" >&2; exit 1; }
 fi
 
-# A copy of the base system for one case, with a clone of the commit at $2 owned by $3.
+# A copy of the base system for one case, with a clone of the commit at $2 owned by $3, a user
+# made first unless it is root.
 fresh_system() {
     local root=$1 clone=$2 owner=$3
     rm -rf "$root"
     cp -a "$base" "$root"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # What an installed system has and a bootstrapped one lacks: the name service and this
+    # machine's name (sudo wants to resolve it).
+    cp /etc/resolv.conf /etc/hosts "$root/etc/"
+    [ "$owner" = root ] || chroot "$root" useradd --create-home --shell /bin/bash "$owner"
     git clone -q --no-hardlinks "$here" "$root$clone"
     git -C "$root$clone" checkout -q "$commit"
-    chroot "$root" chown -R "$owner" "$clone"
+    chroot "$root" chown -R "$owner:" "$clone"
 }
 
 # Runs a command in the system at $1, in a mount namespace of its own.
@@ -88,9 +92,7 @@ check_root() {
 
 check_user() {
     local root=$work/user
-    fresh_system "$root" /home/player/zorvane root
-    chroot "$root" useradd --create-home --shell /bin/bash player
-    chroot "$root" chown -R player:player /home/player/zorvane
+    fresh_system "$root" /home/player/zorvane player
     echo 'player ALL=(ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/player"
     chmod 0440 "$root/etc/sudoers.d/player"
     rm -rf "$root/tmp/.ICE-unix" "$root/tmp/.X11-unix"

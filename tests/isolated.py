@@ -2,7 +2,8 @@
 """Runs one test in surroundings of its own, so that it gives the same verdict on any machine:
 a fresh home, runtime folder (mode 0700) and configuration folder, no session bus (a test that
 wants one starts its own), no display, Wayland socket, session manager, Qt or XDG setting and
-no locale from whoever runs it, and C.UTF-8 where text is compared.
+no locale from whoever runs it, and C.UTF-8 where text is compared; OpenMP programs get one
+thread.
 
     isolated.py [--name TEST] [--env NAME=VALUE]... [--needs x11|ice|PROGRAM]... -- COMMAND...
 
@@ -72,6 +73,9 @@ def environment(root, extra):
         os.chmod(path, 0o700)
         env[name] = path
     env.update(DBUS_SESSION_BUS_ADDRESS="disabled:", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    # OpenMP programs (tesseract) run one thread: on a loaded machine the spinning threads of
+    # a team of them make a read of a small picture take a minute instead of a second.
+    env["OMP_THREAD_LIMIT"] = "1"
     for sanitizer in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
         if sanitizer in env:
             env[sanitizer] += ":log_path=" + os.path.join(root, "sanitizer-report")
