@@ -79,14 +79,17 @@ in_system() {
 
 results=()
 failed=0
+load() { cut -d' ' -f1 /proc/loadavg; }
 check_root() {
     local root=$work/root
     fresh_system "$root" /root/zorvane root
+    local load
+    load=$(load)
     echo "fresh-check: root: env -i ... ./test (log $work/root.log)"
     local started=$SECONDS status=0
     in_system "$root" sh -c 'home=$(mktemp -d) && cd /root/zorvane &&
         exec env -i HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin ./test' >"$work/root.log" 2>&1 || status=$?
-    results+=("root: ./test exit $status in $((SECONDS - started)) s, packages included")
+    results+=("root: ./test exit $status in $((SECONDS - started)) s, packages included; load from $load to $(load)")
     [ $status -eq 0 ] || failed=1
 }
 
@@ -96,11 +99,13 @@ check_user() {
     echo 'player ALL=(ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/player"
     chmod 0440 "$root/etc/sudoers.d/player"
     rm -rf "$root/tmp/.ICE-unix" "$root/tmp/.X11-unix"
+    local load
+    load=$(load)
     echo "fresh-check: user: ./test as player, no /tmp/.ICE-unix (log $work/user.log)"
     local started=$SECONDS status=0
     in_system "$root" runuser -u player -- env -i HOME=/home/player PATH=/usr/local/bin:/usr/bin:/bin \
         sh -c 'cd ~/zorvane && ./test' >"$work/user.log" 2>&1 || status=$?
-    results+=("user: ./test exit $status in $((SECONDS - started)) s, packages included")
+    results+=("user: ./test exit $status in $((SECONDS - started)) s, packages included; load from $load to $(load)")
     [ $status -eq 0 ] || failed=1
 }
 
@@ -113,6 +118,8 @@ check_run() {
     local waited=0
     until [ -s "$work/xvfb.display" ] || [ $waited -ge 100 ]; do sleep 0.1; waited=$((waited + 1)); done
     local display=:$(head -n 1 "$work/xvfb.display")
+    local load
+    load=$(load)
     echo "fresh-check: run: ./run to the window on $display (log $work/run.log)"
     local started=$SECONDS
     in_system "$root" sh -c "cd /root/zorvane && exec env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin \
@@ -133,7 +140,7 @@ check_run() {
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
     if [ -n "$seconds" ]; then
-        results+=("run: ./run reached the window in $seconds s, packages included")
+        results+=("run: ./run reached the window in $seconds s, packages included; load from $load to $(load)")
     else
         results+=("run: ./run ended without a window (see $work/run.log)")
         failed=1
