@@ -116,7 +116,14 @@ check_run() {
     Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.display" 2>"$work/xvfb.log" &
     local xvfb=$!
     local waited=0
-    until [ -s "$work/xvfb.display" ] || [ $waited -ge 100 ]; do sleep 0.1; waited=$((waited + 1)); done
+    until [ -s "$work/xvfb.display" ] || [ $waited -ge 600 ]; do sleep 0.1; waited=$((waited + 1)); done
+    if [ ! -s "$work/xvfb.display" ]; then
+        echo "fresh-check: run: Xvfb did not start (log $work/xvfb.log)" >&2
+        kill "$xvfb" 2>/dev/null || true
+        results+=("run: no Xvfb")
+        failed=1
+        return
+    fi
     local display=:$(head -n 1 "$work/xvfb.display")
     local load
     load=$(load)
