@@ -113,6 +113,7 @@ check_run() {
     local root=$work/run
     fresh_system "$root" /root/zorvane root
     # The chroot shares this host's network namespace and so its X server's abstract socket.
+    rm -f "$work/xvfb.display"  # the wait below must not see an earlier run's number
     Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.display" 2>"$work/xvfb.log" &
     local xvfb=$!
     local waited=0
