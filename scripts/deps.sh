@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (deps.sh build) or also testing (deps.sh test)
-# needs. Quiet and quick when everything is there already.
+# needs. Quiet and quick when everything is there already; otherwise one line per step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,22 +26,49 @@ if [ "${1:-build}" = test ]; then
     wanted+=("${test_packages[@]}")
 fi
 
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+# Another apt at work on the machine (an unattended upgrade, a second checkout's deps.sh) holds
+# the lock for a while: wait for it instead of failing.
+apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+
 missing=()
 for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [ "$status" = installed ] || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null 2>&1; then
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ ${#as_root[@]} -gt 0 ] && ! command -v sudo >/dev/null 2>&1; then
         echo "These Debian packages are missing and sudo is not available: ${missing[*]}" >&2
         exit 1
     fi
-    as_root=(sudo)
+    started=$SECONDS
+    echo "deps: ${#missing[@]} Debian packages missing: ${missing[*]}"
+    echo "deps: updating the package lists"
+    "${as_root[@]}" "${apt_get[@]}" update -qq
+    install=(install -y -qq --no-install-recommends "${missing[@]}")
+    count=$("${apt_get[@]}" -s install --no-install-recommends "${missing[@]}" | grep -c '^Inst ' || true)
+    echo "deps: downloading $count packages (those and what they depend on)"
+    "${as_root[@]}" "${apt_get[@]}" --download-only "${install[@]}" >/dev/null
+    echo "deps: installing $count packages"
+    "${as_root[@]}" "${apt_get[@]}" "${install[@]}" >/dev/null
+    echo "deps: done in $((SECONDS - started)) s"
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+# The X server and the ICE library put their sockets in these folders, which a booted system
+# makes at start-up, root's with mode 1777. A container or a chroot may not have them, and one
+# made by a test run as a user would be that user's, which the next run warns about.
+if [ "${1:-build}" = test ]; then
+    for folder in /tmp/.X11-unix /tmp/.ICE-unix; do
+        if [ ! -d "$folder" ]; then
+            echo "deps: making $folder as a booted system has it (root's, mode 1777)"
+            if [ ${#as_root[@]} -gt 0 ] && ! command -v sudo >/dev/null 2>&1 \
+                || ! "${as_root[@]}" install -d -m 1777 -o root -g root "$folder"; then
+                echo "deps: could not make $folder; the tests that need it will be skipped" >&2
+            fi
+        fi
+    done
+fi

@@ -45,7 +45,10 @@ It looks like this:
         sys.exit(run_test(test))
 
 Raise Failure with what you saw; the session then prints the mapped windows, saves
-OUTDIR/failure-N.png and the end of the game's output, and ends everything. The game runs in
+OUTDIR/failure-N.png and the end of the game's output, and ends everything. Raise Skip with
+the reason when the machine lacks what the test needs (a program, root for a root-only check):
+the test then ends with status 77, which CTest counts as skipped and ./test lists at the end;
+skip_part(reason) says the same of one part while the rest runs. The game runs in
 session.work, an empty folder (its record.dat lands there); session.fresh_folder() gives another.
 Take places on the main window from layout.py (layout.Places(x.geometry(main)).centre("SSCommand1")),
 never from numbers of your own: the table is the one place a moved control is edited.
@@ -67,10 +70,11 @@ Extending the session
   the options on to it.
 """
 
-from .failure import Failure, log
+from .failure import Failure, Skip, log, skip_part
 from .image import Image
 from . import layout
 from .session import Game, Session, run_test
 from .x import X, processes_of, running
 
-__all__ = ["Failure", "Game", "Image", "Session", "X", "layout", "log", "processes_of", "run_test", "running"]
+__all__ = ["Failure", "Game", "Image", "Session", "Skip", "X", "layout", "log", "processes_of", "run_test", "running",
+           "skip_part"]

@@ -27,7 +27,7 @@ import subprocess
 import sys
 import time
 
-from .failure import Failure, log
+from .failure import SKIP_STATUS, Failure, Skip, log
 from .session import run_test
 
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -45,7 +45,9 @@ def use_system_python():
     except ImportError:
         if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and os.access(SYSTEM_PYTHON, os.X_OK):
             os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
-        raise
+        print("SKIP: the AT-SPI bindings are not installed (make deps-test installs python3-gi and "
+              "gir1.2-atspi-2.0)", flush=True)
+        sys.exit(SKIP_STATUS)
 
 
 def start_accessibility_bus(session):
@@ -53,9 +55,9 @@ def start_accessibility_bus(session):
     the accessibility bus's address."""
     launcher = next((path for path in LAUNCHERS if os.access(path, os.X_OK)), None)
     if launcher is None:
-        raise Failure("at-spi-bus-launcher is not installed (make deps-test installs at-spi2-core)")
+        raise Skip("at-spi-bus-launcher is not installed (make deps-test installs at-spi2-core)")
     if not shutil.which("dbus-send"):
-        raise Failure("dbus-send is not installed")
+        raise Skip("dbus-send is not installed (make deps-test installs dbus-bin)")
 
     def serves():
         result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",

@@ -19,7 +19,7 @@ import tempfile
 import time
 import uuid
 
-from .failure import Failure, log
+from .failure import SKIP_STATUS, Failure, Skip, log
 from .x import X, running
 
 MARK = "ZV_DESKTOP_SESSION"
@@ -164,7 +164,7 @@ class Session:
     def start(self):
         missing = [tool for tool in self.required_tools() if not shutil.which(tool)]
         if missing:
-            raise Failure(f"not installed: {', '.join(missing)} (make deps-test installs them)")
+            raise Skip(f"not installed: {', '.join(missing)} (make deps-test installs them)")
         self.dir = tempfile.mkdtemp(prefix="zv-desktop.")
         self.home = os.path.join(self.dir, "home")
         self.runtime = os.path.join(self.dir, "runtime")
@@ -351,6 +351,8 @@ class Session:
             return str(pid)
 
     def __exit__(self, kind, value, _traceback):
+        if kind is not None and issubclass(kind, Skip):
+            kind = value = None  # nothing went wrong: end the session as after a pass
         if kind is not None and not getattr(value, "reported", False):
             self.report(value if isinstance(value, Failure) else f"{kind.__name__}: {value}")
             if isinstance(value, Failure):
@@ -387,8 +389,8 @@ class Session:
 
 def run_test(test, argv=None, session_class=Session, **options):
     """The main of a real-window test: `test(session, binary)` runs in a fresh Session whose
-    output folder is the second argument. Prints PASS, or FAIL with the reason; the exit
-    status says which.
+    output folder is the second argument. Prints PASS, FAIL with the reason, or SKIP with the
+    reason (status 77); the exit status says which.
 
         sys.exit(run_test(my_test))   # my_test.py BINARY OUTDIR
     """
@@ -410,6 +412,9 @@ def run_test(test, argv=None, session_class=Session, **options):
     try:
         with session_class(outdir, **options) as session:
             test(session, binary)
+    except Skip as skip:
+        print(f"SKIP: {skip}", flush=True)
+        return SKIP_STATUS
     except Failure as failure:
         if not getattr(failure, "reported", False):
             print(f"FAIL: {failure}", file=sys.stderr, flush=True)

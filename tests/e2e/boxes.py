@@ -11,10 +11,11 @@ Run by test_boxes.py, at 96 DPI and, as e2e_test_boxes_scaled, with QT_SCALE_FAC
 import difflib
 import os
 import re
+import shutil
 import subprocess
 import time
 
-from desktop import Failure, Image, log
+from desktop import Failure, Image, Skip, log
 from desktop.layout import Places
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, RECORD_FILE, WINNER
 from desktop.titles import NAME_PROMPT as PROMPT
@@ -389,6 +390,8 @@ def answer(session, wid, key="Return"):
 
 
 def run(session, binary, scale):
+    if not shutil.which("tesseract"):
+        raise Skip("not installed: tesseract, which reads the boxes (make deps-test installs it)")
     x = session.x
     reader = Reader(session, scale)
     tag = f"{scale}x"

@@ -9,7 +9,7 @@ Usage: test_globalmenu.py BINARY OUTDIR (the registrar comes in ZV_MENU_REGISTRA
 import os
 import sys
 
-from desktop import Failure, log, run_test
+from desktop import Failure, Skip, log, run_test
 from desktop.layout import Places
 from desktop.titles import GIVE_UP, MAIN_TITLE
 
@@ -18,12 +18,16 @@ from desktop.titles import GIVE_UP, MAIN_TITLE
 def test(session, binary):
     helper = os.environ.get("ZV_MENU_REGISTRAR")
     if not helper or not os.access(helper, os.X_OK):
-        raise Failure("ZV_MENU_REGISTRAR names no menu registrar to run")
+        raise Skip("ZV_MENU_REGISTRAR names no menu registrar to run")
     registrar_log = session.fresh_log("menuregistrar.log")
 
     def registrar_says():
         return session.read_log(registrar_log)
-    session.spawn([helper], os.path.basename(registrar_log), ready=lambda: "ready" in registrar_says(),
+
+    def registrations():
+        # Line by line: Qt or the bus library may warn in the same log.
+        return [line for line in registrar_says().splitlines() if line.startswith("registered window ")]
+    session.spawn([helper], os.path.basename(registrar_log), ready=lambda: "ready" in registrar_says().splitlines(),
                   what="the menu registrar")
 
     x = session.x
@@ -33,8 +37,8 @@ def test(session, binary):
     if not places.plausible():
         raise Failure(f"main window {places.geometry}: no menu bar above the board under a global menu")
     # A program hands its menu over once its window is shown; give it the time to.
-    if not x.holds(lambda: "registered" not in registrar_says(), 1.5):
-        raise Failure(f"the game handed its menu to the global menu: {registrar_says().strip()!r}")
+    if not x.holds(lambda: not registrations(), 1.5):
+        raise Failure(f"the game handed its menu to the global menu: {registrations()!r}")
     # The menu is the window's own: its key opens it under the menu bar, and Exit asks the
     # close confirmation.
     x.move_pointer(*places.resting_place())  # where no tip comes up to be taken for the menu

@@ -10,7 +10,7 @@ import os
 import subprocess
 import sys
 
-from desktop import Failure, log, run_test
+from desktop import Failure, Skip, log, run_test
 from desktop.player import Player
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE
 
@@ -46,12 +46,10 @@ def unmount(folder):
 
 def test(session, binary):
     if os.geteuid() != 0:
-        log("skipped: mounting a small file system needs root")
-        return
+        raise Skip("mounting a small file system needs root")
     folder = session.fresh_folder()
     if not mount_small(folder):
-        log("skipped: this system does not let the test mount a tmpfs")
-        return
+        raise Skip("this system does not let the test mount a tmpfs")
     try:
         with open(os.path.join(folder, "record.dat"), "wb") as out:
             out.write(OLD)

@@ -10,7 +10,7 @@ import os
 import stat
 import sys
 
-from desktop import Failure, log, run_test
+from desktop import Failure, log, run_test, skip_part
 from desktop.titles import BEST_RECORD, GIVE_UP, MAIN_TITLE
 
 RECORD = b'9999,"01-01-2000","Old"\r\n'
@@ -48,7 +48,7 @@ def records_through_link(session, binary, kind, shows_dialog):
     folder, elsewhere = session.fresh_folder(), session.fresh_folder()
     target = os.path.join(elsewhere, kind)
     if not make(kind, target):
-        log(f"{kind}: skipped, a device node needs root and a system that allows mknod")
+        skip_part(f"a link to a {kind}: a device node needs root and a system that allows mknod")
         return
     link = os.path.join(folder, "record.dat")
     os.symlink(target, link)

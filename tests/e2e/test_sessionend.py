@@ -10,7 +10,7 @@ import os
 import subprocess
 import sys
 
-from desktop import Failure, log, run_test
+from desktop import Failure, Skip, log, run_test
 from desktop.titles import GIVE_UP, MAIN_TITLE
 
 MAKER = "\u00a9 1997 Velmora Games"
@@ -21,9 +21,18 @@ class SessionManager:
         self.session = session
         self.log = session.fresh_log(f"{name}.log")
         self.process = session.spawn([helper], os.path.basename(self.log), stdin=subprocess.PIPE,
-                                     ready=lambda: "SESSION_MANAGER=" in self.text(), what="the session manager")
-        self.address = self.lines()[0].split("=", 1)[1]
-        self.read_up_to = 1
+                                     ready=lambda: self.announcement() is not None, what="the session manager")
+        # libICE may warn before it (about the ICE socket folder's owner, say): the address is
+        # the line that names it, wherever it stands.
+        self.read_up_to, line = self.announcement()
+        self.address = line.split("=", 1)[1]
+
+    def announcement(self):
+        """(number of lines up to and including the address line, that line), or None."""
+        for index, line in enumerate(self.lines()):
+            if line.startswith("SESSION_MANAGER="):
+                return index + 1, line
+        return None
 
     def text(self):
         return self.session.read_log(self.log)
@@ -63,7 +72,7 @@ def start(session, binary, helper, name):
 def test(session, binary):
     helper = os.environ.get("ZV_SESSION_MANAGER", "")
     if not os.access(helper, os.X_OK):
-        raise Failure("no session manager to run (ZV_SESSION_MANAGER); scripts/deps.sh test installs libSM "
+        raise Skip("no session manager to run (ZV_SESSION_MANAGER); scripts/deps.sh test installs libSM "
                       "and libICE, which build it")
     x = session.x
 

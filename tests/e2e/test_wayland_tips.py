@@ -18,7 +18,7 @@ import shutil
 import sys
 import time
 
-from desktop import Failure, X, layout, log, run_test
+from desktop import Failure, Skip, X, layout, log, run_test
 from desktop.titles import MAIN_TITLE
 from desktop.weston import OUTPUT, WestonSession
 
@@ -307,7 +307,7 @@ def check_client(session, binary, native):
 
 def test(session, binary):
     if not shutil.which("tesseract"):
-        raise Failure("not installed: tesseract (make deps-test installs it)")
+        raise Skip("not installed: tesseract (make deps-test installs it)")
     log(f"weston on {session.display}, Wayland socket {session.socket}, XWayland {session.xwayland}")
     check_client(session, binary, native=False)
     check_client(session, binary, native=True)
