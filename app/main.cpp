@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/platform.h"
 #include "board/randomgenerator.h"
 #include "board/ui/caretrest.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QApplication> app = zv::openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorvane"));
     QApplication::setApplicationDisplayName(QString());
+    zv::installTranslations(*app);
     // Lets taskbars match the window with its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvane.Zorvane"));
     // Qt's raster painter hands the rows of a tall fill (the board's frame) to the global thread

@@ -1,5 +1,6 @@
 #include "recordfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -131,7 +132,8 @@ std::optional<Record> parseRecordLine(QByteArrayView bytes)
 
 namespace {
 
-// The reasons of the boxes are in English like the rest of them, whatever the locale says.
+// The system's own reason is given as the C library words it in English, whatever the locale:
+// it is what a search for the problem finds.
 QString systemReason(int error)
 {
     static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(0));
@@ -336,7 +338,7 @@ WriteResult RecordFile::replaceWith(const QByteArray &bytes)
     if (S_ISDIR(info.st_mode))
         return {WriteStatus::Failed, failure(EISDIR)};
     // A pipe, a device or a socket that someone put there on purpose stays.
-    return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
+    return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is not a regular file")};
 }
 
 WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct stat *old)
@@ -379,7 +381,7 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
     };
     if (::fstatat(m_folder, RecordFileName, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
         ::unlinkat(m_folder, RecordTempName, 0);
-        return {WriteStatus::Failed, QStringLiteral("It is not a regular file")};
+        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is not a regular file")};
     }
     if (::renameat(m_folder, RecordTempName, m_folder, RecordFileName) != 0) {
         const int error = errno;
@@ -403,15 +405,15 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (entry.kind == Entry::Error)
         return {WriteStatus::Failed, failure(entry.error)};
     if (entry.kind == Entry::Missing)
-        return {WriteStatus::Failed, throughLink ? QStringLiteral("It is a link to a file that does not exist")
+        return {WriteStatus::Failed, throughLink ? QCoreApplication::translate("zv::RecordFile", "It is a link to a file that does not exist")
                                                  : failure(ENOENT)};
     if (entry.kind != Entry::Regular)
-        return {WriteStatus::Failed, throughLink ? QStringLiteral("It is a link to something other than a file")
-                                                 : QStringLiteral("It is not a regular file")};
+        return {WriteStatus::Failed, throughLink ? QCoreApplication::translate("zv::RecordFile", "It is a link to something other than a file")
+                                                 : QCoreApplication::translate("zv::RecordFile", "It is not a regular file")};
     // A link is followed only to a file that is ours to overwrite: empty or holding a record,
     // and no bigger than a record can be, so nothing of someone else's is lost.
     if (throughLink && entry.info.st_size > RecordReadLimit)
-        return {WriteStatus::Failed, QStringLiteral("It is a link to a file that holds no best record")};
+        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds no best record")};
     FileDescriptor file(openLookedUp(m_folder, entry, handle, O_RDWR, throughLink));
     if (!file.valid())
         return {WriteStatus::Failed, failure(errno)};
@@ -430,7 +432,7 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     }
     old.truncate(got);
     if (throughLink && !old.isEmpty() && !parseRecordLine(old))
-        return {WriteStatus::Failed, QStringLiteral("It is a link to a file that holds no best record")};
+        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds no best record")};
 
     // The new line goes over the old one from the start, then the file is cut to it: until the
     // cut the first line is already the new record, so a kill in between loses nothing.
@@ -471,7 +473,7 @@ QString RecordFile::failure(int error) const
     {
     };
     if (error == ENOENT && m_folder >= 0 && ::fstat(m_folder, &folder) == 0 && folder.st_nlink == 0)
-        return QStringLiteral("Its folder has been removed");
+        return QCoreApplication::translate("zv::RecordFile", "Its folder has been removed");
     return systemReason(error);
 }
 

@@ -12,6 +12,7 @@
 #include "board/ui/picturebox.h"
 #include "board/ui/threed.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -23,13 +24,13 @@ QString contentName(CellContent content)
 {
     switch (content) {
     case CellContent::Ball:
-        return QStringLiteral("Ball");
+        return QCoreApplication::translate("zv::Form1", "Ball");
     case CellContent::Tube:
-        return QStringLiteral("Tube");
+        return QCoreApplication::translate("zv::Form1", "Tube");
     case CellContent::Blank:
         break;
     }
-    return QStringLiteral("empty");
+    return QCoreApplication::translate("zv::Form1", "empty");
 }
 
 } // namespace
@@ -43,19 +44,19 @@ void Form1::setUpKeyboardAndReader()
 
     SSFrame1->setFocusPolicy(Qt::TabFocus);
     SSFrame1->setAccessibleDescription(
-        QStringLiteral("Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that "
-                       "cell, B or T picks the Ball or the Tube"));
+        tr("Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that "
+           "cell, B or T picks the Ball or the Tube"));
     for (PictureBox *piece : {Image1, Image2}) {
         piece->setPressable(true);
         piece->setFocusPolicy(Qt::TabFocus);
     }
-    Image1->setAccessibleName(QStringLiteral("Ball"));
-    Image2->setAccessibleName(QStringLiteral("Tube"));
-    Image12->setAccessibleName(QStringLiteral("Zorvane '97 logo"));
-    Image13->setAccessibleName(QStringLiteral("You"));
-    Image14->setAccessibleName(QStringLiteral("Computer"));
-    lblUser->setAccessibleName(QStringLiteral("Your wins"));
-    lblPC->setAccessibleName(QStringLiteral("Computer's wins"));
+    Image1->setAccessibleName(tr("Ball"));
+    Image2->setAccessibleName(tr("Tube"));
+    Image12->setAccessibleName(tr("Zorvane '97 logo"));
+    Image13->setAccessibleName(tr("You"));
+    Image14->setAccessibleName(tr("Computer"));
+    lblUser->setAccessibleName(tr("Your wins"));
+    lblPC->setAccessibleName(tr("Computer's wins"));
     // The panel above the status box names it.
     SSPanel5->setBuddy(txtMessage);
 
@@ -92,8 +93,10 @@ void Form1::renderForReader(BoardChange change, int index)
         // description change of the focused cell (Qt 6.4 sends it without the new text).
         if (filled) {
             const bool mine = board.holds(index, m_game.state().UserPiece);
-            m_announcer->announce(mine ? QStringLiteral("Your move") : QStringLiteral("Computer's move"),
-                                  contentName(board.cell(index)) + QStringLiteral(" in ") + cellName(index));
+            //: %1 is the piece ("Ball" or "Tube"), %2 the cell ("Row 1, column 2").
+            const QString placed = tr("%1 in %2");
+            m_announcer->announce(mine ? tr("Your move") : tr("Computer's move"),
+                                  placed.arg(contentName(board.cell(index)), cellName(index)));
         }
         break;
     }
