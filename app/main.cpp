@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QString());
     zv::installTranslations(*app);
     // Lets taskbars match the window with its desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvane.Zorvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvane.zorvane"));
     // Qt's raster painter hands the rows of a tall fill (the board's frame) to the global thread
     // pool, which would start a thread per core for it at the first paint; for a window this
     // small one helper is enough, and the others' start-up and memory are saved. The rows are

@@ -7,12 +7,13 @@ build_packages=(
     make cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev libxkbcommon-dev libfontconfig-dev
     fonts-dejavu-core fonts-liberation
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
 )
 test_packages=(
     xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3 dbus-daemon dbus-bin
     desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev strace
     build-essential dpkg-dev debhelper lintian
-    weston xwayland qt6-wayland tesseract-ocr
+    weston xwayland qt6-wayland tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra locales
     clang libclang-rt-14-dev
     at-spi2-core gir1.2-atspi-2.0 python3-gi
     libsm-dev libice-dev

@@ -18,7 +18,7 @@ from desktop import Failure, log, run_test  # noqa: E402
 from boxes import MapWatch, check_first_map  # noqa: E402
 
 ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "desktop",
-                     "org.zorvane.Zorvane.desktop")
+                     "org.zorvane.zorvane.desktop.in")
 MAIN_TITLE = " Velmora Zorvane '97"
 
 
