@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
-        <translation>Du hast den Münzwurf gewonnen. Ok fang an. Klick auf das Feld deiner Wahl.</translation>
+        <translation>Du hast den Münzwurf gewonnen. Ok fang an. Klick auf ein Feld.</translation>
     </message>
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nueva partida</translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Time elapsed:</source>
-        <translation>Tiempo empleado:</translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>Date:</source>

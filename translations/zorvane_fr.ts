@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nouvelle partie</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Time elapsed:</source>
-        <translation>Tempo trascorso:</translation>
+        <translation>Durata:</translation>
     </message>
     <message>
         <source>Date:</source>

@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Time elapsed:</source>
-        <translation>Tempo decorrido:</translation>
+        <translation>Duração:</translation>
     </message>
     <message>
         <source>Date:</source>
