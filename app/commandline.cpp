@@ -115,6 +115,23 @@ QString qtOptionValue(int argc, char *argv[], const char *name)
     return QString();
 }
 
+// Qt names an unknown option without its dashes; the player is shown it as typed (up to a "=").
+QString parseError(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() != 1)
+        return parser.errorText();
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        const qsizetype dashes = typed.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (typed.startsWith(QLatin1Char('-')) && QStringView(typed).mid(dashes) == unknown.first())
+            return QStringLiteral("Unknown option '%1'.").arg(typed);
+    }
+    return parser.errorText();
+}
+
 } // namespace
 
 std::optional<int> handleCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -124,7 +141,8 @@ std::optional<int> handleCommandLine(const QStringList &arguments, QTextStream &
         QStringLiteral("Zorvane '97: tic-tac-toe, Ball against Tube, against the computer.\n"
                        "The best record is kept in record.dat in the folder the game is started "
                        "from.\nQt's own options, such as -platform NAME and -display NAME, are "
-                       "accepted too."));
+                       "accepted too.\nThe keys, the record file and the environment are described "
+                       "in the manual page zorvane(6): man zorvane"));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and quit."));
@@ -135,7 +153,7 @@ std::optional<int> handleCommandLine(const QStringList &arguments, QTextStream &
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
-        err << programName << ": " << escapedControls(parser.errorText()) << '\n' << usage(parser);
+        err << programName << ": " << escapedControls(parseError(parser, arguments)) << '\n' << usage(parser);
         err.flush();
         return 2;
     }

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/limits.h"
 #include "app/platform.h"
 #include "board/randomgenerator.h"
@@ -30,8 +31,9 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QApplication> app = zv::openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorvane"));
     QApplication::setApplicationDisplayName(QString());
+    zv::installTranslations(*app);
     // Lets taskbars match the window with its desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvane.Zorvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvane.zorvane"));
     // Qt's raster painter hands the rows of a tall fill (the board's frame) to the global thread
     // pool, which would start a thread per core for it at the first paint; for a window this
     // small one helper is enough, and the others' start-up and memory are saved. The rows are

@@ -1,10 +1,12 @@
 #include "keyboardcursor.h"
 
+#include <QCoreApplication>
+
 namespace zv {
 
 QString cellName(int n)
 {
-    return QStringLiteral("Row %1, column %2").arg(cellRow(n)).arg(cellColumn(n));
+    return QCoreApplication::translate("zv::KeyboardCursor", "Row %1, column %2").arg(cellRow(n)).arg(cellColumn(n));
 }
 
 bool KeyboardCursor::move(CursorMove direction)

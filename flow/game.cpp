@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include <QCoreApplication>
+
 namespace zv {
 
 Game::Game(Dialogs &dialogs, Clock &clock, Random &random, RecordView &recordView,
@@ -19,7 +21,7 @@ QString Game::makerNotice()
 
 QString Game::designerCredit()
 {
-    return QStringLiteral("Designed and written by the Zorvane team.");
+    return QCoreApplication::translate("zv::Game", "Designed and written by the Zorvane team.");
 }
 
 QString Game::contactAddress()
@@ -36,8 +38,8 @@ void Game::Load()
 
 bool Game::queryUnload()
 {
-    if (m_dialogs.msgBox(QStringLiteral("Do you want to quit?"), StyleQuitQuestion,
-                         QStringLiteral("Give up"))
+    if (m_dialogs.msgBox(QCoreApplication::translate("zv::Game", "Do you want to quit?"), StyleQuitQuestion,
+                         QCoreApplication::translate("zv::Game", "Give up"))
         != AnswerYes)
         return false;
     m_dialogs.endProgram();

@@ -3,6 +3,8 @@
 #include "opponent/opponent.h"
 #include "referee/referee.h"
 
+#include <QCoreApplication>
+
 namespace zv {
 
 GameFlow::GameFlow(Board &board, GameState &state, Random &random, Clock &clock, Referee &referee,
@@ -36,7 +38,7 @@ void GameFlow::newGame()
     m_board.setTimerRunning(true);
     m_state.LineMade = false;
     m_state.UserWon = false;
-    m_board.setStatusText(QStringLiteral("Pick the PIECE you want to use in this game"));
+    m_board.setStatusText(QCoreApplication::translate("zv::GameFlow", "Pick the PIECE you want to use in this game"));
     for (int n = 1; n <= CellCount; ++n) {
         m_board.setCell(n, CellContent::Blank);
         m_board.setCellEnabled(n, true);
@@ -65,10 +67,10 @@ void GameFlow::choosePiece(Piece chosen)
     }
     if (toss == 1) {
         m_board.setStatusText(
-            QStringLiteral("You won the coin toss. Ok start the game. Click in the spot you wish."));
+            QCoreApplication::translate("zv::GameFlow", "You won the coin toss. Ok start the game. Click in the spot you wish."));
         return;
     }
-    m_board.setStatusText(QStringLiteral("The CPU won the coin toss. I will start this time."));
+    m_board.setStatusText(QCoreApplication::translate("zv::GameFlow", "The CPU won the coin toss. I will start this time."));
     // The board is empty here, so any cell is free for the opening piece.
     m_board.place(cellFromDraw(m_random.rnd()), m_state.CpuPiece);
 }

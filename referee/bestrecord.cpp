@@ -6,6 +6,7 @@
 #include "board/msgboxstyle.h"
 #include "referee/recordview.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace zv {
@@ -31,7 +32,7 @@ void BestRecord::checkRecord(Currency gameTime)
     switch (stored.status) {
     case ReadStatus::Failed:
         // A file we cannot read may hold a better time: leave it alone.
-        reportFailure(QStringLiteral("read"), stored.reason);
+        reportFailure(Action::Read, stored.reason);
         return;
     case ReadStatus::Found:
         if (!beats(gameTime, stored.record))
@@ -47,9 +48,9 @@ void BestRecord::checkRecord(Currency gameTime)
     if (!record)
         return;
 
-    m_dialogs.msgBox(QStringLiteral("New record established"), StyleExclamation,
-                     QStringLiteral("Congratulations"));
-    m_board.setStatusText(QStringLiteral("Wow you have destroyed the World Record"));
+    m_dialogs.msgBox(QCoreApplication::translate("zv::BestRecord", "New record established"), StyleExclamation,
+                     QCoreApplication::translate("zv::BestRecord", "Congratulations"));
+    m_board.setStatusText(QCoreApplication::translate("zv::BestRecord", "Wow you have destroyed the World Record"));
     // The dialog shows the line just written; reading it back would only say it again.
     m_view.showBestRecord(*record);
 }
@@ -72,7 +73,7 @@ bool BestRecord::makeFirstFile(Currency gameTime)
     }
     if (created.status == WriteStatus::Written)
         return true;
-    reportFailure(QStringLiteral("create"), created.reason);
+    reportFailure(Action::Create, created.reason);
     return false;
 }
 
@@ -82,15 +83,15 @@ void BestRecord::records()
     if (stored.status == ReadStatus::Found)
         m_view.showBestRecord(stored.record);
     else if (stored.status == ReadStatus::Failed)
-        reportFailure(QStringLiteral("read"), stored.reason);
+        reportFailure(Action::Read, stored.reason);
     else
         m_view.noBestRecord();
 }
 
 QString BestRecord::askName()
 {
-    const QString name = m_dialogs.inputBox(QStringLiteral("May I have your autograph?"),
-                                            QStringLiteral("World Record Holder"), QString(), RecordNameLimit);
+    const QString name = m_dialogs.inputBox(QCoreApplication::translate("zv::BestRecord", "May I have your autograph?"),
+                                            QCoreApplication::translate("zv::BestRecord", "World Record Holder"), QString(), RecordNameLimit);
     return name.isEmpty() ? QStringLiteral("Anonymous") : name;
 }
 
@@ -107,7 +108,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
     {
         const RecordFile::Lock lock(m_file);
         if (!lock.held()) {
-            reportFailure(QStringLiteral("write"), lock.reason());
+            reportFailure(Action::Write, lock.reason());
             return std::nullopt;
         }
         stored = m_file.read();
@@ -116,26 +117,39 @@ std::optional<Record> BestRecord::store(Currency gameTime)
             written = m_file.write(record);
     }
     if (stored.status == ReadStatus::Failed) {
-        reportFailure(QStringLiteral("read"), stored.reason);
+        reportFailure(Action::Read, stored.reason);
         return std::nullopt;
     }
     if (stored.status == ReadStatus::Found && !beats(gameTime, stored.record)) {
-        m_dialogs.msgBox(QStringLiteral("Another game has just set a record of %1 seconds, which this win does not beat.")
+        m_dialogs.msgBox(QCoreApplication::translate("zv::BestRecord", "Another game has just set a record of %1 seconds, which this win does not beat.")
                              .arg(stored.record.time.toString()),
-                         StyleInformation, QStringLiteral("Best Record file"));
+                         StyleInformation, QCoreApplication::translate("zv::BestRecord", "Best Record file"));
         return std::nullopt;
     }
     if (written.status == WriteStatus::Written)
         return record;
-    reportFailure(QStringLiteral("write"), written.reason);
+    reportFailure(Action::Write, written.reason);
     return std::nullopt;
 }
 
-void BestRecord::reportFailure(const QString &what, const QString &reason)
+void BestRecord::reportFailure(Action action, const QString &reason)
 {
-    m_dialogs.msgBox(QStringLiteral("Cannot %1 the best record file \"%2\": %3")
-                         .arg(what, QDir::toNativeSeparators(m_file.path()), reason),
-                     StyleStop, QStringLiteral("Best Record file"));
+    // One whole sentence per action, so that a translation can put the verb where it belongs.
+    const char *text = nullptr;
+    switch (action) {
+    case Action::Read:
+        text = QT_TRANSLATE_NOOP("zv::BestRecord", "Cannot read the best record file \"%1\": %2");
+        break;
+    case Action::Create:
+        text = QT_TRANSLATE_NOOP("zv::BestRecord", "Cannot create the best record file \"%1\": %2");
+        break;
+    case Action::Write:
+        text = QT_TRANSLATE_NOOP("zv::BestRecord", "Cannot write the best record file \"%1\": %2");
+        break;
+    }
+    m_dialogs.msgBox(QCoreApplication::translate("zv::BestRecord", text)
+                         .arg(QDir::toNativeSeparators(m_file.path()), reason),
+                     StyleStop, QCoreApplication::translate("zv::BestRecord", "Best Record file"));
 }
 
 } // namespace zv

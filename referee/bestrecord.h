@@ -28,7 +28,8 @@ private:
     bool makeFirstFile(Currency gameTime);
     QString askName();
     std::optional<Record> store(Currency gameTime);
-    void reportFailure(const QString &what, const QString &reason);
+    enum class Action { Read, Create, Write };
+    void reportFailure(Action action, const QString &reason);
 
     Board &m_board;
     Dialogs &m_dialogs;

@@ -32,7 +32,7 @@ constexpr QChar Comma = QLatin1Char(',');
 // What a box says of a pipe, a device or a socket under the record's name.
 QString notRegular()
 {
-    return QStringLiteral("It is not a regular file");
+    return QCoreApplication::translate("zv::RecordFile", "It is not a regular file");
 }
 
 bool breaksTheLine(QChar c)
@@ -164,7 +164,8 @@ std::optional<Record> parseRecordLine(QByteArrayView bytes)
 
 namespace {
 
-// The reasons of the boxes are in English like the rest of them, whatever the locale says.
+// The system's own reason is given as the C library words it in English, whatever the locale:
+// it is what a search for the problem finds.
 QString systemReason(int error)
 {
     static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(0));
@@ -575,15 +576,15 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (entry.kind == Entry::Error)
         return {WriteStatus::Failed, failure(entry.error)};
     if (entry.kind == Entry::Missing)
-        return {WriteStatus::Failed, throughLink ? QStringLiteral("It is a link to a file that does not exist")
+        return {WriteStatus::Failed, throughLink ? QCoreApplication::translate("zv::RecordFile", "It is a link to a file that does not exist")
                                                  : failure(ENOENT)};
     if (entry.kind != Entry::Regular)
-        return {WriteStatus::Failed, throughLink ? QStringLiteral("It is a link to something other than a file")
+        return {WriteStatus::Failed, throughLink ? QCoreApplication::translate("zv::RecordFile", "It is a link to something other than a file")
                                                  : notRegular()};
     // A link is followed only to a file that is ours to overwrite: empty or holding a record,
     // and no bigger than a record can be, so nothing of someone else's is lost.
     if (throughLink && entry.info.st_size > RecordReadLimit)
-        return {WriteStatus::Failed, QStringLiteral("It is a link to a file that holds no best record")};
+        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds no best record")};
     FileDescriptor file(openLookedUp(m_folder, entry, handle, O_RDWR, throughLink));
     if (!file.valid())
         return {WriteStatus::Failed, failure(errno)};
@@ -592,7 +593,7 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (const std::optional<int> error = readHead(file.get(), old))
         return {WriteStatus::Failed, failure(*error)};
     if (throughLink && !old.isEmpty() && !parseRecordLine(old))
-        return {WriteStatus::Failed, QStringLiteral("It is a link to a file that holds no best record")};
+        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds no best record")};
 
     // The new line goes over the old one from the start, then the file is cut to it: until the
     // cut the first line is already the new record, so a kill in between loses nothing.
@@ -651,7 +652,7 @@ QString RecordFile::failure(int error) const
     {
     };
     if (error == ENOENT && m_folder >= 0 && ::fstat(m_folder, &folder) == 0 && folder.st_nlink == 0)
-        return QStringLiteral("Its folder has been removed");
+        return QCoreApplication::translate("zv::RecordFile", "Its folder has been removed");
     return systemReason(error);
 }
 
@@ -682,7 +683,7 @@ std::optional<QString> RecordFile::takeLock()
             errno = EINVAL;
         }
         if (m_lockFile < 0)
-            return QStringLiteral("Cannot open its lock \"%1\": %2").arg(m_lockPath, systemReason(errno));
+            return QCoreApplication::translate("zv::RecordFile", "Cannot open its lock \"%1\": %2").arg(m_lockPath, systemReason(errno));
     }
     const auto attempt = [this] {
         int result = 0;
@@ -693,7 +694,7 @@ std::optional<QString> RecordFile::takeLock()
         return result == 0 || (errno != EWOULDBLOCK && errno != EAGAIN);
     };
     if (!attempt() && !waitForLock(attempt))
-        return QStringLiteral("Another copy of the game has held its lock for too long");
+        return QCoreApplication::translate("zv::RecordFile", "Another copy of the game has held its lock for too long");
     ++m_lockDepth;
     return std::nullopt;
 }

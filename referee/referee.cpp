@@ -2,6 +2,8 @@
 
 #include "referee/currency.h"
 
+#include <QCoreApplication>
+
 namespace zv {
 
 namespace {
@@ -55,7 +57,7 @@ void Referee::pass()
     scan(Piece::Tube);
 
     if (m_board.isFull() && !m_state.LineMade) {
-        m_board.setStatusText(QStringLiteral("Nobody won this game, you are playing good"));
+        m_board.setStatusText(QCoreApplication::translate("zv::Referee", "Nobody won this game, you are playing good"));
         m_state.GameDrawn = true;
         m_state.GameOn = false;
         m_state.MovesAllowed = false;
@@ -119,11 +121,15 @@ void Referee::announce(Line line, Piece kind)
         m_state.GameOn = false;
     } else if (m_state.UserPiece == kind) {
         m_state.UserWon = true;
-        m_dialogs.msgBox(QStringLiteral("You won in ") + timeText(m_state.ClockTicks) + QStringLiteral(" seconds "),
-                         StyleExclamation, QStringLiteral("We have a winner"));
+        //: %1 is the time with the blank of its sign before it, such as " 3.25", so that two
+        //: blanks stand before the number; keep the blank before %1 and the one at the end.
+        const QString text = QCoreApplication::translate("zv::Referee", "You won in %1 seconds ");
+        m_dialogs.msgBox(text.arg(timeText(m_state.ClockTicks)), StyleExclamation,
+                         QCoreApplication::translate("zv::Referee", "We have a winner"));
         m_state.GameOn = false;
     } else if (m_state.CpuPiece == kind) {
-        m_dialogs.msgBox(QStringLiteral("You lost"), StyleStop, QStringLiteral("We have a winner"));
+        m_dialogs.msgBox(QCoreApplication::translate("zv::Referee", "You lost"), StyleStop,
+                         QCoreApplication::translate("zv::Referee", "We have a winner"));
         m_state.GameOn = false;
     }
     m_state.MovesAllowed = false;

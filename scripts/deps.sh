@@ -10,12 +10,13 @@ cd "$(dirname "$0")/.."
 mapfile -t build_packages < <(
     sed -n '/^Build-Depends:/,/^[^ ]/{s/^Build-Depends://;/^[^ ]/d;p}' debian/control |
         tr ',' '\n' | sed 's/([^)]*)//;s/|.*//;s/[[:space:]]//g' | grep -v -e '^$' -e '^debhelper')
-build_packages+=(make g++ fonts-dejavu-core fonts-liberation)
+# Qt's own translations are what the game's boxes show in a language it has.
+build_packages+=(make g++ fonts-dejavu-core fonts-liberation qt6-translations-l10n)
 test_packages=(
     xvfb xauth xdotool x11-utils wmctrl openbox imagemagick python3 dbus-daemon dbus-bin
     desktop-file-utils appstream libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev strace
     build-essential dpkg-dev debhelper lintian
-    weston xwayland qt6-wayland tesseract-ocr xfwm4
+    weston xwayland qt6-wayland tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra locales xfwm4
     clang libclang-rt-14-dev
     at-spi2-core gir1.2-atspi-2.0 python3-gi
     libsm-dev libice-dev

@@ -1,5 +1,7 @@
 #include "tips/tiptext.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -16,14 +18,14 @@ constexpr float TwoInches = 2880.0f;
 QString tipForTag(const QString &tag)
 {
     static const std::array<std::pair<const char *, const char *>, 4> table{{
-        {"New", "New Game"},
-        {"Quit", "Quit Game"},
-        {"Message", "Status Message"},
-        {"Pieces", "Ball and the Tube"},
+        {"New", QT_TRANSLATE_NOOP("zv::TipText", "New Game")},
+        {"Quit", QT_TRANSLATE_NOOP("zv::TipText", "Quit Game")},
+        {"Message", QT_TRANSLATE_NOOP("zv::TipText", "Status Message")},
+        {"Pieces", QT_TRANSLATE_NOOP("zv::TipText", "Ball and the Tube")},
     }};
     for (const auto &[key, text] : table) {
         if (tag == QLatin1String(key))
-            return QString::fromLatin1(text);
+            return QCoreApplication::translate("zv::TipText", text);
     }
     return {};
 }

@@ -5,7 +5,7 @@
 namespace zv {
 
 BoardCell::BoardCell(int number, QWidget *parent)
-    : PictureBox(parent), m_number(number), m_contentName(QStringLiteral("empty"))
+    : PictureBox(parent), m_number(number), m_contentName(QCoreApplication::translate("zv::Form1", "empty"))
 {
     setPressable(true);
 }

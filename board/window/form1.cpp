@@ -161,7 +161,7 @@ Form1::~Form1()
 
 void Form1::buildMenu()
 {
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions = menuBar()->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
 
     auto entry = [this](const char *name, const QString &caption, const QKeySequence &shortcut) {
@@ -172,12 +172,12 @@ void Form1::buildMenu()
         action->setShortcutContext(Qt::WindowShortcut);
         return action;
     };
-    mnuNew = entry("mnuNew", QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuRecords = entry("mnuRecords", QStringLiteral("&Records"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuInformation = entry("mnuInformation", QStringLiteral("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    mnuNew = entry("mnuNew", tr("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuRecords = entry("mnuRecords", tr("&Records"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuInformation = entry("mnuInformation", tr("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
     mnuSep1 = mnuOptions->addSeparator();
     mnuSep1->setObjectName(QStringLiteral("mnuSep1"));
-    mnuExit = entry("mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuExit = entry("mnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
     buildPlayAndHelpMenus();
 }
 
@@ -241,7 +241,7 @@ void Form1::buildControls()
         member->setGeometry(place);
         member->setFont(sansSerif(8.25));
     };
-    panel(SSPanel5, "SSPanel5", QStringLiteral("Status Messages:"), m_twips.rect(layout::SSPanel5));
+    panel(SSPanel5, "SSPanel5", tr("Status Messages:"), m_twips.rect(layout::SSPanel5));
 
     txtMessage = new QLineEdit(client);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
@@ -264,12 +264,12 @@ void Form1::buildControls()
         member->setFocusPolicy(Qt::TabFocus);
         setTag(member, tag);
     };
-    button(SSCommand1, "SSCommand1", QStringLiteral("New Game"), m_twips.rect(layout::SSCommand1),
+    button(SSCommand1, "SSCommand1", tr("New Game"), m_twips.rect(layout::SSCommand1),
            QStringLiteral("New"));
-    button(SSCommand2, "SSCommand2", QStringLiteral("Quit"), m_twips.rect(layout::SSCommand2),
+    button(SSCommand2, "SSCommand2", tr("Quit"), m_twips.rect(layout::SSCommand2),
            QStringLiteral("Quit"));
 
-    panel(SSPanel3, "SSPanel3", QStringLiteral("Games Won"), m_twips.rect(layout::SSPanel3));
+    panel(SSPanel3, "SSPanel3", tr("Games Won"), m_twips.rect(layout::SSPanel3));
 
     Image13 = picture("Image13", client, m_twips.rect(layout::Image13), m_usersPicture.get());
     Image14 = picture("Image14", client, m_twips.rect(layout::Image14), m_computerPicture.get());
@@ -298,7 +298,7 @@ void Form1::buildBoard(QWidget *frame)
         m_cells.at(static_cast<std::size_t>(n - 1)) = cell;
     }
 
-    SSPanel1 = new SSPanel(QStringLiteral("My Pieces"), frame);
+    SSPanel1 = new SSPanel(tr("My Pieces"), frame);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setGeometry(m_twips.rect(layout::SSPanel1));
     SSPanel1->setFont(sansSerif(8.25));

@@ -13,6 +13,7 @@
 #include "board/window/boardcell.h"
 #include "board/window/keyboardplay.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -26,13 +27,13 @@ QString contentName(CellContent content)
 {
     switch (content) {
     case CellContent::Ball:
-        return QStringLiteral("Ball");
+        return QCoreApplication::translate("zv::Form1", "Ball");
     case CellContent::Tube:
-        return QStringLiteral("Tube");
+        return QCoreApplication::translate("zv::Form1", "Tube");
     case CellContent::Blank:
         break;
     }
-    return QStringLiteral("empty");
+    return QCoreApplication::translate("zv::Form1", "empty");
 }
 
 // Qt connects to the accessibility bus after the window may have shown: what was said before
@@ -78,19 +79,19 @@ void Form1::setUpKeyboardAndReader()
 
     SSFrame1->setFocusPolicy(Qt::TabFocus);
     SSFrame1->setAccessibleDescription(
-        QStringLiteral("Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that "
-                       "cell, B or T picks the Ball or the Tube"));
+        tr("Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that "
+           "cell, B or T picks the Ball or the Tube"));
     for (PictureBox *piece : {Image1, Image2}) {
         piece->setPressable(true);
         piece->setFocusPolicy(Qt::TabFocus);
     }
-    Image1->setAccessibleName(QStringLiteral("Ball"));
-    Image2->setAccessibleName(QStringLiteral("Tube"));
-    Image12->setAccessibleName(QStringLiteral("Zorvane '97 logo"));
-    Image13->setAccessibleName(QStringLiteral("You"));
-    Image14->setAccessibleName(QStringLiteral("Computer"));
-    lblUser->setAccessibleName(QStringLiteral("Your wins"));
-    lblPC->setAccessibleName(QStringLiteral("Computer's wins"));
+    Image1->setAccessibleName(tr("Ball"));
+    Image2->setAccessibleName(tr("Tube"));
+    Image12->setAccessibleName(tr("Zorvane '97 logo"));
+    Image13->setAccessibleName(tr("You"));
+    Image14->setAccessibleName(tr("Computer"));
+    lblUser->setAccessibleName(tr("Your wins"));
+    lblPC->setAccessibleName(tr("Computer's wins"));
     // The panel above the status box names it.
     SSPanel5->setBuddy(txtMessage);
 
@@ -121,8 +122,8 @@ void Form1::nameScoresForTheMode()
     const bool two = m_game.flow().playMode() == PlayMode::TwoPlayers;
     if (two == (lblUser->accessibleName() == playtext::winsOf(Piece::Ball)))
         return;
-    lblUser->setAccessibleName(two ? playtext::winsOf(Piece::Ball) : QStringLiteral("Your wins"));
-    lblPC->setAccessibleName(two ? playtext::winsOf(Piece::Tube) : QStringLiteral("Computer's wins"));
+    lblUser->setAccessibleName(two ? playtext::winsOf(Piece::Ball) : tr("Your wins"));
+    lblPC->setAccessibleName(two ? playtext::winsOf(Piece::Tube) : tr("Computer's wins"));
 }
 
 void Form1::renderForReader(BoardChange change, int index)
@@ -139,7 +140,8 @@ void Form1::renderForReader(BoardChange change, int index)
         // Every placement is announced, the player's own too: a reader keeps quiet about the
         // description change of the focused cell (Qt 6.4 sends it without the new text).
         if (filled) {
-            const QString what = contentName(board.cell(index)) + QStringLiteral(" in ") + cellName(index);
+            //: %1 is the piece ("Ball" or "Tube"), %2 the cell ("Row 1, column 2").
+            const QString what = tr("%1 in %2").arg(contentName(board.cell(index)), cellName(index));
             // Two players: each move is told by its piece; whose turn is next is the status.
             if (m_game.flow().playMode() == PlayMode::TwoPlayers) {
                 const Piece piece = board.holds(index, Piece::Ball) ? Piece::Ball : Piece::Tube;

@@ -44,7 +44,7 @@ Form2::Form2(const Record &record, QWidget *parent)
 void Form2::build()
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Best Record"));
+    setWindowTitle(tr("Best Record"));
     // Unloading: whatever closes it deletes it, so the next Records command loads it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(sansSerif(8.25));
@@ -52,11 +52,11 @@ void Form2::build()
     QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const Twips twips(screen);
 
-    SSFrame1 = new SSFrame(QStringLiteral("Best Record"), this);
+    SSFrame1 = new SSFrame(tr("Best Record"), this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     SSFrame1->setGeometry(twips.rect(layout::SSFrame1));
 
-    Label3 = label(QStringLiteral("CHAMPION:"), "Label3", SSFrame1);
+    Label3 = label(tr("CHAMPION:"), "Label3", SSFrame1);
     Label3->setFont(sansSerif(8.25, true));
     Label3->setGeometry(twips.rect(layout::Label3));
 
@@ -65,7 +65,7 @@ void Form2::build()
     SSPanel1->setFont(sansSerif(13.5, true));
     SSPanel1->setGeometry(twips.rect(layout::SSPanel1));
 
-    Label1 = label(QStringLiteral("Time elapsed:"), "Label1", SSFrame1);
+    Label1 = label(tr("Time elapsed:"), "Label1", SSFrame1);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setGeometry(twips.rect(layout::Label1));
 
@@ -74,7 +74,7 @@ void Form2::build()
     SSPanel2->setFont(sansSerif(8.25));
     SSPanel2->setGeometry(twips.rect(layout::SSPanel2));
 
-    Label2 = label(QStringLiteral("Date:"), "Label2", SSFrame1);
+    Label2 = label(tr("Date:"), "Label2", SSFrame1);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2->setGeometry(twips.rect(layout::Label2));
 
@@ -90,7 +90,7 @@ void Form2::build()
         panel->setPalette(pal);
     }
 
-    SSCommand1 = new SSCommand(QStringLiteral("Ok"), this);
+    SSCommand1 = new SSCommand(tr("Ok"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setGeometry(twips.rect(layout::SSCommand1));
     connect(SSCommand1, &SSCommand::clicked, this, &Form2::SSCommand1_Click);
@@ -106,7 +106,8 @@ void Form2::build()
 void Form2::load(const Record &record)
 {
     SSPanel1->setText(record.name);
-    SSPanel2->setText(record.time.toString() + QStringLiteral(" seconds "));
+    //: %1 is the time, such as "3.25"; the blank at the end keeps the text off the panel's edge.
+    SSPanel2->setText(tr("%1 seconds ").arg(record.time.toString()));
     SSPanel3->setText(record.date);
     setAccessibleDescription(reader::recordSummary(record.name, record.time.toString(), record.date));
 }

@@ -66,20 +66,31 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy_data()
 
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << "none" << 0 << true
                             << QStringList{usageLine} << -1;
+    QTest::newRow("--help names the manual page")
+        << QStringList{QStringLiteral("--help")} << "none" << 0 << true
+        << QStringList{usageLine, QStringLiteral("Zorvane '97: tic-tac-toe, Ball against Tube, against the computer."),
+                       QStringLiteral("The best record is kept in record.dat in the folder the game is started from."),
+                       QStringLiteral("Qt's own options, such as -platform NAME and -display NAME, are accepted too."),
+                       QStringLiteral("The keys, the record file and the environment are described in the manual "
+                                      "page zorvane(6): man zorvane")}
+        << -1;
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << "none" << 0 << true << QStringList{usageLine}
                         << -1;
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << "none" << 0 << true
                                << QStringList{QStringLiteral("zorvane " ZV_VERSION)} << 1;
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << "offscreen" << 2 << false
-                                    << QStringList{QStringLiteral("zorvane: Unknown option 'frobnicate'."),
+                                    << QStringList{QStringLiteral("zorvane: Unknown option '--frobnicate'."),
                                                    usageLine}
                                     << -1;
     QTest::newRow("unknown single-dash option")
         << QStringList{QStringLiteral("-frobnicate")} << "offscreen" << 2 << false
-        << QStringList{QStringLiteral("zorvane: Unknown option 'frobnicate'."), usageLine} << -1;
+        << QStringList{QStringLiteral("zorvane: Unknown option '-frobnicate'."), usageLine} << -1;
+    QTest::newRow("unknown option with a value")
+        << QStringList{QStringLiteral("--frobnicate=3")} << "offscreen" << 2 << false
+        << QStringList{QStringLiteral("zorvane: Unknown option '--frobnicate'."), usageLine} << -1;
     QTest::newRow("unknown option with terminal escapes")
         << QStringList{QStringLiteral("--x\x1b]0;pwned\x07\x1b[31mred\x9b")} << "offscreen" << 2 << false
-        << QStringList{QStringLiteral("zorvane: Unknown option 'x\\x1b]0;pwned\\x07\\x1b[31mred\\x9b'."), usageLine}
+        << QStringList{QStringLiteral("zorvane: Unknown option '--x\\x1b]0;pwned\\x07\\x1b[31mred\\x9b'."), usageLine}
         << -1;
     QTest::newRow("stray argument with terminal escapes")
         << QStringList{QStringLiteral("\x1b[2J\rrecord")} << "offscreen" << 2 << false

@@ -31,7 +31,10 @@ EMPTY, MINE, THEIRS = ".", "X", "O"
 # --- reading a box ------------------------------------------------------------------------
 
 def normalise(text):
+    # A bar standing alone is the word I; inside a word, an l.
+    text = re.sub(r"(?<!\S)\|(?!\S)", "I", text)
     text = text.replace("\u201c", '"').replace("\u201d", '"').replace("\u2019", "'").replace("|", "l")
+    text = text.replace("\u201e", '"').replace("\u00ab", '"').replace("\u00bb", '"')
     return re.sub(r"\s+", " ", text).strip().lower()
 
 
@@ -48,13 +51,14 @@ def best_match(haystack, needle):
     return best
 
 
-def ocr(path, options):
-    """The text tesseract reads in a picture, prepared with ImageMagick `options`."""
+def ocr(path, options, language="eng", mode="6"):
+    """The text tesseract reads in a picture, prepared with ImageMagick `options`, in
+    tesseract's `language` (eng, deu, fra...) and page segmentation `mode`."""
     prepared = path[:-4] + "-ocr.png"
     subprocess.run(["convert", path, *options, prepared], check=True, capture_output=True, timeout=30)
     try:
-        result = subprocess.run(["tesseract", prepared, "-", "--psm", "6"], capture_output=True, timeout=60,
-                                text=True)
+        result = subprocess.run(["tesseract", prepared, "-", "-l", language, "--psm", mode], capture_output=True,
+                                timeout=60, text=True)
     finally:
         os.remove(prepared)
     if result.returncode != 0:
@@ -62,16 +66,17 @@ def ocr(path, options):
     return result.stdout
 
 
-def read_title_bar(path, height):
+def read_title_bar(path, height, language="eng"):
     """The title bar draws white letters on a colour: keep the letters alone, dark on white,
     enlarged, so that 8-point bold reads well. The window manager draws it unscaled."""
     return ocr(path, ["-crop", f"x{height}+0+0", "+repage", "-colorspace", "Gray", "-threshold", "92%",
-                      "-negate", "-resize", "400%"])
+                      "-negate", "-resize", "400%"], language)
 
 
-def read_client(path, top, scale):
+def read_client(path, top, scale, language="eng"):
     """The box's own text, enlarged to what 8-point text at three times 96 DPI would be."""
-    return ocr(path, ["-crop", f"+0+{top}", "+repage", "-resize", f"{int(300 / scale)}%", "-colorspace", "Gray"])
+    return ocr(path, ["-crop", f"+0+{top}", "+repage", "-resize", f"{int(300 / scale)}%", "-colorspace", "Gray"],
+               language)
 
 
 def crop(image, left, top, width, height):
@@ -81,10 +86,11 @@ def crop(image, left, top, width, height):
 
 
 class Reader:
-    def __init__(self, session, scale):
+    def __init__(self, session, scale, language="eng"):
         self.session = session
         self.x = session.x
         self.scale = scale
+        self.language = language
         self.seen = []
 
     def outer(self, wid):
@@ -99,10 +105,12 @@ class Reader:
             return now if steady else None
         return self.x.wait(placed, 10, lambda: f"the window manager gives box {wid} no steady frame: {last['seen']}")
 
-    def read_box(self, wid, title, texts, name, exact=()):
+    def read_box(self, wid, title, texts, name, exact=(), title_by_name=False):
         """Screenshots the box with its title bar as OUTDIR/NAME.png and checks that the OCR
         reads the whole title and every whole text in it, and each of `exact` letter for
-        letter (a reason the system gives, which a near miss must not pass for)."""
+        letter (a reason the system gives, which a near miss must not pass for). With
+        `title_by_name` the title is checked as the window manager is given it, letter for
+        letter, instead of read from its title bar."""
         left, top, width, height = self.outer(wid)
         screen_w, screen_h = self.x.screen_size()
         if left < 0 or top < 0 or left + width > screen_w or top + height > screen_h:
@@ -120,9 +128,12 @@ class Reader:
         subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
         os.remove(path[:-4] + ".ppm")
         _, _, bar, _ = self.x.frame_extents(wid)
-        title_read = read_title_bar(path, bar)
-        text_read = read_client(path, bar, self.scale)
-        for wanted, read in ((title, title_read), *((text, text_read) for text in texts)):
+        title_read = read_title_bar(path, bar, self.language)
+        text_read = read_client(path, bar, self.scale, self.language)
+        if title_by_name and self.x.window_name(wid) != title:
+            raise Failure(f"box {wid} is called {self.x.window_name(wid)!r}, not {title!r}")
+        titles = () if title_by_name else ((title, title_read),)
+        for wanted, read in (*titles, *((text, text_read) for text in texts)):
             # Most of it, read with the OCR's usual slips, and its very end exactly: a cut text
             # loses its end, and one missing letter must not pass for a slip.
             score = best_match(normalise(read), normalise(wanted))

@@ -16,7 +16,7 @@ from desktop.titles import MAIN_TITLE
 from boxes import MapWatch, check_first_map
 
 ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "desktop",
-                     "org.zorvane.Zorvane.desktop")
+                     "org.zorvane.zorvane.desktop.in")
 
 
 def entry_value(key):

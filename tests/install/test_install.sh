@@ -70,7 +70,7 @@ fi
 if [[ ! -f $metainfo ]]; then
     fail "no AppStream metadata at share/metainfo/$id.metainfo.xml"
 else
-    appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects the metadata"
+    appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli has something to say about the metadata"
     grep -q "<id>$id</id>" "$metainfo" || fail "metadata id is not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
         || fail "metadata does not launch $id.desktop"

@@ -51,7 +51,7 @@ deb=$work/zorvane_${version}_$(dpkg --print-architecture).deb
     fail "the package version '$(dpkg-deb -f "$deb" Version)' is not the project's $version"
 
 # Every file the package installs, and nothing else: no build tool, test or benchmark.
-id=org.zorvane.Zorvane
+id=org.zorvane.zorvane
 expected=(
     ./usr/games/zorvane
     ./usr/share/applications/$id.desktop
@@ -59,6 +59,7 @@ expected=(
     ./usr/share/icons/hicolor/scalable/apps/$id.svg
     ./usr/share/man/man6/zorvane.6.gz
     ./usr/share/doc/zorvane/changelog.gz
+    ./usr/share/doc/zorvane/NEWS.gz
     ./usr/share/doc/zorvane/copyright
 )
 for size in 16 24 32 48 64 128 256; do
@@ -83,24 +84,39 @@ else
     fail "the packaged game is not executable"
 fi
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate rejects the packaged entry"
-appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
-    fail "appstreamcli rejects the packaged metadata"
+# Pedantic: not even a hint.
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "appstreamcli has something to say about the packaged metadata"
+grep -q '^StartupNotify=true$' "$root/usr/share/applications/$id.desktop" ||
+    fail "the packaged entry does not say that the game answers startup notification"
+for key in Name Comment Keywords; do
+    [[ $(grep -c "^$key\[" "$root/usr/share/applications/$id.desktop") -ge 8 ]] ||
+        fail "the packaged entry's $key is not translated into every language"
+done
+[[ $(grep -c '<summary xml:lang=' "$root/usr/share/metainfo/$id.metainfo.xml") -ge 8 ]] ||
+    fail "the packaged metadata's summary is not translated into every language"
+[[ $(dpkg-deb -f "$deb" Homepage) == https://* ]] || fail "the package names no homepage"
+dpkg-deb -f "$deb" Depends | grep -qw fonts-liberation ||
+    fail "the package does not depend on the font its window is drawn in"
+zcat "$root/usr/share/doc/zorvane/NEWS.gz" | grep -q "^Zorvane '97 $version" ||
+    fail "the packaged NEWS has no entry for $version"
 zcat "$root/usr/share/man/man6/zorvane.6.gz" | grep -q "^\.TH ZORVANE 6 .*\"zorvane $version\"" ||
     fail "the manual page is not zorvane(6) of version $version"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the metadata has no release entry for $version"
 
 echo "== lintian"
-# Lintian prints one line per tag; errors (E:) and warnings (W:) fail the test.
-verdict=$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1)
+# Lintian prints one line per tag; with --pedantic -I every tag down to the pedantic ones and
+# the informational ones counts, and any fails the test.
+verdict=$(lintian --pedantic -I "$deb" 2>&1)
 lintian_status=$?
 verdict=$(grep -v 'running with root privileges' <<<"$verdict")
 [[ -n $verdict ]] && echo "$verdict" >&2
-if (( lintian_status != 0 )) || grep -qE '^[EW]: ' <<<"$verdict"; then
-    fail "lintian reports errors or warnings, or did not run (status $lintian_status)"
+if (( lintian_status != 0 )) || grep -qE '^[EWIPX]: ' <<<"$verdict"; then
+    fail "lintian reports tags, or did not run (status $lintian_status)"
 fi
 
 if (( status == 0 )); then
-    echo "PASS: $(basename "$deb") holds the expected ${#expected[@]} files and lintian reports nothing"
+    echo "PASS: $(basename "$deb") holds the expected ${#expected[@]} files and lintian --pedantic -I reports nothing"
 fi
 exit $status

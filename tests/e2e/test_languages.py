@@ -1,0 +1,510 @@
+#!/usr/bin/env python3
+"""The game in the player's language, read off the real screen with OCR: under German and
+French every box, the Options menu and the main window's captions are in that language (Qt's
+own buttons and shortcut names too); under C and en_US they are today's English, word for
+word. The record the game writes has the same form in every language.
+
+The locales are made for the test alone with localedef into a folder of its own (LOCPATH), as a
+fresh machine has none but C; without localedef and Debian's locale sources the test is skipped.
+Usage: test_languages.py BINARY OUTDIR
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from desktop import Failure, log, run_test
+from desktop import layout
+from desktop.layout import Places
+import boxes
+from desktop.titles import MAIN_TITLE
+
+SKIP = 77
+MAKER = "\u00a9 1997 Velmora Games"
+
+ENGLISH = {
+    "menu": ["Options"],
+    "entries": ["New Game Ctrl+N", "Records Ctrl+R", "Information Ctrl+I", "Exit Ctrl+X"],
+    "captions": {"SSPanel5": "Status Messages:", "SSCommand1": "New Game", "SSCommand2": "Quit",
+                 "SSPanel3": "Games Won", "SSPanel1": "My Pieces"},
+    "pick": "Pick the PIECE you want to use in this game",
+    "toss": ["You won the coin toss. Ok start the game. Click in the spot you wish.",
+             "The CPU won the coin toss. I will start this time."],
+    "give up": ("Give up", ["Do you want to quit?"], ["Yes", "No"]),
+    "yes key": "y",
+    "credit": "Designed and written by the Zorvane team.",
+    "record file": "Best Record file",
+    "read error": "Cannot read the best record file",
+    "read error end": "Input/output error",
+    "create error": "Cannot create the best record file",
+    "winner": "We have a winner",
+    "won": ["You won in", "seconds"],
+    "lost": ["You lost"],
+    "prompt": ("World Record Holder", ["May I have your autograph?"], ["OK", "Cancel"]),
+    "congratulations": ("Congratulations", ["New record established"], []),
+    "destroyed": "Wow you have destroyed the World Record",
+    "best record": ("Best Record", ["Best Record", "CHAMPION:", "Time elapsed:", "Date:", "seconds", "Ok"]),
+}
+
+GERMAN = {
+    "menu": ["Optionen"],
+    "entries": ["Neues Spiel Strg+N", "Rekorde Strg+R", "Information Strg+I", "Beenden Strg+X"],
+    "captions": {"SSPanel5": "Statusmeldungen:", "SSCommand1": "Neues Spiel", "SSCommand2": "Beenden",
+                 "SSPanel3": "Siege", "SSPanel1": "Meine Figuren"},
+    "pick": "Wähle die FIGUR, mit der du in diesem Spiel spielen willst",
+    "toss": ["Du hast den Münzwurf gewonnen. Ok fang an. Klick auf ein Feld.",
+             "Die CPU hat den Münzwurf gewonnen. Diesmal fange ich an."],
+    "give up": ("Aufgeben", ["Willst du aufhören?"], ["Ja", "Nein"]),
+    "yes key": "j",
+    "credit": "Entworfen und geschrieben vom Zorvane-Team.",
+    "record file": "Rekorddatei",
+    "read error": "Die Rekorddatei",
+    "read error end": "kann nicht gelesen werden: Input/output error",
+    "create error": "kann nicht angelegt werden: Is a directory",
+    "winner": "Wir haben einen Sieger",
+    "won": ["Du hast in", "Sekunden gewonnen"],
+    "lost": ["Du hast verloren"],
+    "prompt": ("Weltrekordhalter", ["Darf ich um dein Autogramm bitten?"], ["OK", "Abbrechen"]),
+    "congratulations": ("Herzlichen Glückwunsch", ["Neuer Rekord aufgestellt"], []),
+    "destroyed": "Wow du hast den Weltrekord pulverisiert",
+    "best record": ("Bestzeit", ["Bestzeit", "CHAMPION:", "Spielzeit:", "Datum:", "Sekunden", "Ok"]),
+}
+
+FRENCH = {
+    "menu": ["Options"],
+    "entries": ["Nouvelle partie Ctrl+N", "Records Ctrl+R", "Informations Ctrl+I", "Quitter Ctrl+X"],
+    "captions": {"SSPanel5": "Messages d'état :", "SSCommand1": "Jouer", "SSCommand2": "Quitter",
+                 "SSPanel3": "Victoires", "SSPanel1": "Mes pièces"},
+    "pick": "Choisis la PIÈCE que tu veux utiliser dans cette partie",
+    "toss": ["Tu as gagné à pile ou face. Ok commence la partie. Clique où tu veux.",
+             "Le CPU a gagné à pile ou face. Cette fois c'est moi qui commence."],
+    "give up": ("Abandonner", ["Tu veux quitter ?"], ["Oui", "Non"]),
+    "yes key": "o",
+    "credit": "Conçu et écrit par l'équipe Zorvane.",
+    "record file": "Fichier du record",
+    "read error": "Impossible de lire le fichier du record",
+    "read error end": "Input/output error",
+    "create error": "Impossible de créer le fichier du record",
+    "winner": "Nous avons un gagnant",
+    "won": ["Tu as gagné en", "secondes"],
+    "lost": ["Tu as perdu"],
+    "prompt": ("Détenteur du record du monde", ["Puis-je avoir ton autographe ?"], ["OK", "Annuler"]),
+    "congratulations": ("Félicitations", ["Nouveau record établi"], []),
+    "destroyed": "Waouh tu as pulvérisé le record du monde",
+    "best record": ("Meilleur record", ["Meilleur record", "CHAMPION :", "Temps écoulé :", "Date :", "secondes",
+                                        "Ok"]),
+}
+
+# (LANG, the locale localedef makes, tesseract's language, texts, whether every text must read
+# letter for letter).
+RUNS = [
+    ("de_DE.UTF-8", "de_DE", "deu", GERMAN),
+    ("fr_FR.UTF-8", "fr_FR", "fra", FRENCH),
+    ("C", None, "eng", ENGLISH),
+    ("en_US.UTF-8", "en_US", "eng", ENGLISH),
+]
+
+RECORD_LINE = re.compile(rb'^\d+(\.\d+)?,"(\d\d)-(\d\d)-(\d{4})","Ann"\r\n$')
+
+
+def make_locales(folder):
+    """The locales of the runs, made with localedef; None when this machine cannot."""
+    if not shutil.which("localedef") or not os.path.isdir("/usr/share/i18n/locales"):
+        return None
+    for _, name, _, _ in RUNS:
+        if name is None:
+            continue
+        target = os.path.join(folder, f"{name}.UTF-8")
+        subprocess.run(["localedef", "-c", "-i", name, "-f", "UTF-8", target], capture_output=True, timeout=120)
+        if not os.path.isdir(target):
+            return None
+    return folder
+
+
+def tesseract_has(language):
+    listed = subprocess.run(["tesseract", "--list-langs"], capture_output=True, text=True, timeout=30)
+    return language in listed.stdout.split()
+
+
+def read_region(session, image, rect, name, language, edge=3):
+    """One line of text in `rect` (screen x0, y0, x1, y1) of a screenshot, inside the control's
+    3D edge of `edge` pixels (a negative edge takes some room around a plain label), enlarged
+    for OCR."""
+    x0, y0, x1, y1 = (int(round(v)) for v in rect)
+    inset = min(edge, 2)
+    region = boxes.crop(image, x0 + edge, y0 + inset, x1 - x0 - 2 * edge, y1 - y0 - 2 * inset)
+    path = session.output_path(f"{name}.png")
+    region.save_ppm(path[:-4] + ".ppm")
+    subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
+    os.remove(path[:-4] + ".ppm")
+    return Readings(path, language)
+
+
+class Readings:
+    """A line of small type read a few ways (enlarged, thresholded at two levels), since one
+    reading can slip on a letter such as B or I: it reads as the text when one of them does."""
+
+    WAYS = (["-resize", "400%", "-colorspace", "Gray"],
+            ["-resize", "400%", "-colorspace", "Gray", "-threshold", "55%"],
+            ["-resize", "300%", "-colorspace", "Gray", "-threshold", "70%"])
+
+    def __init__(self, path, language):
+        self.path = path
+        self.language = language
+        self.reads = []
+
+    def __iter__(self):
+        yield from self.reads
+        for way in self.WAYS[len(self.reads):]:
+            self.reads.append(boxes.ocr(self.path, way, self.language, "7").strip())
+            yield self.reads[-1]
+
+    def first(self):
+        return next(iter(self))
+
+
+def expect_read(what, readings, wanted, clean=lambda text: text):
+    for read in readings:
+        if boxes.normalise(clean(read)) == boxes.normalise(wanted):
+            log(f"{what}: {read!r}")
+            return
+    raise Failure(f"{what} reads {readings.reads!r}, not {wanted!r} ({readings.path})")
+
+
+def steady_screenshot(x):
+    previous = None
+    for _ in range(20):
+        image = x.screenshot()
+        if previous is not None and image.data == previous.data:
+            return image
+        previous = image
+        time.sleep(0.1)
+    return previous
+
+
+def read_window(session, game, main, texts, language, tag):
+    """The menu bar, the Options menu and the main window's captions, from the screen."""
+    x = session.x
+    places = Places(x.geometry(main))
+    gx, gy, gw, _ = x.geometry(main)
+    image = steady_screenshot(x)
+    menu_bar = (gx, gy, gx + gw // 3, gy + places.menu_bar)
+    expect_read(f"{tag} menu bar", read_region(session, image, menu_bar, f"{tag}-menubar", language),
+                " ".join(texts["menu"]))
+    for control, wanted in texts["captions"].items():
+        if control == "SSPanel1":
+            continue
+        expect_read(f"{tag} {control}", read_region(session, image, places.rect(control), f"{tag}-{control}",
+                                                    language), wanted)
+
+    # The menu opens from its title; its popup is a window of the game's own.
+    x.click(gx + 20, gy + places.menu_bar // 2)
+    popup = x.wait(lambda: x.unmanaged_windows(game.pid), 10, "the Options menu does not open")[0]
+    _, px, py, pw, ph = popup
+    time.sleep(0.3)
+    image = steady_screenshot(x)
+    path = session.output_path(f"{tag}-menu.png")
+    boxes.crop(image, px, py, pw, ph).save_ppm(path[:-4] + ".ppm")
+    subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
+    os.remove(path[:-4] + ".ppm")
+    wanted = [boxes.normalise(entry) for entry in texts["entries"]]
+    # Read a few ways, as a slip in the small type of one reading spoils a whole line.
+    readings = []
+    for options in (["-colorspace", "Gray"], ["-colorspace", "Gray", "-threshold", "55%"],
+                    ["-colorspace", "Gray", "-threshold", "70%"]):
+        read = boxes.ocr(path, ["-resize", "400%", *options], language, "6")
+        # The OCR takes the I of Ctrl+I for a 1 or an l, and the l of Ctrl for an i.
+        lines = [re.sub(r"\+[1l]$", "+i", re.sub(r"\bctri\+", "ctrl+", re.sub(r"\s+", " ", line)))
+                 for line in (boxes.normalise(line) for line in read.splitlines()) if line]
+        readings.append(lines)
+        if lines == wanted:
+            break
+    else:
+        raise Failure(f"{tag} Options menu reads {readings!r}, not {wanted!r} ({path})")
+    log(f"{tag} Options menu: {lines!r}")
+    x.key(main, "Escape")
+    x.wait(lambda: not x.unmanaged_windows(game.pid), 10, "the Options menu stays open")
+
+    # New Game: the chooser's caption and the status text.
+    x.key(main, "ctrl+n")
+    places = Places(x.geometry(main))
+
+    def chooser():
+        image = steady_screenshot(x)
+        readings = read_region(session, image, places.rect("SSPanel1"), f"{tag}-SSPanel1", language)
+        wanted = boxes.normalise(texts["captions"]["SSPanel1"])
+        return image if any(boxes.normalise(read) == wanted for read in readings) else None
+    image = x.wait(chooser, 10, f"{tag}: the piece chooser's caption never reads "
+                                f"{texts['captions']['SSPanel1']!r}")
+    log(f"{tag} SSPanel1: {texts['captions']['SSPanel1']!r}")
+    status = read_status(session, image, places.rect("txtMessage"), f"{tag}-status", language)
+    if boxes.normalise(texts["pick"]) not in boxes.normalise(status):
+        raise Failure(f"{tag} status box reads {status!r}, not {texts['pick']!r}")
+    log(f"{tag} status: {' '.join(status.split())!r}")
+    # The Ball taken, the coin toss is told and the pictures go: the games played next start
+    # from a hidden chooser.
+    x.key(main, "b")
+
+    def tossed():
+        status = read_status(session, steady_screenshot(x), places.rect("txtMessage"), f"{tag}-status-toss",
+                             language)
+        return status if any(boxes.normalise(toss) in boxes.normalise(status) for toss in texts["toss"]) else None
+    status = x.wait(tossed, 10, f"{tag}: taking the Ball tells no coin toss in {texts['toss']!r}")
+    log(f"{tag} status: {' '.join(status.split())!r}")
+
+
+def press_for_box(x, game, main, keys, title):
+    """Types a menu shortcut to the main window and waits for its box, a window of the game's
+    named `title` (xdotool's search by name misses a name beyond ASCII from a game under the C
+    locale); the keys are typed again when they came while the window was still coming back
+    from the box before."""
+    def box():
+        return next((wid for wid in x.windows_of_pid(game.pid) if x.window_name(wid) == title), None)
+    for _ in range(3):
+        x.key(main, keys)
+        found = None
+        deadline = time.monotonic() + 4
+        while found is None and time.monotonic() < deadline:
+            found = box()
+            time.sleep(0.05)
+        if found is not None:
+            return found
+    raise Failure(f"no window titled {title!r} after {keys} three times\n" + x.window_list())
+
+
+def read_buttons(session, name, buttons, language):
+    """The buttons' words in the lower part of a box read_box saved as NAME.png: Qt's own, in
+    the player's language too. The row is read a few ways, its pictures and edges thresholded
+    away at different levels, as a button's underlined letter can spoil one reading."""
+    path = session.output_path(f"{name}.png")
+    words, reads = set(), []
+    for level in ("40%", "55%", "70%"):
+        read = boxes.ocr(path, ["-gravity", "South", "-crop", "100%x35%+0+0", "+repage", "-resize", "400%",
+                                "-colorspace", "Gray", "-threshold", level], language, "6")
+        reads.append(read.split())
+        words.update(re.sub(r"[^\w]", "", word) for word in boxes.normalise(read).split())
+        if all(boxes.normalise(button) in words for button in buttons):
+            log(f"{name}: buttons {buttons!r}")
+            return
+    raise Failure(f"{name}: not every one of the buttons {buttons!r} read, the OCR reads {reads!r} ({path})")
+
+
+def read_best_record(session, dialog, title, words, name, language):
+    """The Best Record dialog, control by control from its layout table: the frame's caption,
+    the three labels, the name, the time in seconds, today's date and the button."""
+    x = session.x
+    if x.window_name(dialog) != title:
+        raise Failure(f"the Best Record dialog is called {x.window_name(dialog)!r}, not {title!r}")
+    caption, champion, elapsed, date, seconds, ok = words
+    controls = layout.read(layout.FORM2_TABLE)[0]
+    dx, dy, _, _ = x.geometry(dialog)
+    frame = controls["SSFrame1"]
+
+    def rect(control, inside_frame=True):
+        left = control.left + (frame.left if inside_frame else 0)
+        top = control.top + (frame.top if inside_frame else 0)
+        return tuple(v / layout.TWIPS_PER_PIXEL for v in (left, top, left + control.width, top + control.height))
+
+    def on_screen(r):
+        return (dx + r[0], dy + r[1], dx + r[2], dy + r[3])
+    time.sleep(0.3)
+    image = steady_screenshot(x)
+    today = time.localtime()
+    fx0, fy0, fx1, _ = rect(frame, False)
+    wanted = {
+        "Label3": (on_screen(rect(controls["Label3"])), champion),
+        "Label1": (on_screen(rect(controls["Label1"])), elapsed),
+        "Label2": (on_screen(rect(controls["Label2"])), date),
+        "SSPanel1": (on_screen(rect(controls["SSPanel1"])), "Ann"),
+        "SSPanel3": (on_screen(rect(controls["SSPanel3"])), f"{today.tm_mon:02}-{today.tm_mday:02}-{today.tm_year}"),
+        "SSCommand1": (on_screen(rect(controls["SSCommand1"], False)), ok),
+    }
+    # The caption sits in the frame's top edge, from its left end; the edge's line after it
+    # reads as dashes.
+    read = read_region(session, image, on_screen((fx0 + 4, fy0 - 8, fx0 + (fx1 - fx0) / 3, fy0 + 12)),
+                       f"{name}-caption", language)
+    expect_read(f"{name} caption", read, caption, lambda text: re.sub(r"[\s_\-\u2014\u2013~=]+$", "", text))
+    for control, (place, text) in wanted.items():
+        edge = -2 if control.startswith("Label") else 3
+        expect_read(f"{name} {control}", read_region(session, image, place, f"{name}-{control}", language, edge),
+                    text)
+    readings = read_region(session, image, on_screen(rect(controls["SSPanel2"])), f"{name}-SSPanel2", language)
+    pattern = rf"\d+(\.\d+)? {re.escape(boxes.normalise(seconds))}"
+    read = next((read for read in readings if re.fullmatch(pattern, boxes.normalise(read))), None)
+    if read is None:
+        raise Failure(f"{name} time reads {readings.reads!r}, not seconds with a point and {seconds!r}")
+    log(f"{name} SSPanel2: {read!r}")
+
+
+def read_status(session, image, rect, name, language):
+    x0, y0, x1, y1 = (int(round(v)) for v in rect)
+    # Inside the box's sunken edge.
+    region = boxes.crop(image, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6)
+    path = session.output_path(f"{name}.png")
+    region.save_ppm(path[:-4] + ".ppm")
+    subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
+    os.remove(path[:-4] + ".ppm")
+    read = boxes.ocr(path, ["-resize", "400%", "-colorspace", "Gray"], language, "6")
+    # A lone capital I reads as a bar.
+    return re.sub(r"(?<!\S)\|(?!\S)", "I", read)
+
+
+class Reader(boxes.Reader):
+    """Box titles are checked letter for letter as the window manager is given them: its bold
+    title font makes the OCR slip on letters such as a German "dd"."""
+
+    def read_box(self, wid, title, texts, name, exact=()):
+        return super().read_box(wid, title, texts, name, exact, title_by_name=True)
+
+
+class Player(boxes.Player):
+    def __init__(self, session, reader, main, name, titles):
+        super().__init__(session, reader, main, name)
+        self.titles = titles
+
+    def box(self):
+        for title in self.titles:
+            wid = self.x.find_window(title)
+            if wid:
+                return title, wid
+        return None
+
+
+def play(session, binary, lang, language, texts, locales):
+    x = session.x
+    tag = lang.split(".")[0]
+    reader = Reader(session, 1, language)
+    folder = session.fresh_folder()
+    # C needs no locale of the test's; the folder would hide the system's C.UTF-8, which Qt
+    # switches to from plain C.
+    env = {"LANG": lang, "LOCPATH": locales} if lang != "C" else {"LANG": lang}
+    game = session.start_game(binary, f"game-{tag}", env=env, cwd=folder)
+    main = x.wait_window(MAIN_TITLE, 30)
+    x.wait_centred(main, 1)
+    read_window(session, game, main, texts, language, tag)
+
+    title, words, buttons = texts["give up"]
+    box = press_for_box(x, game, main, "ctrl+x", title)
+    reader.read_box(box, title, words, f"{tag}-close-confirmation", exact=words)
+    read_buttons(session, f"{tag}-close-confirmation", buttons, language)
+    x.answer(box, "Escape")
+
+    box = press_for_box(x, game, main, "ctrl+i", MAKER)
+    reader.read_box(box, MAKER, [texts["credit"]], f"{tag}-information", exact=[texts["credit"]])
+    x.answer(box, "Return")
+
+    record = os.path.join(folder, "record.dat")
+    os.symlink("/proc/self/mem", record)
+    box = press_for_box(x, game, main, "ctrl+r", texts["record file"])
+    reader.read_box(box, texts["record file"], [texts["read error"], texts["read error end"]],
+                    f"{tag}-record-read-error", exact=[texts["read error"], texts["read error end"]])
+    x.answer(box, "Return")
+    os.remove(record)
+
+    winner = texts["winner"]
+    player = Player(session, reader, main, tag, [winner])
+    state = {"won": False, "lost": False, "create error": False}
+
+    def on_box(title, wid, board, won):
+        if won:
+            reader.read_box(wid, winner, texts["won"], f"{tag}-win", exact=texts["won"])
+            x.answer(wid, "Return")
+            after_win()
+        else:
+            reader.read_box(wid, winner, texts["lost"], f"{tag}-loss", exact=texts["lost"])
+            x.answer(wid, "Return")
+            state["lost"] = True
+
+    def after_win():
+        if os.path.isdir(record):
+            box = x.wait_window(texts["record file"], 10)
+            reader.read_box(box, texts["record file"], [texts["create error"], "Is a directory"],
+                            f"{tag}-record-create-error", exact=[texts["create error"], "Is a directory"])
+            x.answer(box, "Return")
+            state["create error"] = True
+            return
+        prompt_title, prompt_words, buttons = texts["prompt"]
+        prompt = x.wait_window(prompt_title, 3 if state["won"] else 10, absent_ok=state["won"])
+        if prompt is None:
+            return
+        reader.read_box(prompt, prompt_title, prompt_words, f"{tag}-name-prompt", exact=prompt_words)
+        read_buttons(session, f"{tag}-name-prompt", buttons, language)
+        x.type_text(prompt, "Ann")
+        x.answer(prompt, "Return")
+        title, words, buttons = texts["congratulations"]
+        box = x.wait_window(title, 10)
+        reader.read_box(box, title, words, f"{tag}-congratulations", exact=words)
+        read_buttons(session, f"{tag}-congratulations", buttons, language)
+        x.answer(box, "Return")
+        title, words = texts["best record"]
+        dialog = x.wait_window(title, 10)
+        read_best_record(session, dialog, title, words, f"{tag}-best-record", language)
+        x.answer(dialog, "Return")
+        image = steady_screenshot(x)
+        status = read_status(session, image, Places(x.geometry(main)).rect("txtMessage"), f"{tag}-status-record",
+                             language)
+        if boxes.normalise(texts["destroyed"]) not in boxes.normalise(status):
+            raise Failure(f"{tag} status box reads {status!r} after the record, not {texts['destroyed']!r}")
+        state["won"] = True
+
+    def play_until(key, target, what, games=25):
+        for _ in range(games):
+            if state[key]:
+                return
+            log(f"{tag} game {player.games + 1}: {player.play(target, on_box)}")
+        if not state[key]:
+            raise Failure(f"{tag}: {what} not seen in {games} games")
+
+    play_until("won", boxes.MINE, "a won game with a record")
+    with open(record, "rb") as source:
+        line = source.read()
+    found = RECORD_LINE.match(line)
+    today = time.localtime()
+    if not found or found.groups()[1:] != (b"%02d" % today.tm_mon, b"%02d" % today.tm_mday, b"%d" % today.tm_year):
+        raise Failure(f"{tag}: record.dat holds {line!r}, not seconds with a point, today as MM-DD-YYYY and 'Ann'")
+    log(f"{tag} record.dat: {line!r}")
+    play_until("lost", boxes.THEIRS, "a lost game")
+    os.remove(record)
+    os.mkdir(record)
+    play_until("create error", boxes.MINE, "a won game with a folder in the record's place")
+    os.rmdir(record)
+
+    title = texts["give up"][0]
+    x.key(main, "ctrl+x")
+    box = x.wait_window(title, 10)
+    # Qt's Yes, by its letter in the player's language.
+    x.answer(box, texts["yes key"])
+    if game.wait_exit(10) != 0:
+        raise Failure(f"{tag}: Yes did not end the game cleanly")
+    game.expect_silent()
+    log(f"{tag}: every box, the menu and the captions read as expected")
+
+
+def main():
+    missing = [language for _, _, language, _ in RUNS if not tesseract_has(language)]
+    if missing:
+        print(f"SKIP: tesseract has no {', '.join(missing)} (scripts/deps.sh test installs them)")
+        return SKIP
+    scratch = tempfile.mkdtemp(prefix="zv-locales-")
+    try:
+        locales = make_locales(scratch)
+        if locales is None:
+            print("SKIP: localedef cannot make the test's locales here (Debian's locales package holds "
+                  "their sources)")
+            return SKIP
+
+        def test(session, binary):
+            for lang, _, language, texts in RUNS:
+                play(session, binary, lang, language, texts, locales)
+        # Only LANG chooses the language: the other variables that could are left out.
+        return run_test(test, env={"LC_ALL": None, "LC_MESSAGES": None, "LANGUAGE": None})
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

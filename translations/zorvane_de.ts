@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>zv::BestRecord</name>
+    <message>
+        <source>New record established</source>
+        <translation>Neuer Rekord aufgestellt</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Herzlichen Glückwunsch</translation>
+    </message>
+    <message>
+        <source>Wow you have destroyed the World Record</source>
+        <translation>Wow du hast den Weltrekord pulverisiert</translation>
+    </message>
+    <message>
+        <source>May I have your autograph?</source>
+        <translation>Darf ich um dein Autogramm bitten?</translation>
+    </message>
+    <message>
+        <source>World Record Holder</source>
+        <translation>Weltrekordhalter</translation>
+    </message>
+    <message>
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <translation>Ein anderes Spiel hat gerade einen Rekord von %1 Sekunden aufgestellt, den dieser Sieg nicht schlägt.</translation>
+    </message>
+    <message>
+        <source>Best Record file</source>
+        <translation>Rekorddatei</translation>
+    </message>
+    <message>
+        <source>Cannot read the best record file &quot;%1&quot;: %2</source>
+        <translation>Die Rekorddatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the best record file &quot;%1&quot;: %2</source>
+        <translation>Die Rekorddatei „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the best record file &quot;%1&quot;: %2</source>
+        <translation>Die Rekorddatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form1</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Rekorde</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Information</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Status Messages:</source>
+        <translation>Statusmeldungen:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Games Won</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>My Pieces</source>
+        <translation>Meine Figuren</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Röhre</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
+        <translation>Pfeiltasten laufen über die Felder, Leertaste oder Eingabe setzt deine Figur, 1 bis 9 setzt sie auf dieses Feld, B wählt die Kugel, T die Röhre</translation>
+    </message>
+    <message>
+        <source>Zorvane &apos;97 logo</source>
+        <translation>Logo von Zorvane &apos;97</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Your wins</source>
+        <translation>Deine Siege</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s wins</source>
+        <translation>Siege des Computers</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Dein Zug</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s move</source>
+        <translation>Zug des Computers</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>%1 auf %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form2</name>
+    <message>
+        <source>Best Record</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>CHAMPION:</source>
+        <translation>CHAMPION:</translation>
+    </message>
+    <message>
+        <source>Time elapsed:</source>
+        <translation>Spielzeit:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>%1 seconds </source>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>%1 Sekunden </translation>
+    </message>
+</context>
+<context>
+    <name>zv::Game</name>
+    <message>
+        <source>Designed and written by the Zorvane team.</source>
+        <translation>Entworfen und geschrieben vom Zorvane-Team.</translation>
+    </message>
+    <message>
+        <source>Do you want to quit?</source>
+        <translation>Willst du aufhören?</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Aufgeben</translation>
+    </message>
+</context>
+<context>
+    <name>zv::GameFlow</name>
+    <message>
+        <source>Pick the PIECE you want to use in this game</source>
+        <translation>Wähle die FIGUR, mit der du in diesem Spiel spielen willst</translation>
+    </message>
+    <message>
+        <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
+        <translation>Du hast den Münzwurf gewonnen. Ok fang an. Klick auf ein Feld.</translation>
+    </message>
+    <message>
+        <source>The CPU won the coin toss. I will start this time.</source>
+        <translation>Die CPU hat den Münzwurf gewonnen. Diesmal fange ich an.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::KeyboardCursor</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::RecordFile</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist</source>
+        <translation>Sie ist ein Link auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>It is a link to something other than a file</source>
+        <translation>Sie ist ein Link auf etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds no best record</source>
+        <translation>Sie ist ein Link auf eine Datei ohne Rekord</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>Ihr Ordner wurde entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Referee</name>
+    <message>
+        <source>Nobody won this game, you are playing good</source>
+        <translation>Keiner hat dieses Spiel gewonnen, du spielst gut</translation>
+    </message>
+    <message>
+        <source>You won in %1 seconds </source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
+        <translation>Du hast in %1 Sekunden gewonnen </translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>Wir haben einen Sieger</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Du hast verloren</translation>
+    </message>
+</context>
+<context>
+    <name>zv::TipText</name>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Status Message</source>
+        <translation>Statusmeldung</translation>
+    </message>
+    <message>
+        <source>Ball and the Tube</source>
+        <translation>Kugel und Röhre</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>zv::BestRecord</name>
+    <message>
+        <source>New record established</source>
+        <translation>Nuevo récord establecido</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Enhorabuena</translation>
+    </message>
+    <message>
+        <source>Wow you have destroyed the World Record</source>
+        <translation>Guau has pulverizado el récord mundial</translation>
+    </message>
+    <message>
+        <source>May I have your autograph?</source>
+        <translation>¿Me das tu autógrafo?</translation>
+    </message>
+    <message>
+        <source>World Record Holder</source>
+        <translation>Plusmarquista mundial</translation>
+    </message>
+    <message>
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <translation>Otra partida acaba de establecer un récord de %1 segundos, que esta victoria no supera.</translation>
+    </message>
+    <message>
+        <source>Best Record file</source>
+        <translation>Archivo del récord</translation>
+    </message>
+    <message>
+        <source>Cannot read the best record file &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el archivo del récord «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the best record file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo del récord «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the best record file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo del récord «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form1</name>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Récords</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Información</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Status Messages:</source>
+        <translation>Mensajes de estado:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Games Won</source>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>My Pieces</source>
+        <translation>Mis piezas</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Bola</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tubo</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
+        <translation>Las flechas recorren las casillas, Espacio o Intro coloca tu pieza, del 1 al 9 la colocan en esa casilla, B o T elige la Bola o el Tubo</translation>
+    </message>
+    <message>
+        <source>Zorvane &apos;97 logo</source>
+        <translation>Logo de Zorvane &apos;97</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Your wins</source>
+        <translation>Tus victorias</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s wins</source>
+        <translation>Victorias del ordenador</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Tu jugada</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s move</source>
+        <translation>Jugada del ordenador</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form2</name>
+    <message>
+        <source>Best Record</source>
+        <translation>Mejor récord</translation>
+    </message>
+    <message>
+        <source>CHAMPION:</source>
+        <translation>CAMPEÓN:</translation>
+    </message>
+    <message>
+        <source>Time elapsed:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>%1 seconds </source>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>%1 segundos </translation>
+    </message>
+</context>
+<context>
+    <name>zv::Game</name>
+    <message>
+        <source>Designed and written by the Zorvane team.</source>
+        <translation>Diseñado y escrito por el equipo de Zorvane.</translation>
+    </message>
+    <message>
+        <source>Do you want to quit?</source>
+        <translation>¿Quieres salir?</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Rendirse</translation>
+    </message>
+</context>
+<context>
+    <name>zv::GameFlow</name>
+    <message>
+        <source>Pick the PIECE you want to use in this game</source>
+        <translation>Elige la PIEZA que quieres usar en esta partida</translation>
+    </message>
+    <message>
+        <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
+        <translation>Ganaste a cara o cruz. Ok empieza la partida. Haz clic donde quieras.</translation>
+    </message>
+    <message>
+        <source>The CPU won the coin toss. I will start this time.</source>
+        <translation>La CPU ganó a cara o cruz. Esta vez empiezo yo.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::KeyboardCursor</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::RecordFile</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist</source>
+        <translation>Es un enlace a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>It is a link to something other than a file</source>
+        <translation>Es un enlace a algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds no best record</source>
+        <translation>Es un enlace a un archivo que no guarda ningún récord</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>Su carpeta ha sido eliminada</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Referee</name>
+    <message>
+        <source>Nobody won this game, you are playing good</source>
+        <translation>Nadie ganó esta partida, estás jugando bien</translation>
+    </message>
+    <message>
+        <source>You won in %1 seconds </source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
+        <translation>Ganaste en %1 segundos </translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>Tenemos un ganador</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Perdiste</translation>
+    </message>
+</context>
+<context>
+    <name>zv::TipText</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Salir del juego</translation>
+    </message>
+    <message>
+        <source>Status Message</source>
+        <translation>Mensaje de estado</translation>
+    </message>
+    <message>
+        <source>Ball and the Tube</source>
+        <translation>La Bola y el Tubo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>zv::BestRecord</name>
+    <message>
+        <source>New record established</source>
+        <translation>Nouveau record établi</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <source>Wow you have destroyed the World Record</source>
+        <translation>Waouh tu as pulvérisé le record du monde</translation>
+    </message>
+    <message>
+        <source>May I have your autograph?</source>
+        <translation>Puis-je avoir ton autographe ?</translation>
+    </message>
+    <message>
+        <source>World Record Holder</source>
+        <translation>Détenteur du record du monde</translation>
+    </message>
+    <message>
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <translation>Une autre partie vient d&apos;établir un record de %1 secondes, que cette victoire ne bat pas.</translation>
+    </message>
+    <message>
+        <source>Best Record file</source>
+        <translation>Fichier du record</translation>
+    </message>
+    <message>
+        <source>Cannot read the best record file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier du record « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the best record file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier du record « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the best record file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier du record « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form1</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Records</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Informations</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Status Messages:</source>
+        <translation>Messages d&apos;état :</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Games Won</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>My Pieces</source>
+        <translation>Mes pièces</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Boule</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
+        <translation>Les flèches parcourent les cases, Espace ou Entrée pose ta pièce, 1 à 9 la pose dans cette case, B ou T choisit la Boule ou le Tube</translation>
+    </message>
+    <message>
+        <source>Zorvane &apos;97 logo</source>
+        <translation>Logo de Zorvane &apos;97</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Toi</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Your wins</source>
+        <translation>Tes victoires</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s wins</source>
+        <translation>Victoires de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Ton coup</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s move</source>
+        <translation>Coup de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form2</name>
+    <message>
+        <source>Best Record</source>
+        <translation>Meilleur record</translation>
+    </message>
+    <message>
+        <source>CHAMPION:</source>
+        <translation>CHAMPION :</translation>
+    </message>
+    <message>
+        <source>Time elapsed:</source>
+        <translation>Temps écoulé :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>%1 seconds </source>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>%1 secondes </translation>
+    </message>
+</context>
+<context>
+    <name>zv::Game</name>
+    <message>
+        <source>Designed and written by the Zorvane team.</source>
+        <translation>Conçu et écrit par l&apos;équipe Zorvane.</translation>
+    </message>
+    <message>
+        <source>Do you want to quit?</source>
+        <translation>Tu veux quitter ?</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Abandonner</translation>
+    </message>
+</context>
+<context>
+    <name>zv::GameFlow</name>
+    <message>
+        <source>Pick the PIECE you want to use in this game</source>
+        <translation>Choisis la PIÈCE que tu veux utiliser dans cette partie</translation>
+    </message>
+    <message>
+        <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
+        <translation>Tu as gagné à pile ou face. Ok commence la partie. Clique où tu veux.</translation>
+    </message>
+    <message>
+        <source>The CPU won the coin toss. I will start this time.</source>
+        <translation>Le CPU a gagné à pile ou face. Cette fois c&apos;est moi qui commence.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::KeyboardCursor</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::RecordFile</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist</source>
+        <translation>C&apos;est un lien vers un fichier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>It is a link to something other than a file</source>
+        <translation>C&apos;est un lien vers autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds no best record</source>
+        <translation>C&apos;est un lien vers un fichier qui ne contient aucun record</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>Son dossier a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Referee</name>
+    <message>
+        <source>Nobody won this game, you are playing good</source>
+        <translation>Personne n&apos;a gagné cette partie, tu joues bien</translation>
+    </message>
+    <message>
+        <source>You won in %1 seconds </source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
+        <translation>Tu as gagné en %1 secondes </translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>Nous avons un gagnant</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Tu as perdu</translation>
+    </message>
+</context>
+<context>
+    <name>zv::TipText</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Quitter la partie</translation>
+    </message>
+    <message>
+        <source>Status Message</source>
+        <translation>Message d&apos;état</translation>
+    </message>
+    <message>
+        <source>Ball and the Tube</source>
+        <translation>La Boule et le Tube</translation>
+    </message>
+</context>
+</TS>

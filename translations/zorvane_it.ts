@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>zv::BestRecord</name>
+    <message>
+        <source>New record established</source>
+        <translation>Nuovo record stabilito</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Congratulazioni</translation>
+    </message>
+    <message>
+        <source>Wow you have destroyed the World Record</source>
+        <translation>Wow hai distrutto il record mondiale</translation>
+    </message>
+    <message>
+        <source>May I have your autograph?</source>
+        <translation>Posso avere il tuo autografo?</translation>
+    </message>
+    <message>
+        <source>World Record Holder</source>
+        <translation>Detentore del record mondiale</translation>
+    </message>
+    <message>
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <translation>Un&apos;altra partita ha appena stabilito un record di %1 secondi, che questa vittoria non batte.</translation>
+    </message>
+    <message>
+        <source>Best Record file</source>
+        <translation>File del record</translation>
+    </message>
+    <message>
+        <source>Cannot read the best record file &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere il file del record «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the best record file &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare il file del record «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the best record file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file del record «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form1</name>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Record</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Status Messages:</source>
+        <translation>Messaggi di stato:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Games Won</source>
+        <translation>Vittorie</translation>
+    </message>
+    <message>
+        <source>My Pieces</source>
+        <translation>I miei pezzi</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Palla</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tubo</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
+        <translation>Le frecce si muovono sulle caselle, Spazio o Invio mette il tuo pezzo, da 1 a 9 lo mettono in quella casella, B o T sceglie la Palla o il Tubo</translation>
+    </message>
+    <message>
+        <source>Zorvane &apos;97 logo</source>
+        <translation>Logo di Zorvane &apos;97</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Your wins</source>
+        <translation>Le tue vittorie</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s wins</source>
+        <translation>Vittorie del computer</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>La tua mossa</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s move</source>
+        <translation>Mossa del computer</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form2</name>
+    <message>
+        <source>Best Record</source>
+        <translation>Miglior record</translation>
+    </message>
+    <message>
+        <source>CHAMPION:</source>
+        <translation>CAMPIONE:</translation>
+    </message>
+    <message>
+        <source>Time elapsed:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>%1 seconds </source>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>%1 secondi </translation>
+    </message>
+</context>
+<context>
+    <name>zv::Game</name>
+    <message>
+        <source>Designed and written by the Zorvane team.</source>
+        <translation>Ideato e scritto dalla squadra di Zorvane.</translation>
+    </message>
+    <message>
+        <source>Do you want to quit?</source>
+        <translation>Vuoi uscire?</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Abbandona</translation>
+    </message>
+</context>
+<context>
+    <name>zv::GameFlow</name>
+    <message>
+        <source>Pick the PIECE you want to use in this game</source>
+        <translation>Scegli il PEZZO che vuoi usare in questa partita</translation>
+    </message>
+    <message>
+        <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
+        <translation>Hai vinto a testa o croce. Ok inizia la partita. Clicca dove vuoi.</translation>
+    </message>
+    <message>
+        <source>The CPU won the coin toss. I will start this time.</source>
+        <translation>La CPU ha vinto a testa o croce. Stavolta comincio io.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::KeyboardCursor</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::RecordFile</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist</source>
+        <translation>È un collegamento a un file che non esiste</translation>
+    </message>
+    <message>
+        <source>It is a link to something other than a file</source>
+        <translation>È un collegamento a qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds no best record</source>
+        <translation>È un collegamento a un file che non contiene alcun record</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>La sua cartella è stata rimossa</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Referee</name>
+    <message>
+        <source>Nobody won this game, you are playing good</source>
+        <translation>Nessuno ha vinto questa partita, stai giocando bene</translation>
+    </message>
+    <message>
+        <source>You won in %1 seconds </source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
+        <translation>Hai vinto in %1 secondi </translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>Abbiamo un vincitore</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Hai perso</translation>
+    </message>
+</context>
+<context>
+    <name>zv::TipText</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Esci dal gioco</translation>
+    </message>
+    <message>
+        <source>Status Message</source>
+        <translation>Messaggio di stato</translation>
+    </message>
+    <message>
+        <source>Ball and the Tube</source>
+        <translation>La Palla e il Tubo</translation>
+    </message>
+</context>
+</TS>

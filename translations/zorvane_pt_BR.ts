@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>zv::BestRecord</name>
+    <message>
+        <source>New record established</source>
+        <translation>Novo recorde estabelecido</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Parabéns</translation>
+    </message>
+    <message>
+        <source>Wow you have destroyed the World Record</source>
+        <translation>Uau você detonou o Recorde Mundial</translation>
+    </message>
+    <message>
+        <source>May I have your autograph?</source>
+        <translation>Me dá um autógrafo?</translation>
+    </message>
+    <message>
+        <source>World Record Holder</source>
+        <translation>Recordista Mundial</translation>
+    </message>
+    <message>
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <translation>Outra partida acabou de fazer um recorde de %1 segundos, que esta vitória não supera.</translation>
+    </message>
+    <message>
+        <source>Best Record file</source>
+        <translation>Arquivo do recorde</translation>
+    </message>
+    <message>
+        <source>Cannot read the best record file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível ler o arquivo do recorde &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the best record file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível criar o arquivo do recorde &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the best record file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível gravar o arquivo do recorde &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form1</name>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Recordes</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Informações</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Status Messages:</source>
+        <translation>Mensagens de status:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Games Won</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>My Pieces</source>
+        <translation>Minhas peças</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Bola</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tubo</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
+        <translation>As setas andam pelas casas, Espaço ou Enter coloca sua peça, 1 a 9 a colocam naquela casa, B ou T escolhe a Bola ou o Tubo</translation>
+    </message>
+    <message>
+        <source>Zorvane &apos;97 logo</source>
+        <translation>Logotipo do Zorvane &apos;97</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Your wins</source>
+        <translation>Suas vitórias</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s wins</source>
+        <translation>Vitórias do computador</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Sua jogada</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s move</source>
+        <translation>Jogada do computador</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>%1 em %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form2</name>
+    <message>
+        <source>Best Record</source>
+        <translation>Melhor recorde</translation>
+    </message>
+    <message>
+        <source>CHAMPION:</source>
+        <translation>CAMPEÃO:</translation>
+    </message>
+    <message>
+        <source>Time elapsed:</source>
+        <translation>Duração:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>%1 seconds </source>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>%1 segundos </translation>
+    </message>
+</context>
+<context>
+    <name>zv::Game</name>
+    <message>
+        <source>Designed and written by the Zorvane team.</source>
+        <translation>Criado e escrito pela equipe Zorvane.</translation>
+    </message>
+    <message>
+        <source>Do you want to quit?</source>
+        <translation>Você quer sair?</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Desistir</translation>
+    </message>
+</context>
+<context>
+    <name>zv::GameFlow</name>
+    <message>
+        <source>Pick the PIECE you want to use in this game</source>
+        <translation>Escolha a PEÇA que você quer usar neste jogo</translation>
+    </message>
+    <message>
+        <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
+        <translation>Você ganhou no cara ou coroa. Ok comece o jogo. Clique onde quiser.</translation>
+    </message>
+    <message>
+        <source>The CPU won the coin toss. I will start this time.</source>
+        <translation>A CPU ganhou no cara ou coroa. Desta vez eu começo.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::KeyboardCursor</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Linha %1, coluna %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::RecordFile</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist</source>
+        <translation>É um link para um arquivo que não existe</translation>
+    </message>
+    <message>
+        <source>It is a link to something other than a file</source>
+        <translation>É um link para algo que não é um arquivo</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds no best record</source>
+        <translation>É um link para um arquivo que não guarda nenhum recorde</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>A pasta dele foi removida</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Referee</name>
+    <message>
+        <source>Nobody won this game, you are playing good</source>
+        <translation>Ninguém ganhou este jogo, você está jogando bem</translation>
+    </message>
+    <message>
+        <source>You won in %1 seconds </source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
+        <translation>Você ganhou em %1 segundos </translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>Temos um vencedor</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Você perdeu</translation>
+    </message>
+</context>
+<context>
+    <name>zv::TipText</name>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Sair do jogo</translation>
+    </message>
+    <message>
+        <source>Status Message</source>
+        <translation>Mensagem de status</translation>
+    </message>
+    <message>
+        <source>Ball and the Tube</source>
+        <translation>A Bola e o Tubo</translation>
+    </message>
+</context>
+</TS>

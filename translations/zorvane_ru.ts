@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>zv::BestRecord</name>
+    <message>
+        <source>New record established</source>
+        <translation>Установлен новый рекорд</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Поздравляем</translation>
+    </message>
+    <message>
+        <source>Wow you have destroyed the World Record</source>
+        <translation>Ух ты вы разгромили мировой рекорд</translation>
+    </message>
+    <message>
+        <source>May I have your autograph?</source>
+        <translation>Можно ваш автограф?</translation>
+    </message>
+    <message>
+        <source>World Record Holder</source>
+        <translation>Рекордсмен мира</translation>
+    </message>
+    <message>
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <translation>Другая игра только что поставила рекорд %1 сек., который эта победа не бьёт.</translation>
+    </message>
+    <message>
+        <source>Best Record file</source>
+        <translation>Файл рекорда</translation>
+    </message>
+    <message>
+        <source>Cannot read the best record file &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать файл рекорда «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the best record file &quot;%1&quot;: %2</source>
+        <translation>Не удаётся создать файл рекорда «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the best record file &quot;%1&quot;: %2</source>
+        <translation>Не удаётся записать файл рекорда «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form1</name>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>&amp;Records</source>
+        <translation>&amp;Рекорды</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Информация</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Status Messages:</source>
+        <translation>Сообщения:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Games Won</source>
+        <translation>Победы</translation>
+    </message>
+    <message>
+        <source>My Pieces</source>
+        <translation>Мои фигуры</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Шар</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Труба</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
+        <translation>Стрелки водят по клеткам, Пробел или Enter ставят вашу фигуру, 1–9 ставят её в эту клетку, B или T выбирают Шар или Трубу</translation>
+    </message>
+    <message>
+        <source>Zorvane &apos;97 logo</source>
+        <translation>Логотип Zorvane &apos;97</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Your wins</source>
+        <translation>Ваши победы</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s wins</source>
+        <translation>Победы компьютера</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Ваш ход</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s move</source>
+        <translation>Ход компьютера</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Form2</name>
+    <message>
+        <source>Best Record</source>
+        <translation>Лучший рекорд</translation>
+    </message>
+    <message>
+        <source>CHAMPION:</source>
+        <translation>ЧЕМПИОН:</translation>
+    </message>
+    <message>
+        <source>Time elapsed:</source>
+        <translation>Время игры:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>%1 seconds </source>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>%1 сек. </translation>
+    </message>
+</context>
+<context>
+    <name>zv::Game</name>
+    <message>
+        <source>Designed and written by the Zorvane team.</source>
+        <translation>Придумано и написано командой Zorvane.</translation>
+    </message>
+    <message>
+        <source>Do you want to quit?</source>
+        <translation>Вы хотите выйти?</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Сдаётесь?</translation>
+    </message>
+</context>
+<context>
+    <name>zv::GameFlow</name>
+    <message>
+        <source>Pick the PIECE you want to use in this game</source>
+        <translation>Выберите ФИГУРУ, которой будете играть в этой игре</translation>
+    </message>
+    <message>
+        <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
+        <translation>Вы выиграли жребий. Ok начинайте игру. Щёлкните куда хотите.</translation>
+    </message>
+    <message>
+        <source>The CPU won the coin toss. I will start this time.</source>
+        <translation>CPU выиграл жребий. В этот раз начинаю я.</translation>
+    </message>
+</context>
+<context>
+    <name>zv::KeyboardCursor</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ряд %1, столбец %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::RecordFile</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist</source>
+        <translation>Это ссылка на несуществующий файл</translation>
+    </message>
+    <message>
+        <source>It is a link to something other than a file</source>
+        <translation>Это ссылка не на файл</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds no best record</source>
+        <translation>Это ссылка на файл без рекорда</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>Его папка удалена</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Referee</name>
+    <message>
+        <source>Nobody won this game, you are playing good</source>
+        <translation>Никто не выиграл эту игру, вы играете хорошо</translation>
+    </message>
+    <message>
+        <source>You won in %1 seconds </source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
+        <translation>Вы выиграли за %1 сек. </translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>У нас есть победитель</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Вы проиграли</translation>
+    </message>
+</context>
+<context>
+    <name>zv::TipText</name>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Quit Game</source>
+        <translation>Выйти из игры</translation>
+    </message>
+    <message>
+        <source>Status Message</source>
+        <translation>Сообщение о состоянии</translation>
+    </message>
+    <message>
+        <source>Ball and the Tube</source>
+        <translation>Шар и Труба</translation>
+    </message>
+</context>
+</TS>
