@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Reader</name>
+    <message>
+        <source>Your move</source>
+        <translation type="unfinished">Dein Zug</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s move</source>
+        <translation type="unfinished">Zug des Computers</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best Record</source>
+        <translation type="unfinished">Bestzeit</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No best record yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagonal from top left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagonal from top right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, your line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the computer&apos;s line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2&apos;s line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">leer</translation>
+    </message>
+    <message>
+        <source>taken by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zv</name>
+    <message>
+        <source>The game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zv::BestRecord</name>
     <message>
         <source>New record established</source>
@@ -123,17 +229,21 @@
         <translation>Siege des Computers</translation>
     </message>
     <message>
-        <source>Your move</source>
-        <translation>Dein Zug</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s move</source>
-        <translation>Zug des Computers</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
         <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -195,10 +305,132 @@
     </message>
 </context>
 <context>
+    <name>zv::HowToPlay</name>
+    <message>
+        <source>Mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>click the Ball or the Tube to pick it, then a cell to place it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move over the cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space or Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>place your piece in the cell you are on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>place it in that cell, counted from the top left, row by row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B or T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pick the Ball or the Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation type="unfinished">Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the best record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+X or Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+O, Alt+P, Alt+H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open the Options, Play and Help menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zv::KeyboardCursor</name>
     <message>
         <source>Row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
+    </message>
+</context>
+<context>
+    <name>zv::PlayMode</name>
+    <message>
+        <source>%1 won the coin toss. %1 to move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 won in%2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -222,6 +454,14 @@
     <message>
         <source>Its folder has been removed</source>
         <translation>Ihr Ordner wurde entfernt</translation>
+    </message>
+    <message>
+        <source>Cannot open its lock &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of the game has held its lock for too long</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -261,6 +501,53 @@
     <message>
         <source>Ball and the Tube</source>
         <translation>Kugel und Röhre</translation>
+    </message>
+</context>
+<context>
+    <name>zv::playtext</name>
+    <message>
+        <source>Tube</source>
+        <translation type="unfinished">Röhre</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation type="unfinished">Kugel</translation>
+    </message>
+    <message>
+        <source>Against an &amp;easy computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against an &amp;unbeatable computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against the &amp;computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An easy computer plays from the next New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unbeatable computer plays from the next New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two players from the next New Game: Ball and Tube take turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer plays from the next New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation type="unfinished">Wir haben einen Sieger</translation>
     </message>
 </context>
 </TS>
