@@ -59,11 +59,18 @@ def make(session, binary, outdir):
     for cell in ("5", "1", "9"):
         x.key(main, cell)
         x.holds(lambda: True, 0.5)
+    # A click where it does nothing (the menu bar's empty end) ends the keyboard's use, as a
+    # player's would, so that the pictures show no focus marks.
+    width = x.geometry(main)[2]
+    x.click_in(main, width - 4, 4)
     x.move_pointer_away()
     sizes = {"game": shoot(session, main, os.path.join(outdir, "game.png"))}
 
     x.key(main, "ctrl+r")
     dialog = x.wait_window(BEST_RECORD, 10)
+    # On the dialog's frame, left of its captions, where a click does nothing either.
+    x.click_in(dialog, 4, x.geometry(dialog)[3] // 2)
+    x.move_pointer_away()
     sizes["record"] = shoot(session, dialog, os.path.join(outdir, "record.png"))
     x.answer(dialog, "Return")
 

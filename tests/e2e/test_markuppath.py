@@ -50,8 +50,12 @@ def markup_in_the_path(session, binary):
     x.key(main, "ctrl+r")
     box = x.wait_window(RECORD_FILE, 10)
     reader = boxes.Reader(session, 1)
-    reader.read_box(box, RECORD_FILE, [f'Cannot read the best record file "{record}": Input/output error'],
-                    "markup-path-box", exact=[MARKUP + "/", "Input/output error"])
+    read = reader.read_box(box, RECORD_FILE, [f'Cannot read the best record file "{record}": Input/output error'],
+                           "markup-path-box", exact=["Input/output error"])
+    # The markup letter for letter; the OCR may see a blank where two tags meet or where the box
+    # wraps the path, so blanks are left out on both sides.
+    if "".join(boxes.normalise(MARKUP + "/").split()) not in "".join(boxes.normalise(read).split()):
+        raise Failure(f"the box does not show the path's markup as typed: the OCR reads {read.strip()!r}")
     # The text's part of the box, right of the red stop icon and above the button.
     left, top, width, height = x.geometry(box)
     red = reddish(x.screenshot().crop(left + 60, top, width - 60, height - 45))
