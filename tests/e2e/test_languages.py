@@ -27,7 +27,7 @@ SKIP = 77
 MAKER = "\u00a9 1997 Velmora Games"
 
 ENGLISH = {
-    "menu": ["Options"],
+    "menu": ["Options", "Play", "Help"],
     "entries": ["New Game Ctrl+N", "Records Ctrl+R", "Information Ctrl+I", "Exit Ctrl+X"],
     "captions": {"SSPanel5": "Status Messages:", "SSCommand1": "New Game", "SSCommand2": "Quit",
                  "SSPanel3": "Games Won", "SSPanel1": "My Pieces"},
