@@ -24,7 +24,9 @@ The soak (ten minutes of games and tips) runs only when asked for.
 
 Everything runs in one private desktop of the desktop toolkit (tests/desktop: Xvfb, openbox);
 each program has a home, a runtime folder and a D-Bus session bus of its own, and each start
-happens in a fresh empty folder. All of it is ended and removed on the way out.
+happens in a fresh empty folder. All of it is ended and removed on the way out. The games are
+played by the toolkit's player (tests/desktop/player.py), whose timed cell click goes through
+bench/xprobe; its lines go to player.log among the session's logs (kept with --keep).
 
 Needs the game, bench/barewindow, bench/xprobe, bench/fontsetup and bench/bench_opponent built
 in DIR (a Release build), strace for the wake-ups, and the tools of the toolkit. The peers
@@ -34,6 +36,7 @@ figure could not be measured.
 """
 
 import argparse
+import contextlib
 import json
 import os
 import random
@@ -50,9 +53,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(ROOT, "tests"))
 from desktop import Failure, Session, layout  # noqa: E402
-from desktop.board import EMPTY, MINE, THEIRS, has_line  # noqa: E402
-from desktop.player import choose_fairly  # noqa: E402
-from desktop.titles import BEST_RECORD, CONGRATULATIONS, NAME_PROMPT, WINNER  # noqa: E402
+from desktop.board import EMPTY, MINE, has_line  # noqa: E402
+from desktop.player import Player, choose_fairly  # noqa: E402
 
 SCREEN = (1600, 1200)  # wide enough that the Best Record dialog never covers the board
 CARET_REST_S = 10  # the game's caret stops blinking after this long without input
@@ -61,13 +63,10 @@ PEERS = ("bovo", "kfourinline", "four-in-a-row")
 # Debian puts games there, and a player's PATH has it: kfourinline finds its engine through it.
 GAMES_DIR = "/usr/games"
 
-BOX_TITLES = (WINNER, NAME_PROMPT, CONGRATULATIONS, BEST_RECORD)
-# Controls that carry hover tips, and other places a wandering pointer rests on: their pixel
-# places on the client area at 96 DPI, and a stretch of bare board frame above the piece chooser.
-_chooser = layout.pixels("SSPanel1")
-REST_PLACES = [layout.pixels(name) for name in
-               ("SSCommand1", "SSCommand2", "SSPanel2", "SSPanel4", "SSPanel3", "SSPanel5", "txtMessage",
-                "Image12", "Image13", "Image14", "lblUser")] + [(_chooser[0], 8, _chooser[2], 40)]
+# Controls that carry hover tips, where the soak's wandering pointer rests.
+REST_CONTROLS = ("SSCommand1", "SSCommand2", "SSPanel2", "SSPanel4", "SSPanel3", "SSPanel5", "txtMessage",
+                 "Image12", "Image13", "Image14", "lblUser")
+FIGURES_OUT = sys.stdout  # the figures alone; the toolkit's lines go to the session's logs
 
 
 def note(message):
@@ -316,322 +315,87 @@ def verdict(ok):
     return "PASS" if ok else "FAIL"
 
 
-# --- the board as a player sees it ------------------------------------------------------------
+# --- the player -------------------------------------------------------------------------------
 
-class Board:
-    """The game's main window as a player sees it: places to click and cells read from pixels,
-    at the window's scale."""
+class BenchPlayer(Player):
+    """The toolkit's player with the bench's habits: it always takes the Ball, plays by
+    choose_fairly from a seeded generator (strong enough to win, set records and lose), gives
+    its name to a record, and, timed, clicks a cell through the probe, which times the
+    computer's reply from the button release to the repaint."""
 
-    def __init__(self, app, strategy_seed, clicks="xdotool", name="Bench Player", scale=1):
+    def __init__(self, session, app, strategy_seed, timed=False, name="Bench Player"):
+        super().__init__(session, app.folder)
         self.app = app
-        self.session = app.session
-        self.clicks = clicks
+        self.timed = timed
         self.player_name = name
-        self.scale = scale
         self.random = random.Random(strategy_seed)
-        self.origin = None
-        self.menu_bar = 0
-        self.locate()
-        # Idle after start-up: every cell empty and the piece chooser hidden. The first content
-        # may not be the last of start-up, so the looks count once they hold still.
-        places = [self.inner(self.cell_rect(n)) for n in range(1, 10)] + [self.inner(self.ball_rect())]
-        previous = None
-
-        def still():
-            nonlocal previous
-            now = self.read_hashes(places)
-            if now == previous and len(set(now[:9])) == 1:
-                return now
-            previous = now
-            time.sleep(0.1)
-            return None
-
-        looks = self.wait(still, "the empty board after start-up does not hold still")
-        self.empty_look = looks[:9]
-        self.hidden_chooser = looks[9]
-        self.piece_look = {}
-        self.samples = []  # reply times in ms, when clicking through the probe
+        self.rests = 0  # at most this many pointer rests before each move
+        self.games = 0
+        self.samples = []  # reply times in ms, when timed
         self.tips_seen = 0  # pointer rests that ended with a tip shown
         self.outcomes = {"won": 0, "lost": 0, "drawn": 0, "records": 0}
+        self.find_main_window()
+        # The probe takes places on the window it watches, not on the screen.
+        self.window_origin = session.x.geometry(app.window)[:2]
 
-    def locate(self):
-        x, y, width, height = self.app.geometry()
-        self.origin = (x, y)
-        client_w, client_h = layout.client_size()
-        self.menu_bar = height - client_h * self.scale
-        if not 10 * self.scale <= self.menu_bar <= 40 * self.scale or width != client_w * self.scale:
-            raise Failure(f"the main window is {width}x{height}: not the 96 DPI layout at scale {self.scale} "
-                          "with a menu bar")
+    def play(self, wander=0):
+        """Plays one game to its end and closes every box it brings; returns the outcome."""
+        self.games += 1
+        self.rests = wander
+        self.new_game("Ball")
+        outcome = self.play_one(self.games)
+        self.outcomes[outcome] += 1
+        if outcome == "won" and self.answer_record(self.player_name):
+            self.outcomes["records"] += 1
+        return outcome
 
-    # --- places --------------------------------------------------------------------------
+    def next_move(self, board, careless):
+        if self.rests:
+            self.wander(self.random.randint(0, self.rests))
+        return choose_fairly(board, self.random)
 
-    def client_rect(self, x, y, width, height):
-        """A pixel place on the client area below the menu bar at 96 DPI, on the window at its
-        scale."""
-        s = self.scale
-        return (x * s, self.menu_bar + y * s, width * s, height * s)
+    def click_cell(self, board, cell):
+        trial = list(board)
+        trial[cell - 1] = MINE
+        replies = [n for n in range(1, 10) if board[n - 1] == EMPTY and n != cell]
+        # No reply comes to a winning move, nor to the one that fills the board.
+        if not self.timed or has_line(trial, MINE) or not replies:
+            super().click_cell(board, cell)
+            return
+        x, y = self.on_window(self.places.cell_centre(cell))
+        sample = probe_click(self.app, (round(x), round(y)), [self.window_rect(f"Image{n + 2}") for n in replies])
+        if sample is not None:
+            self.samples.append(sample)
 
-    def control_rect(self, name):
-        return self.client_rect(*layout.pixels(name))
+    def on_window(self, point):
+        return point[0] - self.window_origin[0], point[1] - self.window_origin[1]
 
-    def cell_rect(self, n):
-        return self.control_rect(f"Image{n + 2}")
+    def window_rect(self, name):
+        """A control's (x, y, w, h) on the probe's window."""
+        x0, y0, x1, y1 = self.places.rect(name)
+        left, top = self.on_window((x0, y0))
+        return round(left), round(top), round(x1 - x0), round(y1 - y0)
 
-    def ball_rect(self):
-        return self.control_rect("Image1")
-
-    @staticmethod
-    def inner(rect):
-        # Clear of the hover frame on the cell's edge.
-        x, y, w, h = rect
-        return (x + w // 5, y + h // 5, w - 2 * (w // 5), h - 2 * (h // 5))
-
-    @staticmethod
-    def centre(rect):
-        x, y, w, h = rect
-        return (x + w // 2, y + h // 2)
-
-    def on_screen(self, point):
-        return (self.origin[0] + point[0], self.origin[1] + point[1])
-
-    # --- reading ----------------------------------------------------------------------------
-
-    def read_hashes(self, rects):
-        args = [",".join(map(str, r)) for r in rects]
-        return x_tool(self.session, self.app.tools.xprobe, "cells", self.app.window, *args).stdout.split()
-
-    def read_board(self):
-        """Nine marks, or None when a cell shows none of the three known looks (a box over
-        the board, a repaint under way)."""
-        hashes = self.read_hashes([self.inner(self.cell_rect(n)) for n in range(1, 10)])
-        board = []
-        for n, value in enumerate(hashes, start=1):
-            if value == self.empty_look[n - 1]:
-                board.append(EMPTY)
-            elif value in self.piece_look:
-                board.append(self.piece_look[value])
-            else:
-                return None
-        return board
-
-    def chooser_shown(self):
-        return self.read_hashes([self.inner(self.ball_rect())])[0] != self.hidden_chooser
-
-    def boxes(self):
-        """The managed windows other than the main window, as (id, title)."""
-        for _ in range(20):
-            # wmctrl fails now and then while a window goes away under it; ask again.
-            listing = x_tool(self.session, "wmctrl", "-l", check=False)
-            if listing.returncode == 0:
-                break
-            time.sleep(0.02)
-        else:
-            raise Failure(f"wmctrl -l keeps failing: {listing.stderr.strip()}")
-        found = []
-        for line in listing.stdout.splitlines():
-            parts = line.split(None, 3)
-            if len(parts) == 4 and int(parts[0], 16) != int(self.app.window, 16):
-                found.append((parts[0], parts[3]))
-            elif len(parts) == 3 and int(parts[0], 16) != int(self.app.window, 16):
-                found.append((parts[0], ""))
-        return found
-
-    # --- acting -----------------------------------------------------------------------------
-
-    def move_pointer(self, point):
-        self.session.x.move_pointer(*self.on_screen(point))
-
-    def click(self, point):
-        self.session.x.click(*self.on_screen(point))
-
-    def wait(self, condition, what, timeout=5.0):
-        deadline = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise Failure(f"{what} within {timeout} s; windows: {self.boxes()}")
-            time.sleep(0.02)
-
-    def title_of(self, wid):
-        return next((t for w, t in self.boxes() if w == wid), None)
-
-    def is_listed(self, wid):
-        return any(w == wid for w, _ in self.boxes())
-
-    def activate(self, wid):
-        self.session.x.activate(wid)
-
-    def answer(self, wid, *keys):
-        for _ in range(3):
-            if not self.is_listed(wid):
-                return
-            self.activate(wid)
-            x_tool(self.session, "xdotool", "key", "--clearmodifiers", *keys)
-            try:
-                self.wait(lambda: not self.is_listed(wid), f"box {wid} still open", 3)
-                return
-            except Failure:
-                note(f"box {wid} ({self.title_of(wid)!r}) did not take {keys}; again")
-        raise Failure(f"box {wid} does not close")
-
-    def close_best_record(self, wid):
-        x, y, _, _ = self.app.geometry(wid)
-        left, top, width, height = layout.FORM2_OK
-        scale = self.scale / layout.TWIPS_PER_PIXEL
-        point = (x + (left + width / 2) * scale, y + (top + height / 2) * scale)
-        for _ in range(3):
-            self.session.x.click(*point)
-            try:
-                self.wait(lambda: not self.is_listed(wid), "Best Record still open", 3)
-                return
-            except Failure:
-                note("Best Record did not close on Ok; again")
-        raise Failure("Best Record does not close on its Ok")
+    def rest_places(self):
+        """Controls that carry hover tips, and other places a wandering pointer rests on, as
+        screen corners: a stretch of bare board frame above the piece chooser too."""
+        left, _, width, _ = layout.client_twips("SSPanel1")
+        twips = layout.TWIPS_PER_PIXEL
+        frame = (*self.places.client(left, 8 * twips), *self.places.client(left + width, 48 * twips))
+        return [self.places.rect(name) for name in REST_CONTROLS] + [frame]
 
     def wander(self, rests):
         """Rests the pointer on controls that carry tips, long enough for a tip to show."""
         for _ in range(rests):
             if self.random.random() < 0.7:
-                place = self.client_rect(*self.random.choice(REST_PLACES))
+                x0, y0, x1, y1 = self.random.choice(self.rest_places())
             else:
-                place = self.cell_rect(self.random.randint(1, 9))
-            x, y, w, h = place
-            self.move_pointer((x + self.random.randint(2, max(2, w - 3)), y + self.random.randint(2, max(2, h - 3))))
+                x0, y0, x1, y1 = self.places.rect(f"Image{self.random.randint(1, 9) + 2}")
+            w, h = int(x1 - x0), int(y1 - y0)
+            self.x.move_pointer(x0 + self.random.randint(2, max(2, w - 3)), y0 + self.random.randint(2, max(2, h - 3)))
             time.sleep(self.random.uniform(0.2, 2.5))
             if x_tool(self.session, self.app.tools.xprobe, "popups", self.app.pid).stdout.strip():
                 self.tips_seen += 1
-
-    # --- one game ---------------------------------------------------------------------------
-
-    def new_game(self):
-        for _ in range(3):
-            self.click(self.centre(self.control_rect("SSCommand1")))
-            try:
-                self.wait(self.chooser_shown, "New Game showed no piece chooser", 3)
-                break
-            except Failure:
-                note("New Game changed nothing visible; again")
-        else:
-            raise Failure("New Game does not show the piece chooser")
-        board = self.wait(self.read_board, "the board after New Game cannot be read")
-        if board != [EMPTY] * 9:
-            raise Failure(f"the board after New Game is not empty: {''.join(board)}")
-        if not self.piece_look:
-            # The chooser draws the Ball at a cell's size: the look of every Ball on the board.
-            self.piece_look[self.read_hashes([self.inner(self.ball_rect())])[0]] = MINE
-        self.click(self.centre(self.ball_rect()))
-        self.wait(lambda: not self.chooser_shown(), "picking the Ball did not hide the chooser")
-        # The computer may have won the toss and opened; its piece is the look not yet known.
-        return self.wait(self.read_board_learning, "the board after the coin toss cannot be read")
-
-    def read_board_learning(self):
-        board = self.read_board()
-        if board is not None:
-            return board
-        hashes = self.read_hashes([self.inner(self.cell_rect(n)) for n in range(1, 10)])
-        unknown = {h for n, h in enumerate(hashes) if h != self.empty_look[n] and h not in self.piece_look}
-        if len(unknown) == 1 and THEIRS not in self.piece_look.values() and not self.boxes():
-            self.piece_look[unknown.pop()] = THEIRS
-            return self.read_board()
-        return None
-
-    def play(self, wander=0):
-        """Plays one game to its end and closes every box it brings; returns the outcome."""
-        board = self.new_game()
-        while True:
-            before = board
-            empties = [n for n in range(1, 10) if board[n - 1] == EMPTY]
-            if wander:
-                self.wander(self.random.randint(0, wander))
-            cell = choose_fairly(board, self.random)
-            board = self.move(board, cell, empties)
-            if board is None:
-                # An announcement came before the board could be read again: a line of the
-                # computer's reply, found by the next referee pass, unless this move won.
-                trial = [MINE if n == cell else board_mark for n, board_mark in enumerate(before, start=1)]
-                return self.finish("won" if has_line(trial, MINE) else "lost")
-            if has_line(board, MINE):
-                return self.finish("won")
-            if has_line(board, THEIRS):
-                return self.finish("lost")
-            if EMPTY not in board:
-                self.outcomes["drawn"] += 1
-                return "drawn"
-
-    def move(self, board, cell, empties):
-        expected_taken = 9 - len(empties) + 1
-        trial = list(board)
-        trial[cell - 1] = MINE
-        # No reply comes to a winning move, nor to the one that fills the board.
-        replied = not has_line(trial, MINE) and len(empties) > 1
-        if replied:
-            expected_taken += 1
-        target = self.centre(self.cell_rect(cell))
-        if self.clicks == "probe":
-            replies = [self.cell_rect(n) for n in empties if n != cell]
-            if replied:
-                sample = probe_click(self.app, target, replies)
-                if sample is not None:
-                    self.samples.append(sample)
-            else:
-                probe_click(self.app, target, [])
-        else:
-            self.click(target)
-
-        def settled():
-            # A box over the board hides it; what it announces follows from the move.
-            if any(title == WINNER for _, title in self.boxes()):
-                return "announced"
-            now = self.read_board_learning()
-            if now is None or now[cell - 1] != MINE:
-                return None
-            return now if 9 - now.count(EMPTY) >= expected_taken else None
-
-        now = self.wait(settled, f"the move to cell {cell} and its reply did not show")
-        return None if now == "announced" else now
-
-    def finish(self, outcome):
-        """Answers the announcements and, after a record, the name prompt, Congratulations and
-        Best Record; done once no box has come for half a second."""
-        self.outcomes[outcome] += 1
-        announced = 0
-        quiet_since = None
-        deadline = time.monotonic() + 5
-        while True:
-            boxes = self.boxes()
-            strange = [t for _, t in boxes if t and t not in BOX_TITLES]
-            if strange:
-                raise Failure(f"a window nobody expects after a game: {strange}")
-            if not boxes:
-                now = time.monotonic()
-                if announced == 0:
-                    if now > deadline:
-                        raise Failure(f"the game was {outcome} but no 'We have a winner' box came")
-                elif quiet_since is None:
-                    quiet_since = now
-                elif now - quiet_since > 0.5:
-                    return outcome
-                time.sleep(0.03)
-                continue
-            quiet_since = None
-            wid, title = boxes[0]
-            if title == WINNER:
-                announced += 1
-                self.answer(wid, "Return")
-            elif title == NAME_PROMPT:
-                self.outcomes["records"] += 1
-                self.activate(wid)
-                x_tool(self.session, "xdotool", "type", "--clearmodifiers", "--delay", "10", self.player_name)
-                self.answer(wid, "Return")
-            elif title == CONGRATULATIONS:
-                self.answer(wid, "Return")
-            elif title == BEST_RECORD:
-                self.close_best_record(wid)
-            else:
-                # A window whose title is not set yet: look again in a moment.
-                time.sleep(0.03)
 
 
 def probe_click(app, point, replies):
@@ -740,13 +504,13 @@ def figure_startup(session, tools, programs, rounds):
     first = {name: median(v) for name, v in content.items()}
     ratio = first["game"] / first["bare"]
     print(f"first_content_ms {columns(first, 1)} {ratios(first)} rounds={rounds} target<=1.1x_bare "
-          f"{verdict(ratio <= 1.1)}", flush=True)
+          f"{verdict(ratio <= 1.1)}", file=FIGURES_OUT, flush=True)
     peaks = {name: median(v) / 1024 for name, v in peak.items()}
     dirties = {name: median(v) / 1024 for name, v in dirty.items()}
     extra = dirties["game"] - dirties["bare"]
     print(f"startup_private_dirty_mib {columns(dirties, 2)} {ratios(dirties)} game-bare={extra:+.2f} "
-          f"target<=bare+2 {verdict(extra <= 2)}", flush=True)
-    print(f"startup_peak_rss_mib {columns(peaks, 1)} {ratios(peaks)}", flush=True)
+          f"target<=bare+2 {verdict(extra <= 2)}", file=FIGURES_OUT, flush=True)
+    print(f"startup_peak_rss_mib {columns(peaks, 1)} {ratios(peaks)}", file=FIGURES_OUT, flush=True)
     return peaks, dirties
 
 
@@ -762,7 +526,7 @@ def figure_fonts(session, tools, game, runs):
         faces = re.search(r"faces=(.*)$", line.strip()).group(1).replace(" ", "_")
     setup = median(times)
     print(f"font_setup_ms game={setup:.2f} database={median(database):.2f} faces={faces} "
-          f"target<2 {verdict(setup < 2)}", flush=True)
+          f"target<2 {verdict(setup < 2)}", file=FIGURES_OUT, flush=True)
 
 
 def place_apart(session, apps):
@@ -826,7 +590,7 @@ def figure_idle(session, tools, programs, seconds, wake_seconds):
         if target:
             ok = cpu["game"] <= 0.05 and wakes["game"] <= 6
             text += f" target_game<=0.05%,<=6/s {verdict(ok)}"
-        print(text, flush=True)
+        print(text, file=FIGURES_OUT, flush=True)
 
     line("idle_focused", focused, True)
     line("idle_unfocused", {name: tuple(median([s[i] for s in v]) for i in range(3))
@@ -839,11 +603,11 @@ def figure_memory(session, tools, game, bare_peak_mib, runs, games):
     peaks, dirties, growths, increments = [], [], [], []
     for i in range(runs):
         app = App(session, tools, game, f"memory-{i + 1}")
-        board = Board(app, strategy_seed=100 + i)
+        player = BenchPlayer(session, app, strategy_seed=100 + i)
         rss, kinds = [], []
         for _ in range(games):
-            records = board.outcomes["records"]
-            kinds.append(board.play()[0] + ("R" if board.outcomes["records"] > records else ""))
+            records = player.outcomes["records"]
+            kinds.append(player.play()[0] + ("R" if player.outcomes["records"] > records else ""))
             rss.append(app.status_kb("VmRSS"))
         peaks.append(app.status_kb("VmHWM"))
         dirties.append(app.private_dirty_kb())
@@ -864,7 +628,7 @@ def figure_memory(session, tools, game, bare_peak_mib, runs, games):
           f"game/bare={peak / bare_peak_mib:.2f} private_dirty_game={median(dirties) / 1024:.2f} "
           f"rss_growth_games_2_to_{games}_kb={median(growths):+.0f} median_per_game_kb={typical:+.0f} "
           f"target<=bare+4={limit:.1f},per_game<={page_kb} {verdict(peak <= limit and typical <= page_kb)}",
-          flush=True)
+          file=FIGURES_OUT, flush=True)
 
 
 def bare_replies(session, tools, bare, samples, scale):
@@ -888,14 +652,14 @@ def figure_response(session, tools, game, bare, samples, scale):
     program = game if scale == 1 else game.scaled(scale)
     app = App(session, tools, program, f"response-game-{scale}x")
     try:
-        board = Board(app, strategy_seed=7, clicks="probe", scale=scale)
+        player = BenchPlayer(session, app, strategy_seed=7, timed=True)
         games = 0
-        while len(board.samples) < samples:
-            board.play()
+        while len(player.samples) < samples:
+            player.play()
             games += 1
             if games > samples * 2:
-                raise Failure(f"only {len(board.samples)} replies timed in {games} games")
-        game_samples = board.samples
+                raise Failure(f"only {len(player.samples)} replies timed in {games} games")
+        game_samples = player.samples
     finally:
         app.stop()
     bare_samples = bare_replies(session, tools, bare if scale == 1 else bare.scaled(scale), samples, scale)
@@ -904,7 +668,8 @@ def figure_response(session, tools, game, bare, samples, scale):
     note(f"response samples at scale {scale} (ms): bare {sorted(round(s, 2) for s in bare_samples)}")
     frame = 1000 / 60
     print(f"response_ms scale={scale} {columns(values, 2)} {ratios(values)} max={max(game_samples):.2f} "
-          f"n={len(game_samples)} target<={frame:.1f} {verdict(values['game'] <= frame)}", flush=True)
+          f"n={len(game_samples)} target<={frame:.1f} {verdict(values['game'] <= frame)}",
+          file=FIGURES_OUT, flush=True)
 
 
 def figure_moves(tools, runs):
@@ -922,12 +687,12 @@ def figure_moves(tools, runs):
     worst = max(wanted.values())
     parts = " ".join(f"{name}={value:.3f}" for name, value in wanted.items())
     print(f"computer_move_us {parts} board_copy={figures.get('BoardCopy', 0):.3f} target<10 "
-          f"{verdict(worst < 10)}", flush=True)
+          f"{verdict(worst < 10)}", file=FIGURES_OUT, flush=True)
 
 
 def figure_soak(session, tools, game, minutes):
     app = App(session, tools, game, "soak")
-    board = Board(app, strategy_seed=2024)
+    player = BenchPlayer(session, app, strategy_seed=2024)
     start = time.monotonic()
     end = start + minutes * 60
     samples = []  # (seconds since start, VmRSS kB)
@@ -936,10 +701,10 @@ def figure_soak(session, tools, game, minutes):
     failure = None
     try:
         while time.monotonic() < end and app.alive():
-            board.play(wander=3)
+            player.play(wander=3)
             games += 1
             samples.append((time.monotonic() - start, app.status_kb("VmRSS")))
-            if first_record is None and board.outcomes["records"]:
+            if first_record is None and player.outcomes["records"]:
                 first_record = samples[-1][0]
             note(f"soak: {games} games, {samples[-1][0]:.0f} s, VmRSS {samples[-1][1]} kB")
     except (Failure, OSError) as error:
@@ -953,10 +718,11 @@ def figure_soak(session, tools, game, minutes):
     warm = [kb for t, kb in samples if t >= warm_from] or [kb for _, kb in samples]
     growth = warm[-1] - warm[0] if warm else 0
     ok = failure is None and not crashed and not output and growth < 1024
-    print(f"soak minutes={minutes} games={games} outcomes={board.outcomes['won']}w/{board.outcomes['lost']}l/"
-          f"{board.outcomes['drawn']}d records={board.outcomes['records']} "
-          f"tips_seen={board.tips_seen} rss_growth_after_warm_up_kb={growth:+d} crash={'yes' if crashed else 'no'} "
-          f"printed_lines={len(output.splitlines())} target<1024kB {verdict(ok)}", flush=True)
+    print(f"soak minutes={minutes} games={games} outcomes={player.outcomes['won']}w/{player.outcomes['lost']}l/"
+          f"{player.outcomes['drawn']}d records={player.outcomes['records']} "
+          f"tips_seen={player.tips_seen} rss_growth_after_warm_up_kb={growth:+d} crash={'yes' if crashed else 'no'} "
+          f"printed_lines={len(output.splitlines())} target<1024kB {verdict(ok)}",
+          file=FIGURES_OUT, flush=True)
     if failure:
         note(f"soak stopped: {failure}")
     if crashed:
@@ -1002,7 +768,9 @@ def main():
         game = Program("game", [tools.game])
         bare = Program("bare", [tools.bare])
         programs = [game, bare] + peers([p for p in args.peers.split(",") if p])
-        with Session(args.keep, screen=SCREEN, say=note) as session:
+        with Session(args.keep, screen=SCREEN, say=note) as session, \
+                open(session.output_path("player.log"), "a") as player_log, \
+                contextlib.redirect_stdout(player_log):
             session.apps = []
             try:
                 if args.soak:

@@ -1,6 +1,7 @@
 """The player: plays the real game as a person would, clicking with the pointer and reading the
-board from screenshots, with no help from inside the program. Also the strategies it (and the
-bench) choose moves by, and the Best Record dialog as the player meets it.
+board from screenshots, with no help from inside the program; the real-window tests and the
+bench play through it. Also the strategies it chooses moves by, and the Best Record dialog as
+the player meets it.
 """
 
 import os
@@ -57,11 +58,12 @@ def choose_fairly(board, rng):
 
 # --- the Best Record dialog ----------------------------------------------------------------
 
-def form2_ok_centre(x, dialog):
-    """The screen centre of Best Record's Ok button."""
+def form2_ok_centre(x, dialog, scale=1):
+    """The screen centre of Best Record's Ok button, on a dialog drawn at `scale`."""
     left, top, _, _ = x.geometry(dialog)
     bx, by, bw, bh = layout.FORM2_OK
-    return left + (bx + bw / 2) / layout.TWIPS_PER_PIXEL, top + (by + bh / 2) / layout.TWIPS_PER_PIXEL
+    return (left + (bx + bw / 2) * scale / layout.TWIPS_PER_PIXEL,
+            top + (by + bh / 2) * scale / layout.TWIPS_PER_PIXEL)
 
 
 def check_form2_place(x, dialog):
@@ -93,10 +95,10 @@ def record_view(x, dialog):
     return x.screenshot().crop(left + fx, top + fy, fw, fh)
 
 
-def close_record(x):
+def close_record(x, scale=1):
     """Ok closes Best Record."""
     dialog = x.wait_window(BEST_RECORD, 10)
-    x.click(*form2_ok_centre(x, dialog))
+    x.click(*form2_ok_centre(x, dialog, scale))
     x.wait_gone(dialog, 10)
     x.move_pointer(5, 5)
     log("Best Record closed with Ok")
@@ -157,7 +159,9 @@ class Announced(Exception):
 
 
 class Player:
-    """Plays through the session's screen in the session's working folder."""
+    """Plays through the session's screen in the session's working folder. A subclass may
+    choose its moves otherwise (next_move) and click a cell otherwise (click_cell): the bench
+    clicks through its probe there, which times the computer's reply."""
 
     def __init__(self, session, folder=None):
         self.session = session
@@ -275,17 +279,24 @@ class Player:
                     return self.finish(mine)
                 log(f"game {game}: drawn {show(board)}")
                 return "drawn"
-            move = choose_carelessly(board) if careless else choose(board)
+            move = self.next_move(board, careless)
             log(f"game {game}: {show(board)} -> cell {move}")
             board = self.move(board, move, mine)
         self.fail(f"game {game} went on for more moves than a board has")
+
+    def next_move(self, board, careless):
+        return choose_carelessly(board) if careless else choose(board)
+
+    def click_cell(self, board, cell):
+        """One click on a cell of `board`, as a person clicks."""
+        self.x.click(*self.places.cell_centre(cell))
 
     def move(self, board, cell, mine):
         """Clicks a cell; returns the board once the computer has replied, or raises Announced
         when the move ended the game."""
         before = board.count(EMPTY)
         for attempt in range(2):
-            self.x.click(*self.places.cell_centre(cell))
+            self.click_cell(board, cell)
             self.rest_pointer()
             deadline = time.monotonic() + 10
             while time.monotonic() < deadline:
@@ -380,6 +391,19 @@ class Player:
                 return
             self.check_scores(False, computer_scored)
         self.fail(f"no game of {max_games} won")
+
+    def answer_record(self, name):
+        """After a won game: when it set a record, gives `name`, closes Congratulations and
+        then Best Record with its Ok, and returns True; False when no name is asked for."""
+        # The prompt follows the last announcement at once; half a second covers a slow map.
+        prompt = self.x.wait_window(NAME_PROMPT, 0.5, absent_ok=True)
+        if prompt is None:
+            return False
+        self.x.type_text(prompt, name)
+        self.x.answer(prompt, "Return")
+        self.x.answer(self.x.wait_window(CONGRATULATIONS, 10), "Return")
+        close_record(self.x, self.places.scale)
+        return True
 
     def best_record(self, name):
         x = self.x
