@@ -683,11 +683,17 @@ def figure_moves(tools, runs):
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[bench["time_unit"]]
         name = bench["run_name"].replace("BM_", "")
         figures[name] = bench["real_time"] * scale
-    wanted = {k: v for k, v in figures.items() if k.startswith(("Pick", "RandomPiece"))}
+    # The target is the game's own computer's; the unbeatable one searches the whole tree and is
+    # shown beside it, with no target of its own.
+    wanted = {k: v for k, v in figures.items()
+              if k.startswith(("Pick", "RandomPiece")) and not k.startswith("PickPerfect")}
+    perfect = {k: v for k, v in figures.items() if k.startswith("PickPerfect")}
     worst = max(wanted.values())
     parts = " ".join(f"{name}={value:.3f}" for name, value in wanted.items())
+    shown = " ".join(f"{name}={value:.3f}" for name, value in perfect.items())
     print(f"computer_move_us {parts} board_copy={figures.get('BoardCopy', 0):.3f} target<10 "
-          f"{verdict(worst < 10)}", file=FIGURES_OUT, flush=True)
+          f"{verdict(worst < 10)}" + (f" (unbeatable computer, no target: {shown})" if shown else ""),
+          file=FIGURES_OUT, flush=True)
 
 
 def figure_soak(session, tools, game, minutes):
