@@ -18,10 +18,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 
@@ -52,15 +55,40 @@ int liveInterfaces()
     return live;
 }
 
+// Boxes whose buttons carry icons, as most desktops' themes give them.
+class IconButtonsStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 // Answers each box as a player would, once it is shown: a name for the record, Ok to the rest.
+// It notes the icons each kind of button showed: the pixmap cache keeps the pictures of every
+// icon it is shown under that icon's key, so a new icon in each box is a cache entry a box.
 class BoxAnswerer : public QObject
 {
+public:
+    QHash<int, QSet<qint64>> buttonIcons;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *box = qobject_cast<QDialog *>(watched);
-        if (box && event->type() == QEvent::Show && box->isModal())
+        if (box && event->type() == QEvent::Show && box->isModal()) {
+            if (auto *buttons = box->findChild<QDialogButtonBox *>()) {
+                for (QAbstractButton *button : buttons->buttons()) {
+                    if (!button->icon().isNull())
+                        buttonIcons[buttons->standardButton(button)].insert(button->icon().cacheKey());
+                }
+            }
             QTimer::singleShot(0, box, [box] { answer(box); });
+        }
         return false;
     }
 
@@ -202,6 +230,7 @@ private slots:
         qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&objectAdded);
         qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&objectRemoved);
         qApp->installEventFilter(&m_answerer);
+        QApplication::setStyle(new IconButtonsStyle);
     }
     void cleanupTestCase()
     {
@@ -237,6 +266,13 @@ void TestManyGames::fortyMoreGamesLeaveNothingBehind()
     QCOMPARE(late.interfaces, early.interfaces);
     QCOMPARE(late.windows, early.windows);
     QCOMPARE(late.objects, early.objects);
+    // Every kind of button showed one icon through all the boxes: Ok in the announcements and
+    // Congratulations, Ok and Cancel in the name prompt.
+    QVERIFY(m_answerer.buttonIcons.contains(QDialogButtonBox::Ok));
+    QVERIFY(m_answerer.buttonIcons.contains(QDialogButtonBox::Cancel));
+    for (auto kind = m_answerer.buttonIcons.cbegin(); kind != m_answerer.buttonIcons.cend(); ++kind)
+        QVERIFY2(kind.value().size() == 1, qPrintable(QStringLiteral("button %1 showed %2 icons")
+                                                          .arg(kind.key()).arg(kind.value().size())));
 }
 
 QTEST_MAIN(TestManyGames)
