@@ -15,6 +15,9 @@ the last.
 show. --wrap runs the game under another program (heaptrack, valgrind ...); the memory read is
 then the game's own process below it. --env NAME=VALUE (repeatable) adds to the game's
 environment, e.g. QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 for the accessibility bridge.
+--heaptrack-from N attaches heaptrack to the game after game N and kills the game after the
+last: what heaptrack then finds unfreed is what the games since N left behind (heaptrack_print
+-l lists it by call stack; two runs of different lengths tell growth from state).
 
 Runs in a private desktop of tests/desktop (Xvfb, openbox, a D-Bus session bus), the game in an
 empty folder of its own; ends everything on the way out. Standard library only. Needs the game
@@ -202,9 +205,15 @@ def main():
                 player.play_game(number)
                 if number == args.heaptrack_from:
                     profiler = subprocess.Popen(["heaptrack", "-o", args.heaptrack_out, "-p", str(pid)],
-                                                stdout=sys.stderr, start_new_session=True)
-                    # heaptrack says so once it has attached.
-                    time.sleep(10)
+                                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                                start_new_session=True)
+                    # The games go on once heaptrack says it has attached.
+                    for line in profiler.stdout:
+                        note("heaptrack: " + line.rstrip())
+                        if "injection finished" in line:
+                            break
+                    else:
+                        raise Failure("heaptrack did not attach to the game")
                 if number in marks:
                     dirty, rss = memory_kb(pid)
                     readings.append((number, dirty, rss))
@@ -214,7 +223,7 @@ def main():
                           f"minutes={(time.monotonic() - begin) / 60:.1f}", flush=True)
             if profiler:
                 os.kill(pid, signal.SIGKILL)
-                profiler.wait(300)
+                note("heaptrack: " + profiler.communicate(timeout=300)[0].strip())
             started.stop()
     except Failure as failure:
         print(f"longsession: {failure}", file=sys.stderr)
