@@ -21,7 +21,6 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
@@ -178,9 +177,8 @@ struct Sitting
         return 0;
     }
 
-    // New Game, a piece, then the first free cell from a place that changes from game to game,
-    // until the game ends; the referee's timer is stood in for by its tick, so nothing depends
-    // on how fast the test runs.
+    // New Game, a piece, then the player's moves until the game ends; the referee's timer is
+    // stood in for by its tick, so nothing depends on how fast the test runs.
     void playOne()
     {
         ++played;
