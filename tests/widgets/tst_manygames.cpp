@@ -4,7 +4,7 @@
 // announced message: what a game makes, it lets go of.
 
 #include "board/ui/announcer.h"
-#include "board/ui/form1.h"
+#include "board/window/form1.h"
 #include "board/ui/picturebox.h"
 #include "board/ui/qtdialogs.h"
 #include "fakes/fakes.h"
