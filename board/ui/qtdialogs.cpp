@@ -1,7 +1,10 @@
 #include "qtdialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QHash>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
@@ -10,6 +13,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -155,6 +159,52 @@ private:
     const bool m_setAside;
 };
 
+// A box's buttons get the style's icons made afresh, and Qt's pixmap cache keeps the pictures
+// of every new icon under that icon's own key, for as long as the cache has room: a box a game
+// would leave a few kilobytes behind for the rest of the evening. So the buttons of every box
+// show the icons the first box's buttons were given, the same pictures, made once for as long
+// as the style, the icon theme and the folders Qt looks for icons in stay the same.
+void reuseButtonIcons(QDialogButtonBox *buttons)
+{
+    struct Shelf
+    {
+        const QStyle *style = nullptr;
+        QStringList theme;
+        bool desktopAware = true;
+        QHash<int, QIcon> icons;
+    };
+    static Shelf *shelf = nullptr;
+    if (!buttons)
+        return;
+    if (!shelf) {
+        shelf = new Shelf;
+        // The icons go with the application, before the pixmaps' own ends.
+        qAddPostRoutine([] {
+            delete shelf;
+            shelf = nullptr;
+        });
+    }
+    const QStyle *style = buttons->style();
+    const QStringList theme = QStringList{QIcon::themeName(), QIcon::fallbackThemeName()} + QIcon::themeSearchPaths()
+                              + QIcon::fallbackSearchPaths();
+    const bool desktopAware = QGuiApplication::desktopSettingsAware();
+    if (shelf->style != style || shelf->theme != theme || shelf->desktopAware != desktopAware) {
+        shelf->icons.clear();
+        shelf->style = style;
+        shelf->theme = theme;
+        shelf->desktopAware = desktopAware;
+    }
+    for (QAbstractButton *button : buttons->buttons()) {
+        const int which = buttons->standardButton(button);
+        if (which == QDialogButtonBox::NoButton || button->icon().isNull())
+            continue;
+        if (const auto kept = shelf->icons.constFind(which); kept != shelf->icons.cend())
+            button->setIcon(*kept);
+        else
+            shelf->icons.insert(which, button->icon());
+    }
+}
+
 QMessageBox::Icon boxIcon(int style)
 {
     switch (style & StyleIconMask) {
@@ -194,8 +244,10 @@ public:
                 label->setMinimumWidth(ReadingWidth);
             }
         }
-        // The size hint lays the box out; an explicit minimum outlasts its layout's.
+        // The size hint lays the box out, buttons and all; an explicit minimum outlasts its
+        // layout's.
         const QSize natural = sizeHint();
+        reuseButtonIcons(findChild<QDialogButtonBox *>());
         const int width = std::max(natural.width(), titleBarWidth(this, title));
         setMinimumWidth(width);
         resize(width, natural.height());
@@ -225,6 +277,7 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
         } else {
             box.setStandardButtons(QMessageBox::Ok);
         }
+        reuseButtonIcons(box.findChild<QDialogButtonBox *>());
     }
     const int result = box.exec();
     switch (result) {
