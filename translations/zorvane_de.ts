@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>the best record</source>
-        <translation>der Rekord</translation>
+        <translation>die Bestzeit</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -454,11 +454,11 @@
     </message>
     <message>
         <source>%1&apos;s move</source>
-        <translation>%1 zieht</translation>
+        <translation>Zug von %1</translation>
     </message>
     <message>
         <source>%1 wins</source>
-        <translation>%1 gewinnt</translation>
+        <translation>Siege von %1</translation>
     </message>
     <message>
         <source>Tube</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Ab dem nächsten neuen Spiel zwei Spieler: Kugel und Röhre ziehen abwechselnd</translation>
+        <translation>Ab dem nächsten neuen Spiel zwei Spieler: Kugel und Röhre im Wechsel</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Ab dem nächsten neuen Spiel zwei Spieler: Kugel und Röhre ziehen abwechselnd</translation>
+        <translation>Ab dem nächsten neuen Spiel zwei Spieler: Kugel und Röhre im Wechsel</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>

@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>haz clic en la Bola o el Tubo para elegirlo y luego en una casilla para colocarlo</translation>
+        <translation>haz clic en la Bola o el Tubo para elegir tu pieza y luego en una casilla para colocarla</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>%1 wins</source>
-        <translation>%1 gana</translation>
+        <translation>Victorias de %1</translation>
     </message>
     <message>
         <source>Tube</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Dos jugadores desde la próxima Nueva partida: la Bola y el Tubo se turnan</translation>
+        <translation>Dos jugadores desde la próxima Nueva partida: Bola y Tubo se turnan</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Dos jugadores desde la próxima Nueva partida: la Bola y el Tubo se turnan</translation>
+        <translation>Dos jugadores desde la próxima Nueva partida: Bola y Tubo se turnan</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>

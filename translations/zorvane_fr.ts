@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>clique sur la Boule ou le Tube pour le choisir, puis sur une case pour le poser</translation>
+        <translation>clique sur la Boule ou le Tube pour choisir ta pièce, puis sur une case pour la poser</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation>la pose dans cette case, comptée depuis le coin en haut à gauche, ligne par ligne</translation>
+        <translation>la posent dans cette case, comptée depuis le coin en haut à gauche, ligne par ligne</translation>
     </message>
     <message>
         <source>B or T</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>%1 wins</source>
-        <translation>%1 gagne</translation>
+        <translation>Victoires de %1</translation>
     </message>
     <message>
         <source>Tube</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Deux joueurs dès la prochaine Nouvelle partie : la Boule et le Tube jouent chacun leur tour</translation>
+        <translation>À deux dès la prochaine Nouvelle partie : Boule et Tube à tour de rôle</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Deux joueurs dès la prochaine Nouvelle partie : la Boule et le Tube jouent chacun leur tour</translation>
+        <translation>À deux dès la prochaine Nouvelle partie : Boule et Tube à tour de rôle</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>

@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>clicca la Palla o il Tubo per sceglierlo, poi una casella per metterlo</translation>
+        <translation>clicca la Palla o il Tubo per scegliere il pezzo, poi una casella per metterlo</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>%1 wins</source>
-        <translation>%1 vince</translation>
+        <translation>Vittorie di %1</translation>
     </message>
     <message>
         <source>Tube</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Due giocatori dalla prossima Nuova partita: la Palla e il Tubo si danno il turno</translation>
+        <translation>Due giocatori dalla prossima Nuova partita: Palla e Tubo a turno</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Due giocatori dalla prossima Nuova partita: la Palla e il Tubo si danno il turno</translation>
+        <translation>Due giocatori dalla prossima Nuova partita: Palla e Tubo a turno</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>

@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>%1 wins</source>
-        <translation>%1 wint</translation>
+        <translation>Overwinningen van %1</translation>
     </message>
     <message>
         <source>Tube</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Twee spelers vanaf het volgende Nieuw spel: Bal en Buis zijn om de beurt</translation>
+        <translation>Twee spelers vanaf het volgende Nieuw spel: Bal en Buis om de beurt</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Twee spelers vanaf het volgende Nieuw spel: Bal en Buis zijn om de beurt</translation>
+        <translation>Twee spelers vanaf het volgende Nieuw spel: Bal en Buis om de beurt</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>

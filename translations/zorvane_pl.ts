@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>%1 wins</source>
-        <translation>%1 wygrywa</translation>
+        <translation>Wygrane: %1</translation>
     </message>
     <message>
         <source>Tube</source>

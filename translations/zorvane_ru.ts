@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>%1 wins</source>
-        <translation>%1 побеждает</translation>
+        <translation>Победы: %1</translation>
     </message>
     <message>
         <source>Tube</source>
@@ -486,19 +486,19 @@
     </message>
     <message>
         <source>An easy computer plays from the next New Game</source>
-        <translation>С новой игры играет лёгкий компьютер</translation>
+        <translation>Со следующей новой игры играет лёгкий компьютер</translation>
     </message>
     <message>
         <source>An unbeatable computer plays from the next New Game</source>
-        <translation>С новой игры играет непобедимый компьютер</translation>
+        <translation>Со следующей новой игры играет непобедимый компьютер</translation>
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>С новой игры два игрока: Шар и Труба ходят по очереди</translation>
+        <translation>Со следующей новой игры два игрока: Шар и Труба ходят по очереди</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
-        <translation>С новой игры играет компьютер</translation>
+        <translation>Со следующей новой игры играет компьютер</translation>
     </message>
     <message>
         <source>We have a winner</source>
@@ -603,19 +603,19 @@
     </message>
     <message>
         <source>An easy computer plays from the next New Game</source>
-        <translation>С новой игры играет лёгкий компьютер</translation>
+        <translation>Со следующей новой игры играет лёгкий компьютер</translation>
     </message>
     <message>
         <source>An unbeatable computer plays from the next New Game</source>
-        <translation>С новой игры играет непобедимый компьютер</translation>
+        <translation>Со следующей новой игры играет непобедимый компьютер</translation>
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>С новой игры два игрока: Шар и Труба ходят по очереди</translation>
+        <translation>Со следующей новой игры два игрока: Шар и Труба ходят по очереди</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
-        <translation>С новой игры играет компьютер</translation>
+        <translation>Со следующей новой игры играет компьютер</translation>
     </message>
     <message>
         <source>We have a winner</source>
