@@ -5,106 +5,106 @@
     <name>Reader</name>
     <message>
         <source>Your move</source>
-        <translation type="unfinished">Ton coup</translation>
+        <translation>Ton coup</translation>
     </message>
     <message>
         <source>Computer&apos;s move</source>
-        <translation type="unfinished">Coup de l&apos;ordinateur</translation>
+        <translation>Coup de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement gagnant</translation>
     </message>
     <message>
         <source>Best Record</source>
-        <translation type="unfinished">Meilleur record</translation>
+        <translation>Meilleur record</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N lance une nouvelle partie. Sur le plateau, les flèches se déplacent, Espace pose ta pièce, 1 à 9 la posent dans cette case.</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>À toi de jouer</translation>
     </message>
     <message>
         <source>No best record yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de record</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <source>Diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale depuis le coin en haut à gauche</translation>
     </message>
     <message>
         <source>Diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale depuis le coin en haut à droite</translation>
     </message>
     <message>
         <source>%1, your line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ton alignement</translation>
     </message>
     <message>
         <source>%1, the computer&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, l&apos;alignement de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>%1, %2&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, l&apos;alignement de %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vide</translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>taken by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>prise par %1</translation>
     </message>
     <message>
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Champion : %1. Temps écoulé : %2 secondes. Date : %3.</translation>
     </message>
 </context>
 <context>
     <name>zv</name>
     <message>
         <source>The game</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu</translation>
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis la Boule ou le Tube, puis posez chacun votre tour vos pièces sur les neuf cases. Trois sur une ligne, une colonne ou une diagonale gagnent ; un plateau plein sans alignement fait match nul. Un pile ou face décide qui commence.</translation>
     </message>
     <message>
         <source>Who plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui joue</translation>
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu Jouer choisit l&apos;ordinateur, un ordinateur facile, un ordinateur imbattable ou deux joueurs sur un même clavier. Le choix vaut à partir de la prochaine Nouvelle partie.</translation>
     </message>
     <message>
         <source>The record</source>
-        <translation type="unfinished"></translation>
+        <translation>Le record</translation>
     </message>
     <message>
         <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bats l&apos;ordinateur plus vite que le meilleur temps et ton nom entre dans l&apos;histoire comme record. Seules les parties contre l&apos;ordinateur comptent.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
@@ -235,15 +235,15 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
 </context>
 <context>
@@ -308,99 +308,127 @@
     <name>zv::HowToPlay</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation type="unfinished"></translation>
+        <translation>clique sur la Boule ou le Tube pour choisir ta pièce, puis sur une case pour la poser</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches</translation>
     </message>
     <message>
         <source>move over the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>parcourent les cases</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace ou Entrée</translation>
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation type="unfinished"></translation>
+        <translation>pose ta pièce sur la case où tu es</translation>
     </message>
     <message>
         <source>1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à 9</translation>
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>la posent dans cette case, comptée depuis le coin en haut à gauche, ligne par ligne</translation>
     </message>
     <message>
         <source>B or T</source>
-        <translation type="unfinished"></translation>
+        <translation>B ou T</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>choisit la Boule ou le Tube</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>the best record</source>
-        <translation type="unfinished"></translation>
+        <translation>le meilleur record</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>who made the game</source>
-        <translation type="unfinished"></translation>
+        <translation>qui a fait le jeu</translation>
     </message>
     <message>
         <source>Ctrl+X or Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X ou Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>quitter</translation>
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+O, Alt+J, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrent les menus Options, Jouer et Aide</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>this window</source>
-        <translation type="unfinished"></translation>
+        <translation>cette fenêtre</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Le jeu</translation>
+    </message>
+    <message>
+        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
+        <translation>Choisis la Boule ou le Tube, puis posez chacun votre tour vos pièces sur les neuf cases. Trois sur une ligne, une colonne ou une diagonale gagnent ; un plateau plein sans alignement fait match nul. Un pile ou face décide qui commence.</translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation>Qui joue</translation>
+    </message>
+    <message>
+        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
+        <translation>Le menu Jouer choisit l&apos;ordinateur, un ordinateur facile, un ordinateur imbattable ou deux joueurs sur un même clavier. Le choix vaut à partir de la prochaine Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>The record</source>
+        <translation>Le record</translation>
+    </message>
+    <message>
+        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
+        <translation>Bats l&apos;ordinateur plus vite que le meilleur temps et ton nom entre dans l&apos;histoire comme record. Seules les parties contre l&apos;ordinateur comptent.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
@@ -414,23 +442,67 @@
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a gagné à pile ou face. À %1 de jouer.</translation>
     </message>
     <message>
         <source>%1 to move</source>
-        <translation type="unfinished"></translation>
+        <translation>À %1 de jouer</translation>
     </message>
     <message>
         <source>%1 won in%2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a gagné en%2 secondes</translation>
     </message>
     <message>
         <source>%1&apos;s move</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup de %1</translation>
     </message>
     <message>
         <source>%1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoires de %1</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Boule</translation>
+    </message>
+    <message>
+        <source>Against an &amp;easy computer</source>
+        <translation>Contre un ordinateur &amp;facile</translation>
+    </message>
+    <message>
+        <source>Against an &amp;unbeatable computer</source>
+        <translation>Contre un ordinateur &amp;imbattable</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>&amp;Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Against the &amp;computer</source>
+        <translation>Contre l&apos;&amp;ordinateur</translation>
+    </message>
+    <message>
+        <source>An easy computer plays from the next New Game</source>
+        <translation>Un ordinateur facile joue dès la prochaine Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>An unbeatable computer plays from the next New Game</source>
+        <translation>Un ordinateur imbattable joue dès la prochaine Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Two players from the next New Game: Ball and Tube take turns</source>
+        <translation>À deux dès la prochaine Nouvelle partie : Boule et Tube à tour de rôle</translation>
+    </message>
+    <message>
+        <source>The computer plays from the next New Game</source>
+        <translation>L&apos;ordinateur joue dès la prochaine Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>Nous avons un gagnant</translation>
     </message>
 </context>
 <context>
@@ -457,11 +529,11 @@
     </message>
     <message>
         <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir son verrou « %1 » : %2</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre copie du jeu garde son verrou depuis trop longtemps</translation>
     </message>
 </context>
 <context>
@@ -507,47 +579,47 @@
     <name>zv::playtext</name>
     <message>
         <source>Tube</source>
-        <translation type="unfinished">Tube</translation>
+        <translation>Tube</translation>
     </message>
     <message>
         <source>Ball</source>
-        <translation type="unfinished">Boule</translation>
+        <translation>Boule</translation>
     </message>
     <message>
         <source>Against an &amp;easy computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre un ordinateur &amp;facile</translation>
     </message>
     <message>
         <source>Against an &amp;unbeatable computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre un ordinateur &amp;imbattable</translation>
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deux joueurs</translation>
     </message>
     <message>
         <source>Against the &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre l&apos;&amp;ordinateur</translation>
     </message>
     <message>
         <source>An easy computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ordinateur facile joue dès la prochaine Nouvelle partie</translation>
     </message>
     <message>
         <source>An unbeatable computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ordinateur imbattable joue dès la prochaine Nouvelle partie</translation>
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation type="unfinished"></translation>
+        <translation>À deux dès la prochaine Nouvelle partie : Boule et Tube à tour de rôle</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur joue dès la prochaine Nouvelle partie</translation>
     </message>
     <message>
         <source>We have a winner</source>
-        <translation type="unfinished">Nous avons un gagnant</translation>
+        <translation>Nous avons un gagnant</translation>
     </message>
 </context>
 </TS>

@@ -5,106 +5,106 @@
     <name>Reader</name>
     <message>
         <source>Your move</source>
-        <translation type="unfinished">La tua mossa</translation>
+        <translation>La tua mossa</translation>
     </message>
     <message>
         <source>Computer&apos;s move</source>
-        <translation type="unfinished">Mossa del computer</translation>
+        <translation>Mossa del computer</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea vincente</translation>
     </message>
     <message>
         <source>Best Record</source>
-        <translation type="unfinished">Miglior record</translation>
+        <translation>Miglior record</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N inizia una nuova partita. Sulla scacchiera le frecce si muovono, Spazio mette il tuo pezzo, da 1 a 9 lo mettono in quella casella.</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocca a te</translation>
     </message>
     <message>
         <source>No best record yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun record</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1</translation>
     </message>
     <message>
         <source>Diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale dall&apos;alto a sinistra</translation>
     </message>
     <message>
         <source>Diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale dall&apos;alto a destra</translation>
     </message>
     <message>
         <source>%1, your line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la tua linea</translation>
     </message>
     <message>
         <source>%1, the computer&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la linea del computer</translation>
     </message>
     <message>
         <source>%1, %2&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la linea di %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vuota</translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>taken by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>occupata da %1</translation>
     </message>
     <message>
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campione: %1. Durata: %2 secondi. Data: %3.</translation>
     </message>
 </context>
 <context>
     <name>zv</name>
     <message>
         <source>The game</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco</translation>
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la Palla o il Tubo, poi a turno mettete i pezzi sulle nove caselle. Tre in una riga, una colonna o una diagonale vincono; una scacchiera piena senza linea è un pareggio. Testa o croce decide chi apre.</translation>
     </message>
     <message>
         <source>Who plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi gioca</translation>
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il menu Gioca sceglie il computer, un computer facile, un computer imbattibile o due giocatori a una tastiera. La scelta vale dalla prossima Nuova partita.</translation>
     </message>
     <message>
         <source>The record</source>
-        <translation type="unfinished"></translation>
+        <translation>Il record</translation>
     </message>
     <message>
         <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batti il computer più in fretta del miglior tempo e il tuo nome resta come record. Contano solo le partite contro il computer.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
 </context>
 <context>
@@ -235,15 +235,15 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gioca</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Come si gioca</translation>
     </message>
 </context>
 <context>
@@ -308,99 +308,127 @@
     <name>zv::HowToPlay</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation type="unfinished"></translation>
+        <translation>clicca la Palla o il Tubo per scegliere il pezzo, poi una casella per metterlo</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecce</translation>
     </message>
     <message>
         <source>move over the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>si muovono sulle caselle</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio o Invio</translation>
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation type="unfinished"></translation>
+        <translation>mette il tuo pezzo nella casella in cui sei</translation>
     </message>
     <message>
         <source>1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Da 1 a 9</translation>
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>lo mettono in quella casella, contando dall&apos;alto a sinistra, riga per riga</translation>
     </message>
     <message>
         <source>B or T</source>
-        <translation type="unfinished"></translation>
+        <translation>B o T</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>sceglie la Palla o il Tubo</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished">Nuova partita</translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>the best record</source>
-        <translation type="unfinished"></translation>
+        <translation>il miglior record</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>who made the game</source>
-        <translation type="unfinished"></translation>
+        <translation>chi ha fatto il gioco</translation>
     </message>
     <message>
         <source>Ctrl+X or Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X o Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>esci</translation>
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+O, Alt+G, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation type="unfinished"></translation>
+        <translation>aprono i menu Opzioni, Gioca e Aiuto</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>this window</source>
-        <translation type="unfinished"></translation>
+        <translation>questa finestra</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Il gioco</translation>
+    </message>
+    <message>
+        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
+        <translation>Scegli la Palla o il Tubo, poi a turno mettete i pezzi sulle nove caselle. Tre in una riga, una colonna o una diagonale vincono; una scacchiera piena senza linea è un pareggio. Testa o croce decide chi apre.</translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation>Chi gioca</translation>
+    </message>
+    <message>
+        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
+        <translation>Il menu Gioca sceglie il computer, un computer facile, un computer imbattibile o due giocatori a una tastiera. La scelta vale dalla prossima Nuova partita.</translation>
+    </message>
+    <message>
+        <source>The record</source>
+        <translation>Il record</translation>
+    </message>
+    <message>
+        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
+        <translation>Batti il computer più in fretta del miglior tempo e il tuo nome resta come record. Contano solo le partite contro il computer.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
     </message>
 </context>
 <context>
@@ -414,23 +442,67 @@
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha vinto a testa o croce. Muove %1.</translation>
     </message>
     <message>
         <source>%1 to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Muove %1</translation>
     </message>
     <message>
         <source>%1 won in%2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha vinto in%2 secondi</translation>
     </message>
     <message>
         <source>%1&apos;s move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mossa di %1</translation>
     </message>
     <message>
         <source>%1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Vittorie di %1</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tubo</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Palla</translation>
+    </message>
+    <message>
+        <source>Against an &amp;easy computer</source>
+        <translation>Contro un computer &amp;facile</translation>
+    </message>
+    <message>
+        <source>Against an &amp;unbeatable computer</source>
+        <translation>Contro un computer &amp;imbattibile</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>&amp;Due giocatori</translation>
+    </message>
+    <message>
+        <source>Against the &amp;computer</source>
+        <translation>Contro il &amp;computer</translation>
+    </message>
+    <message>
+        <source>An easy computer plays from the next New Game</source>
+        <translation>Un computer facile gioca dalla prossima Nuova partita</translation>
+    </message>
+    <message>
+        <source>An unbeatable computer plays from the next New Game</source>
+        <translation>Un computer imbattibile gioca dalla prossima Nuova partita</translation>
+    </message>
+    <message>
+        <source>Two players from the next New Game: Ball and Tube take turns</source>
+        <translation>Due giocatori dalla prossima Nuova partita: Palla e Tubo a turno</translation>
+    </message>
+    <message>
+        <source>The computer plays from the next New Game</source>
+        <translation>Il computer gioca dalla prossima Nuova partita</translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>Abbiamo un vincitore</translation>
     </message>
 </context>
 <context>
@@ -457,11 +529,11 @@
     </message>
     <message>
         <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il suo blocco «%1»: %2</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;altra copia del gioco tiene il suo blocco da troppo tempo</translation>
     </message>
 </context>
 <context>
@@ -507,47 +579,47 @@
     <name>zv::playtext</name>
     <message>
         <source>Tube</source>
-        <translation type="unfinished">Tubo</translation>
+        <translation>Tubo</translation>
     </message>
     <message>
         <source>Ball</source>
-        <translation type="unfinished">Palla</translation>
+        <translation>Palla</translation>
     </message>
     <message>
         <source>Against an &amp;easy computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contro un computer &amp;facile</translation>
     </message>
     <message>
         <source>Against an &amp;unbeatable computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contro un computer &amp;imbattibile</translation>
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Due giocatori</translation>
     </message>
     <message>
         <source>Against the &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contro il &amp;computer</translation>
     </message>
     <message>
         <source>An easy computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Un computer facile gioca dalla prossima Nuova partita</translation>
     </message>
     <message>
         <source>An unbeatable computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Un computer imbattibile gioca dalla prossima Nuova partita</translation>
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Due giocatori dalla prossima Nuova partita: Palla e Tubo a turno</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Il computer gioca dalla prossima Nuova partita</translation>
     </message>
     <message>
         <source>We have a winner</source>
-        <translation type="unfinished">Abbiamo un vincitore</translation>
+        <translation>Abbiamo un vincitore</translation>
     </message>
 </context>
 </TS>

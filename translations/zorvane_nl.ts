@@ -5,106 +5,106 @@
     <name>Reader</name>
     <message>
         <source>Your move</source>
-        <translation type="unfinished">Jouw zet</translation>
+        <translation>Jouw zet</translation>
     </message>
     <message>
         <source>Computer&apos;s move</source>
-        <translation type="unfinished">Zet van de computer</translation>
+        <translation>Zet van de computer</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Speluitleg</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Winnende lijn</translation>
     </message>
     <message>
         <source>Best Record</source>
-        <translation type="unfinished">Beste record</translation>
+        <translation>Beste record</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N begint een nieuw spel. Op het bord lopen de pijltjestoetsen, Spatie zet je stuk, 1 tot 9 zetten het in dat vakje.</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Jij bent aan de beurt</translation>
     </message>
     <message>
         <source>No best record yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen record</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1</translation>
     </message>
     <message>
         <source>Diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonaal van linksboven</translation>
     </message>
     <message>
         <source>Diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonaal van rechtsboven</translation>
     </message>
     <message>
         <source>%1, your line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, jouw lijn</translation>
     </message>
     <message>
         <source>%1, the computer&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, de lijn van de computer</translation>
     </message>
     <message>
         <source>%1, %2&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, de lijn van %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">leeg</translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>taken by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bezet door %1</translation>
     </message>
     <message>
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampioen: %1. Verstreken tijd: %2 seconden. Datum: %3.</translation>
     </message>
 </context>
 <context>
     <name>zv</name>
     <message>
         <source>The game</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel</translation>
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de Bal of de Buis en zet dan om de beurt stukken op de negen vakjes. Drie op een rij, in een kolom of op een diagonaal winnen; een vol bord zonder lijn is gelijkspel. Kop of munt beslist wie begint.</translation>
     </message>
     <message>
         <source>Who plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie speelt</translation>
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het menu Spelen kiest de computer, een makkelijke computer, een onverslaanbare computer of twee spelers aan één toetsenbord. De keuze geldt vanaf het volgende Nieuw spel.</translation>
     </message>
     <message>
         <source>The record</source>
-        <translation type="unfinished"></translation>
+        <translation>Het record</translation>
     </message>
     <message>
         <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versla de computer sneller dan de beste tijd en je naam blijft bewaard als record. Alleen spellen tegen de computer tellen.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
 </context>
 <context>
@@ -235,15 +235,15 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spelen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speluitleg</translation>
     </message>
 </context>
 <context>
@@ -308,99 +308,127 @@
     <name>zv::HowToPlay</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis</translation>
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation type="unfinished"></translation>
+        <translation>klik op de Bal of de Buis om te kiezen, dan op een vakje om te zetten</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijltjestoetsen</translation>
     </message>
     <message>
         <source>move over the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>over de vakjes lopen</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie of Enter</translation>
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation type="unfinished"></translation>
+        <translation>je stuk zetten in het vakje waar je staat</translation>
     </message>
     <message>
         <source>1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tot 9</translation>
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>het in dat vakje zetten, geteld van linksboven, rij voor rij</translation>
     </message>
     <message>
         <source>B or T</source>
-        <translation type="unfinished"></translation>
+        <translation>B of T</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>de Bal of de Buis kiezen</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished">Nieuw spel</translation>
+        <translation>Nieuw spel</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>the best record</source>
-        <translation type="unfinished"></translation>
+        <translation>het beste record</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>who made the game</source>
-        <translation type="unfinished"></translation>
+        <translation>wie het spel gemaakt heeft</translation>
     </message>
     <message>
         <source>Ctrl+X or Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X of Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>stoppen</translation>
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+O, Alt+S, Alt+H</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation type="unfinished"></translation>
+        <translation>de menu&apos;s Opties, Spelen en Help openen</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>this window</source>
-        <translation type="unfinished"></translation>
+        <translation>dit venster</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Speluitleg</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Het spel</translation>
+    </message>
+    <message>
+        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
+        <translation>Kies de Bal of de Buis en zet dan om de beurt stukken op de negen vakjes. Drie op een rij, in een kolom of op een diagonaal winnen; een vol bord zonder lijn is gelijkspel. Kop of munt beslist wie begint.</translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation>Wie speelt</translation>
+    </message>
+    <message>
+        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
+        <translation>Het menu Spelen kiest de computer, een makkelijke computer, een onverslaanbare computer of twee spelers aan één toetsenbord. De keuze geldt vanaf het volgende Nieuw spel.</translation>
+    </message>
+    <message>
+        <source>The record</source>
+        <translation>Het record</translation>
+    </message>
+    <message>
+        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
+        <translation>Versla de computer sneller dan de beste tijd en je naam blijft bewaard als record. Alleen spellen tegen de computer tellen.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
     </message>
 </context>
 <context>
@@ -414,23 +442,67 @@
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft kop of munt gewonnen. %1 is aan zet.</translation>
     </message>
     <message>
         <source>%1 to move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is aan zet</translation>
     </message>
     <message>
         <source>%1 won in%2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft gewonnen in%2 seconden</translation>
     </message>
     <message>
         <source>%1&apos;s move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet van %1</translation>
     </message>
     <message>
         <source>%1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwinningen van %1</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Buis</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Bal</translation>
+    </message>
+    <message>
+        <source>Against an &amp;easy computer</source>
+        <translation>Tegen een &amp;makkelijke computer</translation>
+    </message>
+    <message>
+        <source>Against an &amp;unbeatable computer</source>
+        <translation>Tegen een &amp;onverslaanbare computer</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>&amp;Twee spelers</translation>
+    </message>
+    <message>
+        <source>Against the &amp;computer</source>
+        <translation>Tegen de &amp;computer</translation>
+    </message>
+    <message>
+        <source>An easy computer plays from the next New Game</source>
+        <translation>Een makkelijke computer speelt vanaf het volgende Nieuw spel</translation>
+    </message>
+    <message>
+        <source>An unbeatable computer plays from the next New Game</source>
+        <translation>Een onverslaanbare computer speelt vanaf het volgende Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Two players from the next New Game: Ball and Tube take turns</source>
+        <translation>Twee spelers vanaf het volgende Nieuw spel: Bal en Buis om de beurt</translation>
+    </message>
+    <message>
+        <source>The computer plays from the next New Game</source>
+        <translation>De computer speelt vanaf het volgende Nieuw spel</translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>We hebben een winnaar</translation>
     </message>
 </context>
 <context>
@@ -457,11 +529,11 @@
     </message>
     <message>
         <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de vergrendeling &quot;%1&quot; niet openen: %2</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander exemplaar van het spel houdt de vergrendeling al te lang vast</translation>
     </message>
 </context>
 <context>
@@ -507,47 +579,47 @@
     <name>zv::playtext</name>
     <message>
         <source>Tube</source>
-        <translation type="unfinished">Buis</translation>
+        <translation>Buis</translation>
     </message>
     <message>
         <source>Ball</source>
-        <translation type="unfinished">Bal</translation>
+        <translation>Bal</translation>
     </message>
     <message>
         <source>Against an &amp;easy computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegen een &amp;makkelijke computer</translation>
     </message>
     <message>
         <source>Against an &amp;unbeatable computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegen een &amp;onverslaanbare computer</translation>
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Twee spelers</translation>
     </message>
     <message>
         <source>Against the &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegen de &amp;computer</translation>
     </message>
     <message>
         <source>An easy computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Een makkelijke computer speelt vanaf het volgende Nieuw spel</translation>
     </message>
     <message>
         <source>An unbeatable computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Een onverslaanbare computer speelt vanaf het volgende Nieuw spel</translation>
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee spelers vanaf het volgende Nieuw spel: Bal en Buis om de beurt</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer speelt vanaf het volgende Nieuw spel</translation>
     </message>
     <message>
         <source>We have a winner</source>
-        <translation type="unfinished">We hebben een winnaar</translation>
+        <translation>We hebben een winnaar</translation>
     </message>
 </context>
 </TS>

@@ -5,106 +5,106 @@
     <name>Reader</name>
     <message>
         <source>Your move</source>
-        <translation type="unfinished">Sua jogada</translation>
+        <translation>Sua jogada</translation>
     </message>
     <message>
         <source>Computer&apos;s move</source>
-        <translation type="unfinished">Jogada do computador</translation>
+        <translation>Jogada do computador</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como jogar</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência vencedora</translation>
     </message>
     <message>
         <source>Best Record</source>
-        <translation type="unfinished">Melhor recorde</translation>
+        <translation>Melhor recorde</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N começa um novo jogo. No tabuleiro as setas andam, Espaço coloca sua peça, 1 a 9 a colocam naquela casa.</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua vez</translation>
     </message>
     <message>
         <source>No best record yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há recorde</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna %1</translation>
     </message>
     <message>
         <source>Diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal a partir do canto superior esquerdo</translation>
     </message>
     <message>
         <source>Diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal a partir do canto superior direito</translation>
     </message>
     <message>
         <source>%1, your line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sua sequência</translation>
     </message>
     <message>
         <source>%1, the computer&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, a sequência do computador</translation>
     </message>
     <message>
         <source>%1, %2&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, a sequência de %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vazia</translation>
+        <translation>vazia</translation>
     </message>
     <message>
         <source>taken by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupada por %1</translation>
     </message>
     <message>
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campeão: %1. Duração: %2 segundos. Data: %3.</translation>
     </message>
 </context>
 <context>
     <name>zv</name>
     <message>
         <source>The game</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo</translation>
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a Bola ou o Tubo e depois coloquem peças nas nove casas, cada um na sua vez. Três numa linha, numa coluna ou numa diagonal ganham; um tabuleiro cheio sem sequência é empate. Um cara ou coroa decide quem abre.</translation>
     </message>
     <message>
         <source>Who plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem joga</translation>
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>O menu Jogar escolhe o computador, um computador fácil, um computador imbatível ou dois jogadores num só teclado. A escolha vale a partir do próximo Novo jogo.</translation>
     </message>
     <message>
         <source>The record</source>
-        <translation type="unfinished"></translation>
+        <translation>O recorde</translation>
     </message>
     <message>
         <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vença o computador mais rápido que o melhor tempo e seu nome fica guardado como recorde. Só valem jogos contra o computador.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
@@ -235,15 +235,15 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Como jogar</translation>
     </message>
 </context>
 <context>
@@ -308,99 +308,127 @@
     <name>zv::HowToPlay</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation type="unfinished"></translation>
+        <translation>clique na Bola ou no Tubo para escolher, depois numa casa para colocar</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Setas</translation>
     </message>
     <message>
         <source>move over the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>andam pelas casas</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço ou Enter</translation>
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation type="unfinished"></translation>
+        <translation>coloca sua peça na casa onde você está</translation>
     </message>
     <message>
         <source>1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>1 a 9</translation>
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>a colocam naquela casa, contando do canto superior esquerdo, linha por linha</translation>
     </message>
     <message>
         <source>B or T</source>
-        <translation type="unfinished"></translation>
+        <translation>B ou T</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>escolhe a Bola ou o Tubo</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished">Novo jogo</translation>
+        <translation>Novo jogo</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>the best record</source>
-        <translation type="unfinished"></translation>
+        <translation>o melhor recorde</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>who made the game</source>
-        <translation type="unfinished"></translation>
+        <translation>quem fez o jogo</translation>
     </message>
     <message>
         <source>Ctrl+X or Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X ou Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>sair</translation>
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+O, Alt+J, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation type="unfinished"></translation>
+        <translation>abrem os menus Opções, Jogar e Ajuda</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>this window</source>
-        <translation type="unfinished"></translation>
+        <translation>esta janela</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como jogar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>O jogo</translation>
+    </message>
+    <message>
+        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
+        <translation>Escolha a Bola ou o Tubo e depois coloquem peças nas nove casas, cada um na sua vez. Três numa linha, numa coluna ou numa diagonal ganham; um tabuleiro cheio sem sequência é empate. Um cara ou coroa decide quem abre.</translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation>Quem joga</translation>
+    </message>
+    <message>
+        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
+        <translation>O menu Jogar escolhe o computador, um computador fácil, um computador imbatível ou dois jogadores num só teclado. A escolha vale a partir do próximo Novo jogo.</translation>
+    </message>
+    <message>
+        <source>The record</source>
+        <translation>O recorde</translation>
+    </message>
+    <message>
+        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
+        <translation>Vença o computador mais rápido que o melhor tempo e seu nome fica guardado como recorde. Só valem jogos contra o computador.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
@@ -414,23 +442,67 @@
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ganhou no cara ou coroa. Vez de %1.</translation>
     </message>
     <message>
         <source>%1 to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Vez de %1</translation>
     </message>
     <message>
         <source>%1 won in%2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ganhou em%2 segundos</translation>
     </message>
     <message>
         <source>%1&apos;s move</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogada de %1</translation>
     </message>
     <message>
         <source>%1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitórias de %1</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Tubo</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Bola</translation>
+    </message>
+    <message>
+        <source>Against an &amp;easy computer</source>
+        <translation>Contra um computador &amp;fácil</translation>
+    </message>
+    <message>
+        <source>Against an &amp;unbeatable computer</source>
+        <translation>Contra um computador &amp;imbatível</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>&amp;Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Against the &amp;computer</source>
+        <translation>Contra o &amp;computador</translation>
+    </message>
+    <message>
+        <source>An easy computer plays from the next New Game</source>
+        <translation>Um computador fácil joga a partir do próximo Novo jogo</translation>
+    </message>
+    <message>
+        <source>An unbeatable computer plays from the next New Game</source>
+        <translation>Um computador imbatível joga a partir do próximo Novo jogo</translation>
+    </message>
+    <message>
+        <source>Two players from the next New Game: Ball and Tube take turns</source>
+        <translation>Dois jogadores a partir do próximo Novo jogo: Bola e Tubo se revezam</translation>
+    </message>
+    <message>
+        <source>The computer plays from the next New Game</source>
+        <translation>O computador joga a partir do próximo Novo jogo</translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>Temos um vencedor</translation>
     </message>
 </context>
 <context>
@@ -457,11 +529,11 @@
     </message>
     <message>
         <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir sua trava &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra cópia do jogo está com a trava há tempo demais</translation>
     </message>
 </context>
 <context>
@@ -507,47 +579,47 @@
     <name>zv::playtext</name>
     <message>
         <source>Tube</source>
-        <translation type="unfinished">Tubo</translation>
+        <translation>Tubo</translation>
     </message>
     <message>
         <source>Ball</source>
-        <translation type="unfinished">Bola</translation>
+        <translation>Bola</translation>
     </message>
     <message>
         <source>Against an &amp;easy computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contra um computador &amp;fácil</translation>
     </message>
     <message>
         <source>Against an &amp;unbeatable computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contra um computador &amp;imbatível</translation>
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dois jogadores</translation>
     </message>
     <message>
         <source>Against the &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contra o &amp;computador</translation>
     </message>
     <message>
         <source>An easy computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Um computador fácil joga a partir do próximo Novo jogo</translation>
     </message>
     <message>
         <source>An unbeatable computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Um computador imbatível joga a partir do próximo Novo jogo</translation>
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois jogadores a partir do próximo Novo jogo: Bola e Tubo se revezam</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador joga a partir do próximo Novo jogo</translation>
     </message>
     <message>
         <source>We have a winner</source>
-        <translation type="unfinished">Temos um vencedor</translation>
+        <translation>Temos um vencedor</translation>
     </message>
 </context>
 </TS>

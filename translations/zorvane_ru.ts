@@ -5,106 +5,106 @@
     <name>Reader</name>
     <message>
         <source>Your move</source>
-        <translation type="unfinished">Ваш ход</translation>
+        <translation>Ваш ход</translation>
     </message>
     <message>
         <source>Computer&apos;s move</source>
-        <translation type="unfinished">Ход компьютера</translation>
+        <translation>Ход компьютера</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как играть</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Выигрышная линия</translation>
     </message>
     <message>
         <source>Best Record</source>
-        <translation type="unfinished">Лучший рекорд</translation>
+        <translation>Лучший рекорд</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N начинает новую игру. На доске стрелки водят по клеткам, Пробел ставит вашу фигуру, 1–9 ставят её в эту клетку.</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша очередь</translation>
     </message>
     <message>
         <source>No best record yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорда пока нет</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец %1</translation>
     </message>
     <message>
         <source>Diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагональ из левого верхнего угла</translation>
     </message>
     <message>
         <source>Diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагональ из правого верхнего угла</translation>
     </message>
     <message>
         <source>%1, your line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ваша линия</translation>
     </message>
     <message>
         <source>%1, the computer&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, линия компьютера</translation>
     </message>
     <message>
         <source>%1, %2&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, линия: %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">пусто</translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <source>taken by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>занято: %1</translation>
     </message>
     <message>
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чемпион: %1. Время игры: %2 сек. Дата: %3.</translation>
     </message>
 </context>
 <context>
     <name>zv</name>
     <message>
         <source>The game</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра</translation>
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите Шар или Трубу, затем ставьте фигуры по очереди на девять клеток. Три в ряд, в столбец или по диагонали побеждают; полная доска без линии — ничья. Кто начинает, решает жребий.</translation>
     </message>
     <message>
         <source>Who plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Кто играет</translation>
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>В меню «Игра» выбирается компьютер, лёгкий компьютер, непобедимый компьютер или два игрока за одной клавиатурой. Выбор действует с ближайшей новой игры.</translation>
     </message>
     <message>
         <source>The record</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд</translation>
     </message>
     <message>
         <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обыграйте компьютер быстрее лучшего времени, и ваше имя останется в рекордах. Считаются только игры против компьютера.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши</translation>
     </message>
 </context>
 <context>
@@ -235,15 +235,15 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Как играть</translation>
     </message>
 </context>
 <context>
@@ -308,99 +308,127 @@
     <name>zv::HowToPlay</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation type="unfinished"></translation>
+        <translation>щёлкните Шар или Трубу, чтобы выбрать, затем клетку, чтобы поставить</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелки</translation>
     </message>
     <message>
         <source>move over the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>водят по клеткам</translation>
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел или Enter</translation>
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation type="unfinished"></translation>
+        <translation>ставят вашу фигуру в клетку, где вы стоите</translation>
     </message>
     <message>
         <source>1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>1–9</translation>
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation type="unfinished"></translation>
+        <translation>ставят её в эту клетку, счёт с левого верхнего угла, ряд за рядом</translation>
     </message>
     <message>
         <source>B or T</source>
-        <translation type="unfinished"></translation>
+        <translation>B или T</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>выбирают Шар или Трубу</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished">Новая игра</translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>the best record</source>
-        <translation type="unfinished"></translation>
+        <translation>лучший рекорд</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>who made the game</source>
-        <translation type="unfinished"></translation>
+        <translation>кто сделал игру</translation>
     </message>
     <message>
         <source>Ctrl+X or Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X или Ctrl+Q</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>выход</translation>
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+П, Alt+И, Alt+С</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation type="unfinished"></translation>
+        <translation>открывают меню «Параметры», «Игра» и «Справка»</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>this window</source>
-        <translation type="unfinished"></translation>
+        <translation>это окно</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как играть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
+        <translation>Выберите Шар или Трубу, затем ставьте фигуры по очереди на девять клеток. Три в ряд, в столбец или по диагонали побеждают; полная доска без линии — ничья. Кто начинает, решает жребий.</translation>
+    </message>
+    <message>
+        <source>Who plays</source>
+        <translation>Кто играет</translation>
+    </message>
+    <message>
+        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
+        <translation>В меню «Игра» выбирается компьютер, лёгкий компьютер, непобедимый компьютер или два игрока за одной клавиатурой. Выбор действует с ближайшей новой игры.</translation>
+    </message>
+    <message>
+        <source>The record</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
+        <translation>Обыграйте компьютер быстрее лучшего времени, и ваше имя останется в рекордах. Считаются только игры против компьютера.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
     </message>
 </context>
 <context>
@@ -414,23 +442,67 @@
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 выигрывает жребий. Ходит %1.</translation>
     </message>
     <message>
         <source>%1 to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходит %1</translation>
     </message>
     <message>
         <source>%1 won in%2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 побеждает за%2 сек.</translation>
     </message>
     <message>
         <source>%1&apos;s move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход: %1</translation>
     </message>
     <message>
         <source>%1 wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Победы: %1</translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation>Труба</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Шар</translation>
+    </message>
+    <message>
+        <source>Against an &amp;easy computer</source>
+        <translation>Против &amp;лёгкого компьютера</translation>
+    </message>
+    <message>
+        <source>Against an &amp;unbeatable computer</source>
+        <translation>Против &amp;непобедимого компьютера</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>&amp;Два игрока</translation>
+    </message>
+    <message>
+        <source>Against the &amp;computer</source>
+        <translation>Против &amp;компьютера</translation>
+    </message>
+    <message>
+        <source>An easy computer plays from the next New Game</source>
+        <translation>Со следующей новой игры играет лёгкий компьютер</translation>
+    </message>
+    <message>
+        <source>An unbeatable computer plays from the next New Game</source>
+        <translation>Со следующей новой игры играет непобедимый компьютер</translation>
+    </message>
+    <message>
+        <source>Two players from the next New Game: Ball and Tube take turns</source>
+        <translation>Со следующей новой игры два игрока: Шар и Труба ходят по очереди</translation>
+    </message>
+    <message>
+        <source>The computer plays from the next New Game</source>
+        <translation>Со следующей новой игры играет компьютер</translation>
+    </message>
+    <message>
+        <source>We have a winner</source>
+        <translation>У нас есть победитель</translation>
     </message>
 </context>
 <context>
@@ -457,11 +529,11 @@
     </message>
     <message>
         <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть его блокировку «%1»: %2</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая копия игры слишком долго держит его блокировку</translation>
     </message>
 </context>
 <context>
@@ -507,47 +579,47 @@
     <name>zv::playtext</name>
     <message>
         <source>Tube</source>
-        <translation type="unfinished">Труба</translation>
+        <translation>Труба</translation>
     </message>
     <message>
         <source>Ball</source>
-        <translation type="unfinished">Шар</translation>
+        <translation>Шар</translation>
     </message>
     <message>
         <source>Against an &amp;easy computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Против &amp;лёгкого компьютера</translation>
     </message>
     <message>
         <source>Against an &amp;unbeatable computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Против &amp;непобедимого компьютера</translation>
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Два игрока</translation>
     </message>
     <message>
         <source>Against the &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Против &amp;компьютера</translation>
     </message>
     <message>
         <source>An easy computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Со следующей новой игры играет лёгкий компьютер</translation>
     </message>
     <message>
         <source>An unbeatable computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Со следующей новой игры играет непобедимый компьютер</translation>
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Со следующей новой игры два игрока: Шар и Труба ходят по очереди</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Со следующей новой игры играет компьютер</translation>
     </message>
     <message>
         <source>We have a winner</source>
-        <translation type="unfinished">У нас есть победитель</translation>
+        <translation>У нас есть победитель</translation>
     </message>
 </context>
 </TS>
