@@ -4,46 +4,39 @@
 
 namespace zv::playtext {
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("zv::PlayMode", text);
-}
-} // namespace
-
 QString pieceName(Piece piece)
 {
-    return piece == Piece::Tube ? tr("Tube") : tr("Ball");
+    return piece == Piece::Tube ? QCoreApplication::translate("zv::PlayMode", "Tube") : QCoreApplication::translate("zv::PlayMode", "Ball");
 }
 
 QString modeEntry(PlayMode mode)
 {
     switch (mode) {
     case PlayMode::EasyComputer:
-        return tr("Against an &easy computer");
+        return QCoreApplication::translate("zv::PlayMode", "Against an &easy computer");
     case PlayMode::UnbeatableComputer:
-        return tr("Against an &unbeatable computer");
+        return QCoreApplication::translate("zv::PlayMode", "Against an &unbeatable computer");
     case PlayMode::TwoPlayers:
-        return tr("&Two players");
+        return QCoreApplication::translate("zv::PlayMode", "&Two players");
     case PlayMode::Computer:
         break;
     }
-    return tr("Against the &computer");
+    return QCoreApplication::translate("zv::PlayMode", "Against the &computer");
 }
 
 QString modeChosen(PlayMode mode)
 {
     switch (mode) {
     case PlayMode::EasyComputer:
-        return tr("An easy computer plays from the next New Game");
+        return QCoreApplication::translate("zv::PlayMode", "An easy computer plays from the next New Game");
     case PlayMode::UnbeatableComputer:
-        return tr("An unbeatable computer plays from the next New Game");
+        return QCoreApplication::translate("zv::PlayMode", "An unbeatable computer plays from the next New Game");
     case PlayMode::TwoPlayers:
-        return tr("Two players from the next New Game: Ball and Tube take turns");
+        return QCoreApplication::translate("zv::PlayMode", "Two players from the next New Game: Ball and Tube take turns");
     case PlayMode::Computer:
         break;
     }
-    return tr("The computer plays from the next New Game");
+    return QCoreApplication::translate("zv::PlayMode", "The computer plays from the next New Game");
 }
 
 QString tossWon(Piece opener)
@@ -64,7 +57,7 @@ QString wonIn(Piece winner, const QString &time)
 
 QString winBoxTitle()
 {
-    return tr("We have a winner");
+    return QCoreApplication::translate("zv::PlayMode", "We have a winner");
 }
 
 QString moveOf(Piece piece)

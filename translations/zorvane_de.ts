@@ -77,37 +77,6 @@
     </message>
 </context>
 <context>
-    <name>zv</name>
-    <message>
-        <source>The game</source>
-        <translation>Das Spiel</translation>
-    </message>
-    <message>
-        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Wähle die Kugel oder die Röhre, dann setzt ihr abwechselnd Figuren auf die neun Felder. Drei in einer Zeile, einer Spalte oder einer Diagonale gewinnen; ein volles Brett ohne Reihe ist unentschieden. Ein Münzwurf entscheidet, wer anfängt.</translation>
-    </message>
-    <message>
-        <source>Who plays</source>
-        <translation>Wer spielt</translation>
-    </message>
-    <message>
-        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>Im Menü Spielen wählst du den Computer, einen leichten Computer, einen unschlagbaren Computer oder zwei Spieler an einer Tastatur. Die Wahl gilt ab dem nächsten neuen Spiel.</translation>
-    </message>
-    <message>
-        <source>The record</source>
-        <translation>Der Rekord</translation>
-    </message>
-    <message>
-        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Schlag den Computer schneller als die Bestzeit, und dein Name wird als Rekord verewigt. Es zählen nur Spiele gegen den Computer.</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Tasten</translation>
-    </message>
-</context>
-<context>
     <name>zv::BestRecord</name>
     <message>
         <source>New record established</source>
@@ -573,53 +542,6 @@
     <message>
         <source>Ball and the Tube</source>
         <translation>Kugel und Röhre</translation>
-    </message>
-</context>
-<context>
-    <name>zv::playtext</name>
-    <message>
-        <source>Tube</source>
-        <translation>Röhre</translation>
-    </message>
-    <message>
-        <source>Ball</source>
-        <translation>Kugel</translation>
-    </message>
-    <message>
-        <source>Against an &amp;easy computer</source>
-        <translation>Gegen einen &amp;leichten Computer</translation>
-    </message>
-    <message>
-        <source>Against an &amp;unbeatable computer</source>
-        <translation>Gegen einen &amp;unschlagbaren Computer</translation>
-    </message>
-    <message>
-        <source>&amp;Two players</source>
-        <translation>&amp;Zwei Spieler</translation>
-    </message>
-    <message>
-        <source>Against the &amp;computer</source>
-        <translation>Gegen den &amp;Computer</translation>
-    </message>
-    <message>
-        <source>An easy computer plays from the next New Game</source>
-        <translation>Ab dem nächsten neuen Spiel spielt ein leichter Computer</translation>
-    </message>
-    <message>
-        <source>An unbeatable computer plays from the next New Game</source>
-        <translation>Ab dem nächsten neuen Spiel spielt ein unschlagbarer Computer</translation>
-    </message>
-    <message>
-        <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Ab dem nächsten neuen Spiel zwei Spieler: Kugel und Röhre im Wechsel</translation>
-    </message>
-    <message>
-        <source>The computer plays from the next New Game</source>
-        <translation>Ab dem nächsten neuen Spiel spielt der Computer</translation>
-    </message>
-    <message>
-        <source>We have a winner</source>
-        <translation>Wir haben einen Sieger</translation>
     </message>
 </context>
 </TS>

@@ -77,37 +77,6 @@
     </message>
 </context>
 <context>
-    <name>zv</name>
-    <message>
-        <source>The game</source>
-        <translation>El juego</translation>
-    </message>
-    <message>
-        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Elige la Bola o el Tubo y luego colocad piezas por turnos en las nueve casillas. Tres en una fila, una columna o una diagonal ganan; un tablero lleno sin línea es empate. Una moneda a cara o cruz decide quién empieza.</translation>
-    </message>
-    <message>
-        <source>Who plays</source>
-        <translation>Quién juega</translation>
-    </message>
-    <message>
-        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>El menú Jugar elige el ordenador, un ordenador fácil, un ordenador imbatible o dos jugadores en un mismo teclado. La elección vale desde la próxima Nueva partida.</translation>
-    </message>
-    <message>
-        <source>The record</source>
-        <translation>El récord</translation>
-    </message>
-    <message>
-        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Gana al ordenador más rápido que el mejor tiempo y tu nombre quedará como récord. Solo cuentan las partidas contra el ordenador.</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Teclas</translation>
-    </message>
-</context>
-<context>
     <name>zv::BestRecord</name>
     <message>
         <source>New record established</source>
@@ -573,53 +542,6 @@
     <message>
         <source>Ball and the Tube</source>
         <translation>La Bola y el Tubo</translation>
-    </message>
-</context>
-<context>
-    <name>zv::playtext</name>
-    <message>
-        <source>Tube</source>
-        <translation>Tubo</translation>
-    </message>
-    <message>
-        <source>Ball</source>
-        <translation>Bola</translation>
-    </message>
-    <message>
-        <source>Against an &amp;easy computer</source>
-        <translation>Contra un ordenador &amp;fácil</translation>
-    </message>
-    <message>
-        <source>Against an &amp;unbeatable computer</source>
-        <translation>Contra un ordenador &amp;imbatible</translation>
-    </message>
-    <message>
-        <source>&amp;Two players</source>
-        <translation>&amp;Dos jugadores</translation>
-    </message>
-    <message>
-        <source>Against the &amp;computer</source>
-        <translation>Contra el &amp;ordenador</translation>
-    </message>
-    <message>
-        <source>An easy computer plays from the next New Game</source>
-        <translation>Un ordenador fácil juega desde la próxima Nueva partida</translation>
-    </message>
-    <message>
-        <source>An unbeatable computer plays from the next New Game</source>
-        <translation>Un ordenador imbatible juega desde la próxima Nueva partida</translation>
-    </message>
-    <message>
-        <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Dos jugadores desde la próxima Nueva partida: Bola y Tubo se turnan</translation>
-    </message>
-    <message>
-        <source>The computer plays from the next New Game</source>
-        <translation>El ordenador juega desde la próxima Nueva partida</translation>
-    </message>
-    <message>
-        <source>We have a winner</source>
-        <translation>Tenemos un ganador</translation>
     </message>
 </context>
 </TS>

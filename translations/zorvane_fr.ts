@@ -77,37 +77,6 @@
     </message>
 </context>
 <context>
-    <name>zv</name>
-    <message>
-        <source>The game</source>
-        <translation>Le jeu</translation>
-    </message>
-    <message>
-        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Choisis la Boule ou le Tube, puis posez chacun votre tour vos pièces sur les neuf cases. Trois sur une ligne, une colonne ou une diagonale gagnent ; un plateau plein sans alignement fait match nul. Un pile ou face décide qui commence.</translation>
-    </message>
-    <message>
-        <source>Who plays</source>
-        <translation>Qui joue</translation>
-    </message>
-    <message>
-        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>Le menu Jouer choisit l&apos;ordinateur, un ordinateur facile, un ordinateur imbattable ou deux joueurs sur un même clavier. Le choix vaut à partir de la prochaine Nouvelle partie.</translation>
-    </message>
-    <message>
-        <source>The record</source>
-        <translation>Le record</translation>
-    </message>
-    <message>
-        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Bats l&apos;ordinateur plus vite que le meilleur temps et ton nom entre dans l&apos;histoire comme record. Seules les parties contre l&apos;ordinateur comptent.</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Touches</translation>
-    </message>
-</context>
-<context>
     <name>zv::BestRecord</name>
     <message>
         <source>New record established</source>
@@ -573,53 +542,6 @@
     <message>
         <source>Ball and the Tube</source>
         <translation>La Boule et le Tube</translation>
-    </message>
-</context>
-<context>
-    <name>zv::playtext</name>
-    <message>
-        <source>Tube</source>
-        <translation>Tube</translation>
-    </message>
-    <message>
-        <source>Ball</source>
-        <translation>Boule</translation>
-    </message>
-    <message>
-        <source>Against an &amp;easy computer</source>
-        <translation>Contre un ordinateur &amp;facile</translation>
-    </message>
-    <message>
-        <source>Against an &amp;unbeatable computer</source>
-        <translation>Contre un ordinateur &amp;imbattable</translation>
-    </message>
-    <message>
-        <source>&amp;Two players</source>
-        <translation>&amp;Deux joueurs</translation>
-    </message>
-    <message>
-        <source>Against the &amp;computer</source>
-        <translation>Contre l&apos;&amp;ordinateur</translation>
-    </message>
-    <message>
-        <source>An easy computer plays from the next New Game</source>
-        <translation>Un ordinateur facile joue dès la prochaine Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>An unbeatable computer plays from the next New Game</source>
-        <translation>Un ordinateur imbattable joue dès la prochaine Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>À deux dès la prochaine Nouvelle partie : Boule et Tube à tour de rôle</translation>
-    </message>
-    <message>
-        <source>The computer plays from the next New Game</source>
-        <translation>L&apos;ordinateur joue dès la prochaine Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>We have a winner</source>
-        <translation>Nous avons un gagnant</translation>
     </message>
 </context>
 </TS>

@@ -77,37 +77,6 @@
     </message>
 </context>
 <context>
-    <name>zv</name>
-    <message>
-        <source>The game</source>
-        <translation>Il gioco</translation>
-    </message>
-    <message>
-        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Scegli la Palla o il Tubo, poi a turno mettete i pezzi sulle nove caselle. Tre in una riga, una colonna o una diagonale vincono; una scacchiera piena senza linea è un pareggio. Testa o croce decide chi apre.</translation>
-    </message>
-    <message>
-        <source>Who plays</source>
-        <translation>Chi gioca</translation>
-    </message>
-    <message>
-        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>Il menu Gioca sceglie il computer, un computer facile, un computer imbattibile o due giocatori a una tastiera. La scelta vale dalla prossima Nuova partita.</translation>
-    </message>
-    <message>
-        <source>The record</source>
-        <translation>Il record</translation>
-    </message>
-    <message>
-        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Batti il computer più in fretta del miglior tempo e il tuo nome resta come record. Contano solo le partite contro il computer.</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Tasti</translation>
-    </message>
-</context>
-<context>
     <name>zv::BestRecord</name>
     <message>
         <source>New record established</source>
@@ -573,53 +542,6 @@
     <message>
         <source>Ball and the Tube</source>
         <translation>La Palla e il Tubo</translation>
-    </message>
-</context>
-<context>
-    <name>zv::playtext</name>
-    <message>
-        <source>Tube</source>
-        <translation>Tubo</translation>
-    </message>
-    <message>
-        <source>Ball</source>
-        <translation>Palla</translation>
-    </message>
-    <message>
-        <source>Against an &amp;easy computer</source>
-        <translation>Contro un computer &amp;facile</translation>
-    </message>
-    <message>
-        <source>Against an &amp;unbeatable computer</source>
-        <translation>Contro un computer &amp;imbattibile</translation>
-    </message>
-    <message>
-        <source>&amp;Two players</source>
-        <translation>&amp;Due giocatori</translation>
-    </message>
-    <message>
-        <source>Against the &amp;computer</source>
-        <translation>Contro il &amp;computer</translation>
-    </message>
-    <message>
-        <source>An easy computer plays from the next New Game</source>
-        <translation>Un computer facile gioca dalla prossima Nuova partita</translation>
-    </message>
-    <message>
-        <source>An unbeatable computer plays from the next New Game</source>
-        <translation>Un computer imbattibile gioca dalla prossima Nuova partita</translation>
-    </message>
-    <message>
-        <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Due giocatori dalla prossima Nuova partita: Palla e Tubo a turno</translation>
-    </message>
-    <message>
-        <source>The computer plays from the next New Game</source>
-        <translation>Il computer gioca dalla prossima Nuova partita</translation>
-    </message>
-    <message>
-        <source>We have a winner</source>
-        <translation>Abbiamo un vincitore</translation>
     </message>
 </context>
 </TS>

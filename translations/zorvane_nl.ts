@@ -77,37 +77,6 @@
     </message>
 </context>
 <context>
-    <name>zv</name>
-    <message>
-        <source>The game</source>
-        <translation>Het spel</translation>
-    </message>
-    <message>
-        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Kies de Bal of de Buis en zet dan om de beurt stukken op de negen vakjes. Drie op een rij, in een kolom of op een diagonaal winnen; een vol bord zonder lijn is gelijkspel. Kop of munt beslist wie begint.</translation>
-    </message>
-    <message>
-        <source>Who plays</source>
-        <translation>Wie speelt</translation>
-    </message>
-    <message>
-        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>Het menu Spelen kiest de computer, een makkelijke computer, een onverslaanbare computer of twee spelers aan één toetsenbord. De keuze geldt vanaf het volgende Nieuw spel.</translation>
-    </message>
-    <message>
-        <source>The record</source>
-        <translation>Het record</translation>
-    </message>
-    <message>
-        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Versla de computer sneller dan de beste tijd en je naam blijft bewaard als record. Alleen spellen tegen de computer tellen.</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Toetsen</translation>
-    </message>
-</context>
-<context>
     <name>zv::BestRecord</name>
     <message>
         <source>New record established</source>
@@ -573,53 +542,6 @@
     <message>
         <source>Ball and the Tube</source>
         <translation>De Bal en de Buis</translation>
-    </message>
-</context>
-<context>
-    <name>zv::playtext</name>
-    <message>
-        <source>Tube</source>
-        <translation>Buis</translation>
-    </message>
-    <message>
-        <source>Ball</source>
-        <translation>Bal</translation>
-    </message>
-    <message>
-        <source>Against an &amp;easy computer</source>
-        <translation>Tegen een &amp;makkelijke computer</translation>
-    </message>
-    <message>
-        <source>Against an &amp;unbeatable computer</source>
-        <translation>Tegen een &amp;onverslaanbare computer</translation>
-    </message>
-    <message>
-        <source>&amp;Two players</source>
-        <translation>&amp;Twee spelers</translation>
-    </message>
-    <message>
-        <source>Against the &amp;computer</source>
-        <translation>Tegen de &amp;computer</translation>
-    </message>
-    <message>
-        <source>An easy computer plays from the next New Game</source>
-        <translation>Een makkelijke computer speelt vanaf het volgende Nieuw spel</translation>
-    </message>
-    <message>
-        <source>An unbeatable computer plays from the next New Game</source>
-        <translation>Een onverslaanbare computer speelt vanaf het volgende Nieuw spel</translation>
-    </message>
-    <message>
-        <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Twee spelers vanaf het volgende Nieuw spel: Bal en Buis om de beurt</translation>
-    </message>
-    <message>
-        <source>The computer plays from the next New Game</source>
-        <translation>De computer speelt vanaf het volgende Nieuw spel</translation>
-    </message>
-    <message>
-        <source>We have a winner</source>
-        <translation>We hebben een winnaar</translation>
     </message>
 </context>
 </TS>

@@ -77,37 +77,6 @@
     </message>
 </context>
 <context>
-    <name>zv</name>
-    <message>
-        <source>The game</source>
-        <translation>Gra</translation>
-    </message>
-    <message>
-        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Wybierz Kulę lub Rurę, a potem stawiajcie na zmianę pionki na dziewięciu polach. Trzy w wierszu, kolumnie lub na przekątnej wygrywają; pełna plansza bez linii to remis. Rzut monetą decyduje, kto zaczyna.</translation>
-    </message>
-    <message>
-        <source>Who plays</source>
-        <translation>Kto gra</translation>
-    </message>
-    <message>
-        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>Menu Graj wybiera komputer, łatwy komputer, komputer nie do pokonania albo dwóch graczy przy jednej klawiaturze. Wybór działa od następnej Nowej gry.</translation>
-    </message>
-    <message>
-        <source>The record</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Pokonaj komputer szybciej niż najlepszy czas, a twoje imię zostanie zapisane jako rekord. Liczą się tylko gry z komputerem.</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Klawisze</translation>
-    </message>
-</context>
-<context>
     <name>zv::BestRecord</name>
     <message>
         <source>New record established</source>
@@ -573,53 +542,6 @@
     <message>
         <source>Ball and the Tube</source>
         <translation>Kula i Rura</translation>
-    </message>
-</context>
-<context>
-    <name>zv::playtext</name>
-    <message>
-        <source>Tube</source>
-        <translation>Rura</translation>
-    </message>
-    <message>
-        <source>Ball</source>
-        <translation>Kula</translation>
-    </message>
-    <message>
-        <source>Against an &amp;easy computer</source>
-        <translation>Przeciw ł&amp;atwemu komputerowi</translation>
-    </message>
-    <message>
-        <source>Against an &amp;unbeatable computer</source>
-        <translation>Przeciw komputerowi nie do &amp;pokonania</translation>
-    </message>
-    <message>
-        <source>&amp;Two players</source>
-        <translation>&amp;Dwóch graczy</translation>
-    </message>
-    <message>
-        <source>Against the &amp;computer</source>
-        <translation>Przeciw &amp;komputerowi</translation>
-    </message>
-    <message>
-        <source>An easy computer plays from the next New Game</source>
-        <translation>Od następnej Nowej gry gra łatwy komputer</translation>
-    </message>
-    <message>
-        <source>An unbeatable computer plays from the next New Game</source>
-        <translation>Od następnej Nowej gry gra komputer nie do pokonania</translation>
-    </message>
-    <message>
-        <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Od następnej Nowej gry dwóch graczy: Kula i Rura grają na zmianę</translation>
-    </message>
-    <message>
-        <source>The computer plays from the next New Game</source>
-        <translation>Od następnej Nowej gry gra komputer</translation>
-    </message>
-    <message>
-        <source>We have a winner</source>
-        <translation>Mamy zwycięzcę</translation>
     </message>
 </context>
 </TS>

@@ -77,37 +77,6 @@
     </message>
 </context>
 <context>
-    <name>zv</name>
-    <message>
-        <source>The game</source>
-        <translation>O jogo</translation>
-    </message>
-    <message>
-        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Escolha a Bola ou o Tubo e depois coloquem peças nas nove casas, cada um na sua vez. Três numa linha, numa coluna ou numa diagonal ganham; um tabuleiro cheio sem sequência é empate. Um cara ou coroa decide quem abre.</translation>
-    </message>
-    <message>
-        <source>Who plays</source>
-        <translation>Quem joga</translation>
-    </message>
-    <message>
-        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>O menu Jogar escolhe o computador, um computador fácil, um computador imbatível ou dois jogadores num só teclado. A escolha vale a partir do próximo Novo jogo.</translation>
-    </message>
-    <message>
-        <source>The record</source>
-        <translation>O recorde</translation>
-    </message>
-    <message>
-        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Vença o computador mais rápido que o melhor tempo e seu nome fica guardado como recorde. Só valem jogos contra o computador.</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Teclas</translation>
-    </message>
-</context>
-<context>
     <name>zv::BestRecord</name>
     <message>
         <source>New record established</source>
@@ -573,53 +542,6 @@
     <message>
         <source>Ball and the Tube</source>
         <translation>A Bola e o Tubo</translation>
-    </message>
-</context>
-<context>
-    <name>zv::playtext</name>
-    <message>
-        <source>Tube</source>
-        <translation>Tubo</translation>
-    </message>
-    <message>
-        <source>Ball</source>
-        <translation>Bola</translation>
-    </message>
-    <message>
-        <source>Against an &amp;easy computer</source>
-        <translation>Contra um computador &amp;fácil</translation>
-    </message>
-    <message>
-        <source>Against an &amp;unbeatable computer</source>
-        <translation>Contra um computador &amp;imbatível</translation>
-    </message>
-    <message>
-        <source>&amp;Two players</source>
-        <translation>&amp;Dois jogadores</translation>
-    </message>
-    <message>
-        <source>Against the &amp;computer</source>
-        <translation>Contra o &amp;computador</translation>
-    </message>
-    <message>
-        <source>An easy computer plays from the next New Game</source>
-        <translation>Um computador fácil joga a partir do próximo Novo jogo</translation>
-    </message>
-    <message>
-        <source>An unbeatable computer plays from the next New Game</source>
-        <translation>Um computador imbatível joga a partir do próximo Novo jogo</translation>
-    </message>
-    <message>
-        <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Dois jogadores a partir do próximo Novo jogo: Bola e Tubo se revezam</translation>
-    </message>
-    <message>
-        <source>The computer plays from the next New Game</source>
-        <translation>O computador joga a partir do próximo Novo jogo</translation>
-    </message>
-    <message>
-        <source>We have a winner</source>
-        <translation>Temos um vencedor</translation>
     </message>
 </context>
 </TS>

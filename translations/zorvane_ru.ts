@@ -77,37 +77,6 @@
     </message>
 </context>
 <context>
-    <name>zv</name>
-    <message>
-        <source>The game</source>
-        <translation>Игра</translation>
-    </message>
-    <message>
-        <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Выберите Шар или Трубу, затем ставьте фигуры по очереди на девять клеток. Три в ряд, в столбец или по диагонали побеждают; полная доска без линии — ничья. Кто начинает, решает жребий.</translation>
-    </message>
-    <message>
-        <source>Who plays</source>
-        <translation>Кто играет</translation>
-    </message>
-    <message>
-        <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>В меню «Игра» выбирается компьютер, лёгкий компьютер, непобедимый компьютер или два игрока за одной клавиатурой. Выбор действует с ближайшей новой игры.</translation>
-    </message>
-    <message>
-        <source>The record</source>
-        <translation>Рекорд</translation>
-    </message>
-    <message>
-        <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Обыграйте компьютер быстрее лучшего времени, и ваше имя останется в рекордах. Считаются только игры против компьютера.</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Клавиши</translation>
-    </message>
-</context>
-<context>
     <name>zv::BestRecord</name>
     <message>
         <source>New record established</source>
@@ -573,53 +542,6 @@
     <message>
         <source>Ball and the Tube</source>
         <translation>Шар и Труба</translation>
-    </message>
-</context>
-<context>
-    <name>zv::playtext</name>
-    <message>
-        <source>Tube</source>
-        <translation>Труба</translation>
-    </message>
-    <message>
-        <source>Ball</source>
-        <translation>Шар</translation>
-    </message>
-    <message>
-        <source>Against an &amp;easy computer</source>
-        <translation>Против &amp;лёгкого компьютера</translation>
-    </message>
-    <message>
-        <source>Against an &amp;unbeatable computer</source>
-        <translation>Против &amp;непобедимого компьютера</translation>
-    </message>
-    <message>
-        <source>&amp;Two players</source>
-        <translation>&amp;Два игрока</translation>
-    </message>
-    <message>
-        <source>Against the &amp;computer</source>
-        <translation>Против &amp;компьютера</translation>
-    </message>
-    <message>
-        <source>An easy computer plays from the next New Game</source>
-        <translation>Со следующей новой игры играет лёгкий компьютер</translation>
-    </message>
-    <message>
-        <source>An unbeatable computer plays from the next New Game</source>
-        <translation>Со следующей новой игры играет непобедимый компьютер</translation>
-    </message>
-    <message>
-        <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Со следующей новой игры два игрока: Шар и Труба ходят по очереди</translation>
-    </message>
-    <message>
-        <source>The computer plays from the next New Game</source>
-        <translation>Со следующей новой игры играет компьютер</translation>
-    </message>
-    <message>
-        <source>We have a winner</source>
-        <translation>У нас есть победитель</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,7 @@ constexpr KeyLine Keys[] = {
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "F1"), QT_TRANSLATE_NOOP("zv::HowToPlay", "this window")},
 };
 
+// The key table's texts, marked where they stand, looked up under the window's context.
 QString tr(const char *text)
 {
     return QCoreApplication::translate("zv::HowToPlay", text);
@@ -47,20 +48,20 @@ QString tr(const char *text)
 QString helpHtml()
 {
     QString html;
-    html += QStringLiteral("<h3>") + tr("The game").toHtmlEscaped() + QStringLiteral("</h3><p>")
-          + tr("Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a "
+    html += QStringLiteral("<h3>") + QCoreApplication::translate("zv::HowToPlay", "The game").toHtmlEscaped() + QStringLiteral("</h3><p>")
+          + QCoreApplication::translate("zv::HowToPlay", "Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a "
                "row, a column or a diagonal win; a full board with no line is a draw. A coin toss "
                "decides who opens.")
                 .toHtmlEscaped()
-          + QStringLiteral("</p><h3>") + tr("Who plays").toHtmlEscaped() + QStringLiteral("</h3><p>")
-          + tr("The Play menu chooses the computer, an easy computer, an unbeatable computer or two "
+          + QStringLiteral("</p><h3>") + QCoreApplication::translate("zv::HowToPlay", "Who plays").toHtmlEscaped() + QStringLiteral("</h3><p>")
+          + QCoreApplication::translate("zv::HowToPlay", "The Play menu chooses the computer, an easy computer, an unbeatable computer or two "
                "players at one keyboard. The choice starts with the next New Game.")
                 .toHtmlEscaped()
-          + QStringLiteral("</p><h3>") + tr("The record").toHtmlEscaped() + QStringLiteral("</h3><p>")
-          + tr("Beat the computer faster than the best time and your name is kept as the record. Only "
+          + QStringLiteral("</p><h3>") + QCoreApplication::translate("zv::HowToPlay", "The record").toHtmlEscaped() + QStringLiteral("</h3><p>")
+          + QCoreApplication::translate("zv::HowToPlay", "Beat the computer faster than the best time and your name is kept as the record. Only "
                "games against the computer count.")
                 .toHtmlEscaped()
-          + QStringLiteral("</p><h3>") + tr("Keys").toHtmlEscaped() + QStringLiteral("</h3><table cellspacing=\"2\">");
+          + QStringLiteral("</p><h3>") + QCoreApplication::translate("zv::HowToPlay", "Keys").toHtmlEscaped() + QStringLiteral("</h3><table cellspacing=\"2\">");
     for (const KeyLine &line : Keys) {
         html += QStringLiteral("<tr><td><b>") + tr(line.key).toHtmlEscaped() + QStringLiteral("</b></td><td>")
               + tr(line.does).toHtmlEscaped() + QStringLiteral("</td></tr>");

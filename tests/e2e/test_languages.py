@@ -51,7 +51,7 @@ ENGLISH = {
 }
 
 GERMAN = {
-    "menu": ["Optionen"],
+    "menu": ["Optionen", "Spielen", "Hilfe"],
     "entries": ["Neues Spiel Strg+N", "Rekorde Strg+R", "Information Strg+I", "Beenden Strg+X"],
     "captions": {"SSPanel5": "Statusmeldungen:", "SSCommand1": "Neues Spiel", "SSCommand2": "Beenden",
                  "SSPanel3": "Siege", "SSPanel1": "Meine Figuren"},
@@ -75,7 +75,7 @@ GERMAN = {
 }
 
 FRENCH = {
-    "menu": ["Options"],
+    "menu": ["Options", "Jouer", "Aide"],
     "entries": ["Nouvelle partie Ctrl+N", "Records Ctrl+R", "Informations Ctrl+I", "Quitter Ctrl+X"],
     "captions": {"SSPanel5": "Messages d'état :", "SSCommand1": "Jouer", "SSCommand2": "Quitter",
                  "SSPanel3": "Victoires", "SSPanel1": "Mes pièces"},
@@ -442,6 +442,10 @@ def play(session, binary, lang, language, texts, locales):
         x.answer(box, "Return")
         title, words = texts["best record"]
         dialog = x.wait_window(title, 10)
+        # The game was played by keys, which marks the focused Ok; a click on the dialog's edge,
+        # where it does nothing, takes the mark away, so that the button reads as a mouse player
+        # sees it.
+        x.click_in(dialog, 4, x.geometry(dialog)[3] // 2)
         read_best_record(session, dialog, title, words, f"{tag}-best-record", language)
         x.answer(dialog, "Return")
         image = steady_screenshot(x)

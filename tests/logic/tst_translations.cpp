@@ -1,6 +1,8 @@
 // Every translation of the game, message by message: finished, with the English text's
 // placeholders, its blanks at either end and its menu accelerator; and every text the code
 // marks for translation present in every language, so a new one cannot ship in English alone.
+#include "board/playmode.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -113,6 +115,8 @@ private slots:
     void everyMarkedTextIsInEveryLanguage();
     void menuAcceleratorsDoNotCollide_data();
     void menuAcceleratorsDoNotCollide();
+    void theGameAsksUnderTheContextsTheTextsAreFiledUnder_data();
+    void theGameAsksUnderTheContextsTheTextsAreFiledUnder();
 };
 
 void TestTranslations::everyLanguageIsShipped()
@@ -247,6 +251,40 @@ void TestTranslations::menuAcceleratorsDoNotCollide()
         QVERIFY2(!letters.contains(letter), qPrintable(QStringLiteral("%1 shares its letter").arg(text)));
         letters.insert(letter);
     }
+}
+
+void TestTranslations::theGameAsksUnderTheContextsTheTextsAreFiledUnder_data()
+{
+    menuAcceleratorsDoNotCollide_data();
+}
+
+// A text gathered under one context and asked for under another stays English whatever the
+// translation says: the play modes' texts are asked for through the game's own functions.
+void TestTranslations::theGameAsksUnderTheContextsTheTextsAreFiledUnder()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("zorvane_") + language, QStringLiteral(ZV_QM_DIR)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    using namespace zv;
+    const QStringList asked{playtext::modeEntry(PlayMode::TwoPlayers), playtext::modeChosen(PlayMode::EasyComputer),
+                            playtext::toMove(Piece::Ball), playtext::winBoxTitle()};
+    QCoreApplication::removeTranslator(&translator);
+    const QStringList english{playtext::modeEntry(PlayMode::TwoPlayers), playtext::modeChosen(PlayMode::EasyComputer),
+                              playtext::toMove(Piece::Ball), playtext::winBoxTitle()};
+    for (qsizetype i = 0; i < asked.size(); ++i)
+        QVERIFY2(asked.at(i) != english.at(i), qPrintable(english.at(i) + QStringLiteral(" stays English")));
+    // The Play menu's entries, like the Options menu's, each have a letter of their own.
+    QSet<QChar> letters;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    for (PlayMode mode : {PlayMode::Computer, PlayMode::EasyComputer, PlayMode::UnbeatableComputer, PlayMode::TwoPlayers}) {
+        const QString text = playtext::modeEntry(mode);
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+        QVERIFY2(!letters.contains(text.at(at + 1).toLower()), qPrintable(text + QStringLiteral(" shares its letter")));
+        letters.insert(text.at(at + 1).toLower());
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
