@@ -43,8 +43,16 @@ base=$work/base
 if [ ! -x "$base/usr/bin/git" ] || [ ! -x "$base/usr/bin/sudo" ]; then
     rm -rf "$base"
     echo "fresh-check: bootstrapping Debian 12 (minbase) in $base"
+    # The mirror this host's own apt uses, whichever it is.
+    mirror=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null |
+                 grep -v -e '-security' | head -n 1)
+    [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" && $3 !~ /-security/ { print $2; exit }' /etc/apt/sources.list 2>/dev/null)
+    if [ -z "$mirror" ]; then
+        echo "fresh-check: no Debian mirror found in this host's apt sources" >&2
+        exit 1
+    fi
     debootstrap --variant=minbase --include=git,ca-certificates,sudo bookworm "$base" \
-        http://deb.debian.org/debian >"$work/debootstrap.log" 2>&1 \
+        "$mirror" >"$work/debootstrap.log" 2>&1 \
         || { tail -n 20 "$work/debootstrap.log" >&2; exit 1; }
 fi
 
