@@ -27,6 +27,7 @@ import subprocess
 import sys
 import time
 
+from .board import LINES
 from .failure import SKIP_STATUS, Failure, Skip, log
 from .session import run_test
 
@@ -92,6 +93,20 @@ def run_reader_test(test, **options):
                 break
             if pid == 0:
                 time.sleep(0.05)
+
+
+def choose(board, mine, theirs):
+    """A fair player's move on a board read from the reader ({cell: "empty", "Ball" or "Tube"}):
+    completes its own line, else blocks the other's, else takes the centre, else the first empty
+    cell; so games end in wins, losses and draws alike."""
+    for piece in (mine, theirs):
+        for line in LINES.values():
+            pieces = [board[n] for n in line]
+            if pieces.count(piece) == 2 and pieces.count("empty") == 1:
+                return line[pieces.index("empty")]
+    if board[5] == "empty":
+        return 5
+    return next(n for n in range(1, 10) if board[n] == "empty")
 
 
 def held(description):

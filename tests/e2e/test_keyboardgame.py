@@ -17,7 +17,7 @@ from desktop.atspi import use_system_python  # noqa: E402
 use_system_python()
 
 from desktop import Failure, layout, log  # noqa: E402
-from desktop.atspi import Reader, held, run_reader_test  # noqa: E402
+from desktop.atspi import Reader, choose, held, run_reader_test  # noqa: E402
 from desktop.titles import MAIN_TITLE, WINNER  # noqa: E402
 
 DRAW = "Nobody won this game, you are playing good"
@@ -30,20 +30,6 @@ def cell_number(name):
     return (int(match.group(1)) - 1) * 3 + int(match.group(2)) if match else None
 
 
-LINES = ((1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7))
-
-
-def choose(board):
-    """A fair player: completes its own line, else blocks the computer's, else takes the centre,
-    else the first empty cell; so games end in wins, losses and draws alike."""
-    for piece in ("Ball", "Tube"):
-        for line in LINES:
-            held = [board[n] for n in line]
-            if held.count(piece) == 2 and held.count("empty") == 1:
-                return line[held.index("empty")]
-    if board[5] == "empty":
-        return 5
-    return next(n for n in range(1, 10) if board[n] == "empty")
 
 
 def arrows(start, target):
@@ -104,7 +90,7 @@ def test(session, binary):
     game_start = start
     for move in range(1, 6):
         before = board()
-        target = choose(before)
+        target = choose(before, "Ball", "Tube")
         start = len(reader.events)
         if move == 1:
             # The first move walks the cursor there and plays with Space (Return if it stands there).

@@ -17,7 +17,7 @@ from desktop.atspi import use_system_python  # noqa: E402
 use_system_python()
 
 from desktop import Failure, layout, log  # noqa: E402
-from desktop.atspi import Reader, held, run_reader_test  # noqa: E402
+from desktop.atspi import Reader, choose, held, run_reader_test  # noqa: E402
 from desktop.titles import GIVE_UP, MAIN_TITLE, NAME_PROMPT, WINNER  # noqa: E402
 
 PICK = "Pick the PIECE you want to use in this game"
@@ -29,8 +29,6 @@ CHOSEN = {
 }
 CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 TOSS = re.compile(r"^(Ball|Tube) won the coin toss\. (Ball|Tube) to move\.$")
-LINES = ((1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7))
-
 
 def cell_number(name):
     match = CELL_NAME.match(name or "")
@@ -40,17 +38,6 @@ def cell_number(name):
 def other(piece):
     return "Tube" if piece == "Ball" else "Ball"
 
-
-def choose(board, mine, theirs):
-    """Completes my line, else blocks theirs, else the centre, else the first empty cell."""
-    for piece in (mine, theirs):
-        for line in LINES:
-            held = [board[n] for n in line]
-            if held.count(piece) == 2 and held.count("empty") == 1:
-                return line[held.index("empty")]
-    if board[5] == "empty":
-        return 5
-    return next(n for n in range(1, 10) if board[n] == "empty")
 
 
 def test(session, binary):
