@@ -4,6 +4,7 @@
 
 #include "board/ui/qtdialogs.h"
 #include "board/ui/threed.h"
+#include "fakes/modalbox.h"
 #include "referee/recordfile.h"
 #include "referee/ui/form2.h"
 #include "tips/ui/autosizelabel.h"
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 using namespace zv;
+using test::whileShown;
 
 namespace {
 
@@ -60,18 +62,6 @@ public:
 private:
     int m_fd;
 };
-
-// Runs `look` on the modal box once it is shown, then closes it.
-void whileShown(const std::function<void(QDialog *)> &look)
-{
-    QTimer::singleShot(0, [look] {
-        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY2(box, "no modal box is shown");
-        QCoreApplication::processEvents();
-        look(box);
-        box->reject();
-    });
-}
 
 QString accessibleName(QWidget *widget)
 {

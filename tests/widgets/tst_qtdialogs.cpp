@@ -2,6 +2,7 @@
 // (wrapped when long) and for the whole title with the title bar's buttons.
 
 #include "board/ui/qtdialogs.h"
+#include "fakes/modalbox.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -15,6 +16,7 @@
 #include <functional>
 
 using namespace zv;
+using test::whileShown;
 
 namespace {
 
@@ -26,18 +28,6 @@ int leastTitleBarWidth(const QString &title)
     font.setBold(true);
     const QFontMetrics metrics(font);
     return metrics.horizontalAdvance(title) + 3 * metrics.height();
-}
-
-// Runs `look` on the modal box once it is shown, then closes it.
-void whileShown(const std::function<void(QDialog *)> &look)
-{
-    QTimer::singleShot(0, [look] {
-        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY2(box, "no modal box is shown");
-        QCoreApplication::processEvents();
-        look(box);
-        box->reject();
-    });
 }
 
 // Counts the resizes a window is given while it is watched.
