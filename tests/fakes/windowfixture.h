@@ -3,12 +3,10 @@
 // The main window over a game whose ports the test scripts, with its best record in a folder of
 // the test's own.
 
-#include "board/ui/picturebox.h"
 #include "board/window/form1.h"
+#include "fakes/formcontrols.h"
 #include "fakes/gamefixture.h"
 
-#include <QByteArray>
-#include <QLatin1String>
 #include <QTest>
 
 namespace zv::test {
@@ -22,12 +20,9 @@ struct WindowFixture : GameFixture
     template<typename T = QWidget>
     T *control(const char *name)
     {
-        auto *found = form.findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return controlOf<T>(form, name);
     }
-    PictureBox *cell(int n) { return control<PictureBox>(QByteArray("Image" + QByteArray::number(n + 2)).constData()); }
+    PictureBox *cell(int n) { return cellOf(form, n); }
 
     // Shown and active, as a player meets it; a window that never gets there stops the test.
     void showActive()

@@ -8,6 +8,7 @@
 #include "board/ui/picturebox.h"
 #include "board/ui/qtdialogs.h"
 #include "fakes/fakes.h"
+#include "fakes/formcontrols.h"
 #include "fakes/recordfakes.h"
 #include "flow/game.h"
 #include "referee/ui/bestrecordview.h"
@@ -134,12 +135,9 @@ struct Sitting
     template<typename T = QWidget>
     T *control(const char *name)
     {
-        auto *found = form.findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return test::controlOf<T>(form, name);
     }
-    PictureBox *cell(int n) { return control<PictureBox>(QByteArray("Image" + QByteArray::number(n + 2)).constData()); }
+    PictureBox *cell(int n) { return test::cellOf(form, n); }
 
     static void click(QWidget *target) { QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center()); }
 
