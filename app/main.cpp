@@ -2,6 +2,7 @@
 #include "app/language.h"
 #include "app/limits.h"
 #include "app/platform.h"
+#include "app/sessionbus.h"
 #include "board/randomgenerator.h"
 #include "board/ui/caretrest.h"
 #include "board/ui/fontloader.h"
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     // fontconfig reads its configuration meanwhile.
     zv::FontDatabaseLoader fonts;
     const std::unique_ptr<QApplication> app = zv::openApplication(argc, argv);
+    // The accessibility bridge's bus is connected meanwhile.
+    const zv::SessionBusOpener bus;
     QApplication::setApplicationName(QStringLiteral("zorvane"));
     QApplication::setApplicationDisplayName(QString());
     zv::installTranslations(*app);
