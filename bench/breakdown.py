@@ -176,7 +176,8 @@ def hooked_phases(fields):
         return None
 
     for name, start, end, detail in events:
-        part = part_of(name, detail)
+        # Another thread's library loads are listed, not counted.
+        part = None if detail.endswith("helper_thread") else part_of(name, detail)
         if part is None:
             continue
         phase = next((PHASES[i] for i in range(len(PHASES)) if bounds[i] <= start < bounds[i + 1]), "after")

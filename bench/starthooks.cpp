@@ -16,6 +16,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -72,8 +73,15 @@ char eventBuffer[16384];
 std::size_t eventUsed = 0;
 bool reported = false;
 
+pthread_mutex_t eventMutex = PTHREAD_MUTEX_INITIALIZER;
+
 void addEvent(const char *name, std::int64_t start, std::int64_t end, const char *detail = nullptr)
 {
+    pthread_mutex_lock(&eventMutex);
+    struct Unlock
+    {
+        ~Unlock() { pthread_mutex_unlock(&eventMutex); }
+    } unlock;
     if (reported || eventUsed >= sizeof eventBuffer)
         return;
     const int n = std::snprintf(eventBuffer + eventUsed, sizeof eventBuffer - eventUsed,
@@ -96,8 +104,15 @@ public:
     {
         const std::int64_t end = nowNs();
         --depth[m_kind];
-        if (!m_outer)
+        if (!m_outer) {
+            // Libraries loaded by other threads are listed too, marked, outside the totals.
+            if (m_kind == LibraryLoad && m_event && depth[m_kind] == 0 && !onMainThread()) {
+                char detail[200];
+                std::snprintf(detail, sizeof detail, "%s helper_thread", m_detail ? m_detail : "");
+                addEvent(m_event, m_start, end, detail);
+            }
             return;
+        }
         ++totals[m_kind].count;
         totals[m_kind].ns += end - m_start;
         if (m_event)
@@ -133,6 +148,11 @@ Function next(const char *name, const char *library = nullptr)
 
 void report()
 {
+    pthread_mutex_lock(&eventMutex);
+    struct Unlock
+    {
+        ~Unlock() { pthread_mutex_unlock(&eventMutex); }
+    } unlock;
     if (reported)
         return;
     reported = true;
