@@ -12,8 +12,8 @@ and the details on standard error. In every round, in an order shuffled afresh f
   raw      bench/rawwindow: one xcb client of the bare window's size, no toolkit: the floor;
   bare     bench/barewindow as it is;
   hooked   bench/barewindow with bench/starthooks.so preloaded, which stamps, on the probe's
-           clock, main, the QApplication constructor, show(), the first picture put to the
-           server, and every library call of the start-up it stands in front of (plugin loads,
+           clock, main, the QApplication constructor, show(), the first paint into the backing
+           store, the first picture put to the server, and every library call of the start-up it stands in front of (plugin loads,
            the X connection, the XKB keymap, fontconfig and FreeType, the session bus, the
            accessibility bridge, the waits for X replies);
   audited  hooked, and the same library named in LD_AUDIT, which the dynamic linker loads first:
@@ -48,7 +48,8 @@ from desktop import Failure, Session  # noqa: E402
 SCREEN = (1600, 1200)
 SETTLE_S = 0.5  # the pause before each timed start, as the start-up figure takes it
 # The phases of the hooked start, in the order they come; each ends where the next begins.
-PHASES = ("exec_to_main", "qapplication", "window_build", "show", "to_map", "map_to_paint", "paint_to_content")
+PHASES = ("exec_to_main", "qapplication", "window_build", "show", "to_map", "map_to_paint", "paint", "flush",
+          "put_to_content")
 
 
 def note(message):
@@ -144,8 +145,13 @@ def hooked_phases(fields):
                       + fields["output"][-2000:])
     mapped = float(fields.get("mapped_ms", "nan"))
     content = float(fields["first_content_ms"])
-    bounds = [0.0, first["main"][0], first["qapplication"][1], first["show"][0], first["show"][1], mapped,
-              first["first_put_image"][0], content]
+    put = first["first_put_image"][0]
+    # The first paint into the backing store, when the hooks saw one before the first picture.
+    begin, end = first.get("paint_begin", (put, put))[0], first.get("paint_end", (put, put))[0]
+    if not mapped <= begin <= end <= put:
+        begin = end = put
+    bounds = [0.0, first["main"][0], first["qapplication"][1], first["show"][0], first["show"][1], mapped, begin,
+              end, put, content]
     phases = {name: bounds[i + 1] - bounds[i] for i, name in enumerate(PHASES)}
     # exec_to_main: the kernel's exec, the dynamic linker mapping the libraries, then relocating
     # them and running their initialisers.

@@ -3,8 +3,9 @@
 // of, times each on the monotonic clock from the launch that bench/xprobe hands in
 // (XPROBE_LAUNCH_NS), and passes it on unchanged. Qt calls across its libraries through the
 // dynamic linker, so its platform plugin's X connection, XKB keymap and window, its font
-// database's fontconfig and FreeType calls, its session bus questions and the accessibility
-// bridge are all seen; what happens inside one library is not.
+// database's fontconfig and FreeType calls, its session bus questions, the accessibility
+// bridge and the widgets' first paint into the backing store are all seen; what happens inside
+// one library is not.
 //
 // At the first picture sent to the X server (a shared-memory put of the backing store) it
 // writes to standard error, in one go:
@@ -181,6 +182,9 @@ void instant(const char *name)
         addEvent(name, now, now);
     }
 }
+
+bool paintBegun = false;
+bool paintEnded = false;
 
 using Main = int (*)(int, char **, char **);
 Main realMain = nullptr;
@@ -417,6 +421,28 @@ void _ZN12QApplicationC1ERiPPci(void *self, int *argc, char **argv, int flags)
     static const auto real = next<void (*)(void *, int *, char **, int)>("_ZN12QApplicationC1ERiPPci");
     Timed timed(Application, "qapplication");
     real(self, argc, argv, flags);
+}
+
+// The widgets' paint into the backing store, from its beginning to its end, and its flush to
+// the window; the first of each is stamped.
+void _ZN13QBackingStore10beginPaintERK7QRegion(void *self, const void *region)
+{
+    static const auto real = next<void (*)(void *, const void *)>("_ZN13QBackingStore10beginPaintERK7QRegion");
+    if (!paintBegun && onMainThread()) {
+        paintBegun = true;
+        instant("paint_begin");
+    }
+    real(self, region);
+}
+
+void _ZN13QBackingStore8endPaintEv(void *self)
+{
+    static const auto real = next<void (*)(void *)>("_ZN13QBackingStore8endPaintEv");
+    real(self);
+    if (!paintEnded && onMainThread()) {
+        paintEnded = true;
+        instant("paint_end");
+    }
 }
 
 void _ZN7QWidget4showEv(void *self)
