@@ -254,6 +254,8 @@ def figure_breakdown(session, tools, rounds, out=sys.stdout, seed=None):
         figures[key] = median([a.get(key, float("nan")) for a in audited])
     count = median([t["x_wait"][0] for t in totals])
     figures["x_reply_waits"] = median([t["x_wait"][1] for t in totals])
+    figures["qapplication.x_reply_waits"] = median([t["x_wait_in_qapplication"][1] for t in totals])
+    figures["show.x_reply_waits"] = median([t["x_wait_in_show"][1] for t in totals])
     figures["im_off_saves"] = saved("im_off")
     figures["bus_off_saves"] = saved("bus_off")
     line = " ".join(f"{k}={v:.1f}" for k, v in figures.items())

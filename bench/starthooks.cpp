@@ -56,11 +56,12 @@ bool onMainThread()
     return syscall(SYS_gettid) == getpid();
 }
 
-enum Kind { LibraryLoad, XConnect, XkbKeymap, ComposeTable, XWait, FontconfigInit, FontList, FontMatch, FaceLoad,
-            BusConnect, BusQuestion, AccessibilityBridge, Application, Show, KindCount };
+enum Kind { LibraryLoad, XConnect, XkbKeymap, ComposeTable, XWait, XWaitInApplication, XWaitInShow, FontconfigInit,
+            FontList, FontMatch, FaceLoad, BusConnect, BusQuestion, AccessibilityBridge, Application, Show, KindCount };
 const char *const kindNames[KindCount] = {"library_load", "x_connect", "xkb_keymap", "compose_table", "x_wait",
-                                          "fontconfig_init", "font_list", "font_match", "face_load", "bus_connect",
-                                          "bus_question", "accessibility_bridge", "qapplication", "show"};
+                                          "x_wait_in_qapplication", "x_wait_in_show", "fontconfig_init", "font_list",
+                                          "font_match", "face_load", "bus_connect", "bus_question",
+                                          "accessibility_bridge", "qapplication", "show"};
 
 struct Total
 {
@@ -293,6 +294,15 @@ void *xcb_wait_for_reply(void *connection, unsigned int request, void **error)
 {
     static const auto real = next<void *(*)(void *, unsigned int, void **)>("xcb_wait_for_reply", "libxcb.so.1");
     Timed timed(XWait);
+    // The waits inside the two long phases are counted apart as well.
+    if (depth[Application] > 0) {
+        Timed within(XWaitInApplication);
+        return real(connection, request, error);
+    }
+    if (depth[Show] > 0) {
+        Timed within(XWaitInShow);
+        return real(connection, request, error);
+    }
     return real(connection, request, error);
 }
 
@@ -300,6 +310,15 @@ void *xcb_wait_for_reply64(void *connection, std::uint64_t request, void **error
 {
     static const auto real = next<void *(*)(void *, std::uint64_t, void **)>("xcb_wait_for_reply64", "libxcb.so.1");
     Timed timed(XWait);
+    // The waits inside the two long phases are counted apart as well.
+    if (depth[Application] > 0) {
+        Timed within(XWaitInApplication);
+        return real(connection, request, error);
+    }
+    if (depth[Show] > 0) {
+        Timed within(XWaitInShow);
+        return real(connection, request, error);
+    }
     return real(connection, request, error);
 }
 
