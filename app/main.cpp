@@ -2,6 +2,7 @@
 #include "app/language.h"
 #include "app/limits.h"
 #include "app/platform.h"
+#include "app/startuphelper.h"
 #include "board/randomgenerator.h"
 #include "board/ui/caretrest.h"
 #include "board/ui/fontloader.h"
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     // fontconfig reads its configuration meanwhile.
     zv::FontDatabaseLoader fonts;
     const std::unique_ptr<QApplication> app = zv::openApplication(argc, argv);
+    // The image plugins are loaded and the session bus connected meanwhile.
+    const zv::StartUpHelper helper;
     QApplication::setApplicationName(QStringLiteral("zorvane"));
     QApplication::setApplicationDisplayName(QString());
     zv::installTranslations(*app);

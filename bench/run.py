@@ -13,6 +13,7 @@ Figures:
             resident size and the private dirty memory one second later; the programs take
             turns in an order that changes every round: each takes every place, and follows
             each of the others, about as often.
+  breakdown where the bare window's start-up goes above a raw xcb client's (bench/breakdown.py).
   fonts     the windows' font set-up in a fresh process (bench/fontsetup), the font database
             apart.
   idle      processor time and wake-ups with each program focused in turn (the game after its
@@ -737,7 +738,7 @@ def figure_soak(session, tools, game, minutes):
         note("the game printed:\n" + output)
 
 
-FIGURES = ("startup", "fonts", "idle", "memory", "response", "moves")
+FIGURES = ("startup", "breakdown", "fonts", "idle", "memory", "response", "moves")
 
 
 def main():
@@ -786,6 +787,9 @@ def main():
                 if "startup" in wanted or "memory" in wanted:
                     peaks, _ = figure_startup(session, tools, programs if "startup" in wanted else [game, bare],
                                               args.rounds if "startup" in wanted else 3)
+                if "breakdown" in wanted:
+                    from breakdown import figure_breakdown
+                    figure_breakdown(session, tools, args.rounds, FIGURES_OUT)
                 if "fonts" in wanted:
                     figure_fonts(session, tools, game, args.runs)
                 if "idle" in wanted:

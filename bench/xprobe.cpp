@@ -2,7 +2,7 @@
 // with no hook for measuring. It watches the server's Damage reports, so a figure ends when
 // pixels actually reached the window, not when a poll happened to look.
 //
-//   xprobe launch [--log FILE] [--timeout MS] [--settle MS] -- PROGRAM [ARGS...]
+//   xprobe launch [--log FILE] [--env NAME=VALUE]... [--timeout MS] [--settle MS] -- PROGRAM [ARGS...]
 //       Starts PROGRAM and prints "pid=N" at once, then "first_content_ms=T window=ID
 //       size=WxH content=drawn|settled first_damage_ms=D mapped_ms=M moved_after_map=N" once
 //       the first top-level window of that process shows its first content, all times counted
@@ -11,7 +11,10 @@
 //       colour ("drawn"); a window that never gets there counts from the first moment it looked
 //       as it does once it has not changed for the settle time ("settled", default 1000 ms).
 //       The first damage alone says little: it may be the server copying a window not painted
-//       yet. Then it waits for the program and prints "exit=CODE" or "signal=N".
+//       yet. Then it waits for the program and prints "exit=CODE" or "signal=N". The program
+//       finds the launch moment in XPROBE_LAUNCH_NS (the monotonic clock, in nanoseconds), so
+//       it can stamp its own phases on the same time line. --env sets a variable for the
+//       program alone (a preloaded library that must not reach the probe).
 //   xprobe click WINDOW X Y [--reply X,Y,W,H]... [--timeout MS]
 //       Moves the pointer to X, Y of WINDOW, waits until the window has stopped repainting
 //       (its hover look), clicks, and prints "reply_ms=T first_damage_ms=T0", T counted from
@@ -344,6 +347,7 @@ struct Watched
 int launch(int argc, char **argv)
 {
     const char *logPath = nullptr;
+    std::vector<const char *> childEnvironment;
     long timeoutMs = 20000;
     long settleMs = 1000;
     int first = 0;
@@ -355,6 +359,8 @@ int launch(int argc, char **argv)
         }
         if (arg == "--log" && first + 1 < argc) {
             logPath = argv[++first];
+        } else if (arg == "--env" && first + 1 < argc && std::strchr(argv[first + 1], '=')) {
+            childEnvironment.push_back(argv[++first]);
         } else if (arg == "--timeout" && first + 1 < argc) {
             const auto value = parseNumber(argv[++first]);
             if (!value)
@@ -401,6 +407,14 @@ int launch(int argc, char **argv)
         if (log >= 0) {
             dup2(log, STDOUT_FILENO);
             dup2(log, STDERR_FILENO);
+        }
+        // The program may time its own phases from the same moment the figures count from:
+        // nanoseconds of the monotonic clock (steady_clock's) at the launch.
+        const auto launched = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+        setenv("XPROBE_LAUNCH_NS", std::to_string(launched).c_str(), 1);
+        for (const char *setting : childEnvironment) {
+            const char *equals = std::strchr(setting, '=');
+            setenv(std::string(setting, equals).c_str(), equals + 1, 1);
         }
         execvp(argv[first], argv + first);
         std::perror(argv[first]);

@@ -6,8 +6,6 @@
 
 namespace zv {
 
-namespace {
-
 // A thread just made shares its maker's processor until the scheduler moves one of them, and
 // on a recent kernel it may run there first for a few milliseconds while the maker, woken by
 // the display server's reply, waits its turn. Beside it, on any other processor, it delays
@@ -23,6 +21,8 @@ void keepOffThisProcessor(pthread_t thread)
     CPU_CLR(here, &allowed);
     pthread_setaffinity_np(thread, sizeof allowed, &allowed);
 }
+
+namespace {
 
 void *readConfiguration(void *)
 {

@@ -13,6 +13,10 @@ namespace zv {
 // Make one first thing in main() and wait() for it before the first font question: a question
 // asked while the helper still reads would make fontconfig read its configuration twice. Where
 // no thread can be started (a tight memory limit), the main thread reads them itself.
+// Keeps a helper thread just made off the processor the calling thread runs on, where it would
+// wait for it or make it wait (when there is another processor to run on).
+void keepOffThisProcessor(pthread_t thread);
+
 class FontDatabaseLoader
 {
 public:
