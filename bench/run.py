@@ -1,38 +1,47 @@
 #!/usr/bin/env python3
 """Measures the game the way a player meets it, against a bare Qt Widgets window of the same
-size and, where they are installed, three peer games, all measured in the same run; prints one
-line per figure on standard output, each with its ratio to the bare window and to the best
-peer (progress and details go to standard error).
+size and, where they are installed, four peer games, all measured in the same run; prints the
+run's seed first (seed=N), then one line per figure on standard output, each with its ratio to
+the bare window of the same run and the spread behind it (progress and details go to standard
+error).
 
-    bench/run.py [--build DIR] [--rounds N] [--idle-seconds S] [--only FIGURE,...]
+    bench/run.py [--build DIR] [--rounds N] [--seed N] [--only FIGURE,...] [--long [--long-games N]]
     bench/run.py --soak [--soak-minutes M]
 
 Figures:
   startup   first content (exec to the first moment every pixel of the window has been drawn
-            and they are not all one colour, or the picture it settles on), then the peak
-            resident size and the private dirty memory one second later; the programs take
-            turns in an order that changes every round: each takes every place, and follows
-            each of the others, about as often.
-  fonts     the windows' font set-up in a fresh process (bench/fontsetup), the font database
-            apart.
-  idle      processor time and wake-ups with each program focused in turn (the game after its
-            caret has come to rest) and unfocused.
-  memory    the game's peak resident size and private dirty memory after ten games.
-  response  a cell click to the computer's reply on the screen, at scale 1 and 2.
+            and they are not all one colour, or the picture it settles on) of the game and the
+            bare window at scale 1 and at QT_SCALE_FACTOR=2, and of the peers; every round
+            takes its order afresh from a generator seeded with the run's seed (--seed repeats
+            it); per scale, the median of the per-round ratios game / bare decides.
+  fonts     the windows' font set-up in a fresh process (bench/fontsetup), as a ratio to the
+            font database load of the same process.
+  idle      every program met as a player meets it (New Game, a few moves, the memory once it
+            has not grown for 2 s), then processor time and wake-ups with each program focused
+            in turn (the game after its caret has come to rest) and unfocused; the median
+            slice and the median second decide.
+  memory    the game's peak resident size and private dirty memory after 25 games, as a ratio
+            to the bare window's settled peak, met in the same run.
+  response  a cell click to the computer's reply on the screen, at scale 1 and 2, as a ratio to
+            the bare window's repaint after a click, and within a 60 Hz frame.
   moves     the computer's moves, Pick and RandomPiece per call (Google Benchmark).
-The soak (ten minutes of games and tips) runs only when asked for.
+--long adds the long evening: 500 games in a row (bench/longsession.py's player), the memory
+after game 25, 60 and 500, and its growth from game 60 on (about 40 minutes). The soak (ten
+minutes of games and tips) runs only when asked for.
 
 Everything runs in one private desktop of the desktop toolkit (tests/desktop: Xvfb, openbox);
 each program has a home, a runtime folder and a D-Bus session bus of its own, and each start
-happens in a fresh empty folder. All of it is ended and removed on the way out. The games are
-played by the toolkit's player (tests/desktop/player.py), whose timed cell click goes through
-bench/xprobe; its lines go to player.log among the session's logs (kept with --keep).
+happens in a fresh empty folder. All of it, and whatever the programs' buses started, is ended
+and removed on the way out. The games are played by the toolkit's player
+(tests/desktop/player.py), whose timed cell click goes through bench/xprobe; its lines go to
+player.log among the session's logs (kept with --keep).
 
 Needs the game, bench/barewindow, bench/xprobe, bench/fontsetup and bench/bench_opponent built
 in DIR (a Release build), strace for the wake-ups, and the tools of the toolkit. The peers
-(bovo, kfourinline, four-in-a-row) are measured when installed and skipped otherwise. Standard
-library only. Exit status 0 when every figure met its target, 1 when one missed it, 2 when a
-figure could not be measured.
+(bovo, kfourinline, four-in-a-row, gnome-mines) are measured when installed and skipped
+otherwise; a peer whose New Game cannot be driven is measured as it stands and its columns are
+marked not_met. Standard library only. Exit status 0 when every figure met its target, 1 when
+a median missed one, 2 when a figure could not be measured.
 """
 
 import argparse
