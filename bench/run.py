@@ -485,13 +485,24 @@ def spread(values, digits=2):
             f"min={min(values):.{digits}f} max={max(values):.{digits}f}")
 
 
+def warm_up(session, tools, programs):
+    """One untimed start of each program not started yet in this run: it fills the caches of
+    its home, as a player's are filled, and the first GTK program leaves on the X server what it
+    found out about its visuals (GDK_VISUALS on the root window), as it does on any desktop;
+    without that, the first GTK peer alone would load the GL drivers (44 MiB of them here)."""
+    warmed = session.__dict__.setdefault("warmed", set())
+    for program in programs:
+        if program.name not in warmed:
+            App(session, tools, program, f"warm-up-{program.name}").stop()
+            warmed.add(program.name)
+
+
 def figure_startup(session, tools, programs, rounds, rng):
     """First content of every program, the game and the bare window at scale 1 and 2; each
     round takes its order afresh from the run's seeded generator, and the game is compared with
     the bare window at the same scale in the same round. One start of each beforehand fills its
     caches, untimed."""
-    for program in programs:
-        App(session, tools, program, f"warm-up-{program.name}").stop()
+    warm_up(session, tools, programs)
     content = {p.name: [] for p in programs}
     details = {p.name: [] for p in programs}
     for r in range(rounds):
@@ -755,6 +766,7 @@ def figure_idle(session, tools, programs, seconds, wake_seconds):
     """Every program met as a player meets it (New Game, a few moves, memory settled), then
     each focused in turn while all run side by side; a phase waits for the game's caret to come
     to rest, then measures processor time (all threads, in slices) and wake-ups (per second)."""
+    warm_up(session, tools, programs)
     apps, met = [], {}
     try:
         for program in programs:
@@ -828,6 +840,7 @@ def figure_memory(session, tools, game, bare, runs, games):
     run against the bare window met in the same run (a few clicks, memory settled); and what
     each game adds to the resident size."""
     peaks, dirties, residents, per_run, bare_peaks, bare_dirties, increments = [], [], [], [], [], [], []
+    warm_up(session, tools, [game, bare])
     for i in range(runs):
         app, met = meet(session, tools, bare, f"memory-bare-{i + 1}")
         app.stop()
