@@ -448,6 +448,7 @@ def wake_ups(apps, seconds, session):
     args = ["timeout", "-s", "INT", str(seconds), "strace", "-f", "-ttt", "-T", "-qq", "-e", f"trace={BLOCKING}"]
     for app in apps:
         args += ["-p", str(app.pid)]
+    begin = time.time()  # strace stamps in seconds of the epoch
     traced = subprocess.run(args, capture_output=True, text=True, timeout=seconds + 30, env=session.env)
     ends = {app.program.name: [] for app in apps}
     for line in traced.stderr.splitlines():
@@ -460,7 +461,6 @@ def wake_ups(apps, seconds, session):
             continue
         stamp = float(found.group(2))
         ends[owner[found.group(1)]].append(stamp if "resumed>" in line else stamp + spent)
-    begin = min((stamp for stamps in ends.values() for stamp in stamps), default=0.0)
     result = {}
     for name, stamps in ends.items():
         stamps.sort()
