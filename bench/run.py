@@ -711,7 +711,7 @@ def settle_memory(app):
 def meet(session, tools, program, label):
     """Starts a program and meets it as a player does: New Game, a few moves, then the memory
     once it has settled. Returns the app and what was found; a peer whose New Game cannot be
-    driven is measured as it stands, and said so."""
+    driven is measured as it stands, and said so; one that ended meanwhile gives (None, None)."""
     app = App(session, tools, program, label)
     met = {"moves": 0, "driven": True}
     try:
@@ -730,7 +730,14 @@ def meet(session, tools, program, label):
         met["driven"] = False
         note(f"{program.name}: cannot drive its New Game and moves ({str(failure).splitlines()[0]}); "
              "its column is marked not_met")
-    met.update(settle_memory(app))
+    try:
+        met.update(settle_memory(app))
+    except OSError:
+        app.stop()
+        if program.name in ("game", "bare"):
+            raise Failure(f"{program.name} ended while it was met: {app.ended}") from None
+        note(f"{program.name} ended while it was met ({app.ended}): no column for it")
+        return None, None
     note(f"{program.name} met: {met['moves']} moves landed; memory "
          + (f"settled {met['grew_s']:.1f} s after the moves" if met["settled"] else
             f"still growing after {SETTLE_LIMIT_S:.0f} s")
@@ -771,6 +778,8 @@ def figure_idle(session, tools, programs, seconds, wake_seconds):
     try:
         for program in programs:
             app, found = meet(session, tools, program, f"idle-{program.name}")
+            if app is None:
+                continue
             apps.append(app)
             met[program.name] = found
         names = [app.program.name for app in apps]
