@@ -80,8 +80,8 @@ class LongPlayer(Player):
     """The toolkit's player, choosing its moves with some chance in them so that the evening
     holds wins, losses and draws, and answering the record boxes whenever a win brings them."""
 
-    def __init__(self, session, rng, tips, pointer_stays):
-        super().__init__(session)
+    def __init__(self, session, rng, tips=False, pointer_stays=False, folder=None):
+        super().__init__(session, folder)
         self.rng = rng
         self.tips = tips
         self.pointer_stays = pointer_stays
@@ -159,6 +159,30 @@ class LongPlayer(Player):
         return outcome
 
 
+def play_evening(player, pid, games, marks, after_game=None, show=None):
+    """Plays `games` whole games in a row and reads the memory of process `pid` after each game
+    count in `marks`; returns the readings as (games, private dirty kB, resident kB), each also
+    given to `show` as a line (standard output without it). The bench's --long runs this too."""
+    readings = []
+    begin = time.monotonic()
+    for number in range(1, games + 1):
+        player.play_game(number)
+        if after_game:
+            after_game(number)
+        if number in marks:
+            dirty, rss = memory_kb(pid)
+            readings.append((number, dirty, rss))
+            o = player.outcomes
+            line = (f"games={number} private_dirty_kb={dirty} rss_kb={rss} "
+                    f"won={o['won']} lost={o['lost']} drawn={o['drawn']} records={o['records']} "
+                    f"minutes={(time.monotonic() - begin) / 60:.1f}")
+            if show:
+                show(line)
+            else:
+                print(line, flush=True)
+    return readings
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"), help="the build folder")
@@ -189,7 +213,6 @@ def main():
     # A binary just linked sits in the page cache as dirty pages, counted as private dirty
     # memory of every process that maps them: write them back first.
     os.sync()
-    readings = []
     try:
         with Session(args.keep, screen=(1280, 1024), say=note) as session:
             started = session.start_game(shlex.split(args.wrap)[0] if args.wrap else binary, "longsession", env,
@@ -199,10 +222,10 @@ def main():
             pid = game_pid(started.pid, binary)
             if pid is None:
                 raise Failure("the game's process cannot be found")
-            begin = time.monotonic()
             profiler = None
-            for number in range(1, args.games + 1):
-                player.play_game(number)
+
+            def after_game(number):
+                nonlocal profiler
                 if number == args.heaptrack_from:
                     profiler = subprocess.Popen(["heaptrack", "-o", args.heaptrack_out, "-p", str(pid)],
                                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
@@ -214,13 +237,8 @@ def main():
                             break
                     else:
                         raise Failure("heaptrack did not attach to the game")
-                if number in marks:
-                    dirty, rss = memory_kb(pid)
-                    readings.append((number, dirty, rss))
-                    o = player.outcomes
-                    print(f"games={number} private_dirty_kb={dirty} rss_kb={rss} "
-                          f"won={o['won']} lost={o['lost']} drawn={o['drawn']} records={o['records']} "
-                          f"minutes={(time.monotonic() - begin) / 60:.1f}", flush=True)
+
+            readings = play_evening(player, pid, args.games, marks, after_game)
             if profiler:
                 os.kill(pid, signal.SIGKILL)
                 note("heaptrack: " + profiler.communicate(timeout=300)[0].strip())

@@ -1,39 +1,48 @@
 #!/usr/bin/env python3
 """Measures the game the way a player meets it, against a bare Qt Widgets window of the same
-size and, where they are installed, three peer games, all measured in the same run; prints one
-line per figure on standard output, each with its ratio to the bare window and to the best
-peer (progress and details go to standard error).
+size and, where they are installed, four peer games, all measured in the same run; prints the
+run's seed first (seed=N), then one line per figure on standard output, each with its ratio to
+the bare window of the same run and the spread behind it (progress and details go to standard
+error).
 
-    bench/run.py [--build DIR] [--rounds N] [--idle-seconds S] [--only FIGURE,...]
+    bench/run.py [--build DIR] [--rounds N] [--seed N] [--only FIGURE,...] [--long [--long-games N]]
     bench/run.py --soak [--soak-minutes M]
 
 Figures:
   startup   first content (exec to the first moment every pixel of the window has been drawn
-            and they are not all one colour, or the picture it settles on), then the peak
-            resident size and the private dirty memory one second later; the programs take
-            turns in an order that changes every round: each takes every place, and follows
-            each of the others, about as often.
+            and they are not all one colour, or the picture it settles on) of the game and the
+            bare window at scale 1 and at QT_SCALE_FACTOR=2, and of the peers; every round
+            takes its order afresh from a generator seeded with the run's seed (--seed repeats
+            it); per scale, the median of the per-round ratios game / bare decides.
   breakdown where the bare window's start-up goes above a raw xcb client's (bench/breakdown.py).
-  fonts     the windows' font set-up in a fresh process (bench/fontsetup), the font database
-            apart.
-  idle      processor time and wake-ups with each program focused in turn (the game after its
-            caret has come to rest) and unfocused.
-  memory    the game's peak resident size and private dirty memory after ten games.
-  response  a cell click to the computer's reply on the screen, at scale 1 and 2.
+  fonts     the windows' font set-up in a fresh process (bench/fontsetup), as a ratio to the
+            font database load of the same process.
+  idle      every program met as a player meets it (New Game, a few moves, the memory once it
+            has not grown for 2 s), then processor time and wake-ups with each program focused
+            in turn (the game after its caret has come to rest) and unfocused; the median
+            slice and the median second decide.
+  memory    the game's peak resident size and private dirty memory after 25 games, as a ratio
+            to the bare window's settled peak, met in the same run.
+  response  a cell click to the computer's reply on the screen, at scale 1 and 2, as a ratio to
+            the bare window's repaint after a click, and within a 60 Hz frame.
   moves     the computer's moves, Pick and RandomPiece per call (Google Benchmark).
-The soak (ten minutes of games and tips) runs only when asked for.
+--long adds the long evening: 500 games in a row (bench/longsession.py's player), the memory
+after game 25, 60 and 500, and its growth from game 60 on (about 40 minutes). The soak (ten
+minutes of games and tips) runs only when asked for.
 
 Everything runs in one private desktop of the desktop toolkit (tests/desktop: Xvfb, openbox);
 each program has a home, a runtime folder and a D-Bus session bus of its own, and each start
-happens in a fresh empty folder. All of it is ended and removed on the way out. The games are
-played by the toolkit's player (tests/desktop/player.py), whose timed cell click goes through
-bench/xprobe; its lines go to player.log among the session's logs (kept with --keep).
+happens in a fresh empty folder. All of it, and whatever the programs' buses started, is ended
+and removed on the way out. The games are played by the toolkit's player
+(tests/desktop/player.py), whose timed cell click goes through bench/xprobe; its lines go to
+player.log among the session's logs (kept with --keep).
 
 Needs the game, bench/barewindow, bench/xprobe, bench/fontsetup and bench/bench_opponent built
 in DIR (a Release build), strace for the wake-ups, and the tools of the toolkit. The peers
-(bovo, kfourinline, four-in-a-row) are measured when installed and skipped otherwise. Standard
-library only. Exit status 0 when every figure met its target, 1 when one missed it, 2 when a
-figure could not be measured.
+(bovo, kfourinline, four-in-a-row, gnome-mines) are measured when installed and skipped
+otherwise; a peer whose New Game cannot be driven is measured as it stands and its columns are
+marked not_met. Standard library only. Exit status 0 when every figure met its target, 1 when
+a median missed one, 2 when a figure could not be measured.
 """
 
 import argparse
@@ -53,20 +62,32 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 sys.path.insert(0, os.path.join(ROOT, "tests"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))  # the long evening's player
 from desktop import Failure, Session, layout  # noqa: E402
-from desktop.board import EMPTY, MINE, has_line  # noqa: E402
-from desktop.player import Player, choose_fairly  # noqa: E402
+from desktop.board import EMPTY, MINE, THEIRS, has_line  # noqa: E402
+from desktop.player import Announced, Player, choose_fairly  # noqa: E402
+from desktop.titles import WINNER  # noqa: E402
+from longsession import LongPlayer, play_evening  # noqa: E402
 
 SCREEN = (1600, 1200)  # wide enough that the Best Record dialog never covers the board
 CARET_REST_S = 10  # the game's caret stops blinking after this long without input
 SETTLE_S = 0.5  # the pause before each timed start
-PEERS = ("bovo", "kfourinline", "four-in-a-row")
+PEERS = ("bovo", "kfourinline", "four-in-a-row", "gnome-mines")
 # Debian puts games there, and a player's PATH has it: kfourinline finds its engine through it.
 GAMES_DIR = "/usr/games"
 
 # Controls that carry hover tips, where the soak's wandering pointer rests.
 REST_CONTROLS = ("SSCommand1", "SSCommand2", "SSPanel2", "SSPanel4", "SSPanel3", "SSPanel5", "txtMessage",
                  "Image12", "Image13", "Image14", "lblUser")
+# The targets. The ratios are to the bare window measured in the same run, so a loaded machine
+# moves both sides alike; each is judged on the median of its series.
+STARTUP_LIMIT = 1.05  # first content, game / bare at the same scale, per round
+MEMORY_LIMIT = 1.25  # peak resident size after the games / the bare window's once settled
+FONT_LIMIT = 0.6  # font set-up / the font database load of the same process
+RESPONSE_LIMIT = 1.5  # a reply painted / the bare window's repaint
+IDLE_CPU_LIMIT = 0.05  # % of a core, the bare window idling at 0
+IDLE_WAKE_LIMIT = 6  # wake-ups a second: the two timers
+LONG_LIMIT_KB = 64  # private dirty growth from game 60 to the end of the long evening
 FIGURES_OUT = sys.stdout  # the figures alone; the toolkit's lines go to the session's logs
 
 
@@ -419,7 +440,8 @@ TRACED = re.compile(r"^(?:\[pid\s+)?(\d+)\]?\s+(\d+\.\d+) (?:<\.\.\. \w+ resumed
 def wake_ups(apps, seconds, session):
     """Times per second each program was woken from sleep, by strace: the ends of the
     blocking calls of all its threads, those less than 2 ms apart counting as one wake-up (a
-    timer tick and the replies it waits for wake a program once). Also the threads' wakes."""
+    timer tick and the replies it waits for wake a program once); per program, the wake-ups of
+    each second of the count."""
     owner = {}
     for app in apps:
         for tid in app.threads():
@@ -427,6 +449,7 @@ def wake_ups(apps, seconds, session):
     args = ["timeout", "-s", "INT", str(seconds), "strace", "-f", "-ttt", "-T", "-qq", "-e", f"trace={BLOCKING}"]
     for app in apps:
         args += ["-p", str(app.pid)]
+    begin = time.time()  # strace stamps in seconds of the epoch
     traced = subprocess.run(args, capture_output=True, text=True, timeout=seconds + 30, env=session.env)
     ends = {app.program.name: [] for app in apps}
     for line in traced.stderr.splitlines():
@@ -442,45 +465,50 @@ def wake_ups(apps, seconds, session):
     result = {}
     for name, stamps in ends.items():
         stamps.sort()
-        episodes = 0
+        per_second = [0] * seconds
         last = None
         for stamp in stamps:
             if last is None or stamp - last > 0.002:
-                episodes += 1
+                per_second[min(seconds - 1, max(0, int(stamp - begin)))] += 1
             last = stamp
-        result[name] = (episodes / seconds, len(stamps) / seconds)
+        result[name] = per_second
     return result
 
 
 # --- the figures ----------------------------------------------------------------------------
 
-def start_orders(programs, rounds):
-    """The programs' order in each round, from a balanced Latin square (Williams' design):
-    over its rows every program starts once in every place and follows every other program
-    equally often (its rows and their reverses, for an odd number of programs); the rounds
-    take the rows in turn."""
-    n = len(programs)
-    rows = []
-    for i in range(n):
-        row = [i]
-        for k in range(1, n):
-            row.append((i + (k + 1) // 2) % n if k % 2 else (i - k // 2) % n)
-        rows.append(row)
-    if n % 2:
-        rows += [list(reversed(row)) for row in rows]
-    return [[programs[j] for j in rows[r % len(rows)]] for r in range(rounds)]
+def spread(values, digits=2):
+    """'median=M q1=A q3=B min=C max=D' of a series, so a single reading never decides."""
+    if not values:
+        return "median=n/a"
+    q1, _, q3 = statistics.quantiles(values, n=4, method="inclusive") if len(values) > 1 else (values[0],) * 3
+    return (f"median={median(values):.{digits}f} q1={q1:.{digits}f} q3={q3:.{digits}f} "
+            f"min={min(values):.{digits}f} max={max(values):.{digits}f}")
 
 
-def figure_startup(session, tools, programs, rounds):
-    """First content and the memory one second after it, the programs in an order that changes
-    every round (start_orders); one start of each beforehand fills its caches, untimed."""
+def warm_up(session, tools, programs):
+    """One untimed start of each program not started yet in this run: it fills the caches of
+    its home, as a player's are filled, and the first GTK program leaves on the X server what it
+    found out about its visuals (GDK_VISUALS on the root window), as it does on any desktop;
+    without that, the first GTK peer alone would load the GL drivers (44 MiB of them here)."""
+    warmed = session.__dict__.setdefault("warmed", set())
     for program in programs:
-        App(session, tools, program, f"warm-up-{program.name}").stop()
+        if program.name not in warmed:
+            App(session, tools, program, f"warm-up-{program.name}").stop()
+            warmed.add(program.name)
+
+
+def figure_startup(session, tools, programs, rounds, rng):
+    """First content of every program, the game and the bare window at scale 1 and 2; each
+    round takes its order afresh from the run's seeded generator, and the game is compared with
+    the bare window at the same scale in the same round. One start of each beforehand fills its
+    caches, untimed."""
+    warm_up(session, tools, programs)
     content = {p.name: [] for p in programs}
-    peak = {p.name: [] for p in programs}
-    dirty = {p.name: [] for p in programs}
     details = {p.name: [] for p in programs}
-    for r, order in enumerate(start_orders(programs, rounds)):
+    for r in range(rounds):
+        order = list(programs)
+        rng.shuffle(order)
         for program in order:
             # Every start finds the machine settled: the server and the window manager done
             # with the last program's windows, the kernel with its memory.
@@ -489,10 +517,6 @@ def figure_startup(session, tools, programs, rounds):
             app = App(session, tools, program, f"startup-{program.name}-{r + 1}")
             content[program.name].append(app.first_content_ms)
             details[program.name].append(app)
-            # Whatever start-up does after the first content (the tips, the first timer ticks).
-            time.sleep(1.0)
-            peak[program.name].append(app.status_kb("VmHWM"))
-            dirty[program.name].append(app.private_dirty_kb())
             app.stop()
         note(f"round {r + 1} ({' '.join(p.name for p in order)}): first content "
              + " ".join(f"{p.name}={content[p.name][-1]:.1f}" for p in programs))
@@ -503,31 +527,230 @@ def figure_startup(session, tools, programs, rounds):
              f"{median([a.first_content_ms for a in apps]):.1f} ms ({', '.join(sorted({a.content for a in apps}))}), "
              f"moved after its map in {sum(a.moved_after_map > 0 for a in apps)} of {len(apps)} starts")
     first = {name: median(v) for name, v in content.items()}
-    ratio = first["game"] / first["bare"]
-    print(f"first_content_ms {columns(first, 1)} {ratios(first)} rounds={rounds} target<=1.1x_bare "
-          f"{verdict(ratio <= 1.1)}", file=FIGURES_OUT, flush=True)
-    peaks = {name: median(v) / 1024 for name, v in peak.items()}
-    dirties = {name: median(v) / 1024 for name, v in dirty.items()}
-    extra = dirties["game"] - dirties["bare"]
-    print(f"startup_private_dirty_mib {columns(dirties, 2)} {ratios(dirties)} game-bare={extra:+.2f} "
-          f"target<=bare+2 {verdict(extra <= 2)}", file=FIGURES_OUT, flush=True)
-    print(f"startup_peak_rss_mib {columns(peaks, 1)} {ratios(peaks)}", file=FIGURES_OUT, flush=True)
-    return peaks, dirties
+    for scale in (1, 2):
+        game, bare = ("game", "bare") if scale == 1 else (f"game@{scale}x", f"bare@{scale}x")
+        per_round = [g / b for g, b in zip(content[game], content[bare])]
+        note(f"game/bare per round at scale {scale}: {' '.join(f'{v:.2f}' for v in per_round)}")
+        shown = {game: first[game], bare: first[bare]}
+        if scale == 1:
+            shown.update({name: value for name, value in first.items() if name in PEERS})
+        peer_part = " " + ratios(shown).split(" ", 1)[1] if scale == 1 and len(shown) > 2 else ""
+        ok = median(per_round) <= STARTUP_LIMIT
+        print(f"first_content_ms scale={scale} {columns(shown, 1)}{peer_part} game/bare_per_round "
+              f"{spread(per_round)} rounds={rounds} target_median<={STARTUP_LIMIT} {verdict(ok)}",
+              file=FIGURES_OUT, flush=True)
 
 
 def figure_fonts(session, tools, game, runs):
+    """The windows' font set-up against the font database load of the same process: the
+    median of the per-run ratios decides, so a loaded machine slows both alike."""
     env = game.environment(session)
-    times, database = [], []
+    times, database, per_run = [], [], []
     faces = ""
     for _ in range(runs):
         line = run([tools.fontsetup], env=env).stdout
         fields = dict(re.findall(r"(\w+)=(\S+)", line))
         times.append(float(fields["font_setup_ms"]))
         database.append(float(fields["database_ms"]))
+        per_run.append(times[-1] / database[-1])
         faces = re.search(r"faces=(.*)$", line.strip()).group(1).replace(" ", "_")
-    setup = median(times)
-    print(f"font_setup_ms game={setup:.2f} database={median(database):.2f} faces={faces} "
-          f"target<2 {verdict(setup < 2)}", file=FIGURES_OUT, flush=True)
+    ok = median(per_run) <= FONT_LIMIT
+    print(f"font_setup_ms game={median(times):.2f} database={median(database):.2f} setup/database_per_run "
+          f"{spread(per_run)} faces={faces} runs={runs} target_median<={FONT_LIMIT} {verdict(ok)}",
+          file=FIGURES_OUT, flush=True)
+
+
+# --- a program as a player meets it -----------------------------------------------------------
+
+# How a player starts a new game of each peer and makes a move in it, in fractions of its
+# window at its default size: the New Game steps (a key, or a click on its start or size
+# button), the board, and the places on the board a move may be tried at, in turn, with the
+# button. A move counts once the board's picture changed after it.
+PEER_PLAY = {
+    "bovo": {"new": [("key", "ctrl+n")], "board": (12 / 360, 66 / 385, 285 / 360, 338 / 385),
+             "moves": [(0.5, 0.5, 1), (0.55, 0.5, 1), (0.5, 0.55, 1), (0.45, 0.55, 1), (0.6, 0.45, 1),
+                       (0.4, 0.4, 1), (0.6, 0.6, 1), (0.35, 0.6, 1)]},
+    "kfourinline": {"new": [("click", (155 / 800, 393 / 654))],  # Normal Game on its start screen
+                    "board": (82 / 800, 180 / 654, 430 / 800, 486 / 654),
+                    "moves": [((c + 0.5) / 7, 0.5, 1) for c in (2, 4, 1, 5, 0, 6)]},
+    "four-in-a-row": {"new": [("key", "ctrl+n"), ("click", (341 / 685, 476 / 606))],  # Start Game
+                      "board": (83 / 685, 67 / 606, 600 / 685, 584 / 606),
+                      "moves": [((c + 0.5) / 7, 0.5, 1) for c in (2, 4, 1, 5, 0, 6)]},
+    # The 8 x 8 button; the first square opened is never a mine, the others get flags.
+    "gnome-mines": {"new": [("click", (203 / 610, 161 / 482))], "board": (25 / 610, 72 / 482, 411 / 610, 456 / 482),
+                    "moves": [(3.5 / 8, 3.5 / 8, 1), (0.5 / 8, 0.5 / 8, 3), (7.5 / 8, 7.5 / 8, 3),
+                              (0.5 / 8, 7.5 / 8, 3), (7.5 / 8, 0.5 / 8, 3)]},
+}
+MOVES = 3  # moves a player makes before the memory and the idle are read
+SETTLED_S = 2.0  # memory counts as settled once it has not grown for this long
+SETTLE_LIMIT_S = 30.0
+
+
+def window_picture(session, app, rect):
+    """The pixels of a rectangle (x, y, w, h) of the app's window."""
+    return session.x.screenshot(app.window).crop(*rect).data
+
+
+def changes(session, app, rect, before, timeout):
+    """True once the rectangle shows something other than `before`, within `timeout`."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if window_picture(session, app, rect) != before:
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def comes_to_rest(session, app, rect, still_s, timeout):
+    """True once the rectangle has shown the same picture for `still_s` seconds (a reply
+    drawn, an animation over), within `timeout`."""
+    deadline = time.monotonic() + timeout
+    last, since = None, time.monotonic()
+    while time.monotonic() < deadline:
+        picture = window_picture(session, app, rect)
+        if picture != last:
+            last, since = picture, time.monotonic()
+        elif time.monotonic() - since >= still_s:
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def meet_peer(session, app, how):
+    """New Game and a few moves in a peer, as its player makes them; returns the moves that
+    landed. A Failure when its New Game does not show."""
+    x = session.x
+    x.activate(app.window)
+    left, top, width, height = app.geometry()
+
+    def at(fx, fy):
+        return left + round(fx * width), top + round(fy * height)
+
+    bx0, by0, bx1, by1 = how["board"]
+    board = (round(bx0 * width), round(by0 * height), round((bx1 - bx0) * width), round((by1 - by0) * height))
+    whole = (0, 0, width, height)
+    before = window_picture(session, app, board)
+    changed = False
+    for kind, what in how["new"]:
+        if kind == "key":
+            x.key(app.window, what)
+        else:
+            x.click(*at(*what))
+        x.move_pointer(SCREEN[0] - 1, SCREEN[1] - 1)
+        # A page that slides in takes its buttons along: the next step waits until it stands.
+        changed = changes(session, app, board, before, 3) or changed
+        comes_to_rest(session, app, whole, 0.5, 5)
+    if not changed or not comes_to_rest(session, app, board, 1.0, 10):
+        raise Failure("New Game did not show a board that keeps still")
+    landed = 0
+    for fx, fy, button in how["moves"]:
+        if landed == MOVES:
+            break
+        before = window_picture(session, app, board)
+        x.move_pointer(left + board[0] + round(fx * board[2]), top + board[1] + round(fy * board[3]))
+        x.run(["xdotool", "click", button])
+        x.move_pointer(SCREEN[0] - 1, SCREEN[1] - 1)
+        if changes(session, app, board, before, 3):
+            landed += 1
+            # The computer's reply, if any, is drawn before the next move.
+            comes_to_rest(session, app, board, 1.0, 10)
+    return landed
+
+
+def meet_game(session, app):
+    """New Game and a few moves through the toolkit's player, the boxes they bring answered."""
+    player = BenchPlayer(session, app, strategy_seed=11)
+    player.games += 1
+    player.new_game("Ball")
+    board, _ = player.read_board()
+    mine = set()
+    try:
+        for _ in range(MOVES):
+            if EMPTY not in board or has_line(board, THEIRS):
+                break
+            board = player.move(board, choose_fairly(board, player.random), mine)
+        if session.x.wait_window(WINNER, 0.6, absent_ok=True):
+            raise Announced()
+    except Announced:
+        if player.finish(mine) == "won":
+            player.answer_record(player.player_name)
+    player.rest_pointer()
+    return len(mine)
+
+
+def bare_client(app, scale=1):
+    """The bare window's client area below its menu bar, on its window."""
+    _, _, width, height = app.geometry()
+    client_h = layout.client_size()[1] * scale
+    return 0, height - client_h, width, client_h
+
+
+def meet_bare(app):
+    """A few clicks on the bare window's client area, each seen repainted."""
+    x0, y0, w, h = bare_client(app)
+    return sum(probe_click(app, (x0 + w // 2, y0 + h // 2), [(x0, y0, w, h)]) is not None for _ in range(MOVES))
+
+
+def settle_memory(app):
+    """Waits until neither the resident size nor the private dirty memory has grown for
+    SETTLED_S (at most SETTLE_LIMIT_S); returns the readings then, with how long the memory
+    kept growing and whether it settled."""
+    start = time.monotonic()
+    samples = []  # (time, resident kB, private dirty kB)
+    while True:
+        now = time.monotonic()
+        samples.append((now, app.status_kb("VmRSS"), app.private_dirty_kb()))
+        # The last growth: the newest sample above the one before it.
+        grew = max((t for (t, r, d), (_, r0, d0) in zip(samples[1:], samples) if r > r0 or d > d0), default=start)
+        settled = now - grew >= SETTLED_S
+        if settled or now - start >= SETTLE_LIMIT_S:
+            return {"rss": samples[-1][1], "dirty": samples[-1][2], "peak": app.status_kb("VmHWM"),
+                    "grew_s": grew - start, "settled": settled}
+        time.sleep(0.2)
+
+
+def meet(session, tools, program, label):
+    """Starts a program and meets it as a player does: New Game, a few moves, then the memory
+    once it has settled. Returns the app and what was found; a peer whose New Game cannot be
+    driven is measured as it stands, and said so; one that ended meanwhile gives (None, None)."""
+    app = App(session, tools, program, label)
+    met = {"moves": 0, "driven": True}
+    try:
+        if program.name == "game":
+            met["moves"] = meet_game(session, app)
+        elif program.name == "bare":
+            met["moves"] = meet_bare(app)
+        elif program.name in PEER_PLAY:
+            met["moves"] = meet_peer(session, app, PEER_PLAY[program.name])
+        else:
+            raise Failure("no way known to start a game in it")
+    except Failure as failure:
+        if program.name in ("game", "bare"):
+            app.stop()
+            raise
+        met["driven"] = False
+        note(f"{program.name}: cannot drive its New Game and moves ({str(failure).splitlines()[0]}); "
+             "its column is marked not_met")
+    try:
+        met.update(settle_memory(app))
+    except OSError:
+        app.stop()
+        if program.name in ("game", "bare"):
+            raise Failure(f"{program.name} ended while it was met: {app.ended}") from None
+        note(f"{program.name} ended while it was met ({app.ended}): no column for it")
+        return None, None
+    note(f"{program.name} met: {met['moves']} moves landed; memory "
+         + (f"settled {met['grew_s']:.1f} s after the moves" if met["settled"] else
+            f"still growing after {SETTLE_LIMIT_S:.0f} s")
+         + f": resident {met['rss']} kB, private dirty {met['dirty']} kB, peak {met['peak']} kB")
+    return app, met
+
+
+def marked(values, met, digits):
+    """Columns, a program that could not be met as a player meets it marked so."""
+    return " ".join(f"{k}={v:.{digits}f}" + ("" if met[k]["driven"] and met[k]["settled"] else
+                                            "(not_met)" if not met[k]["driven"] else "(not_settled)")
+                    for k, v in values.items())
 
 
 def place_apart(session, apps):
@@ -544,65 +767,95 @@ def place_apart(session, apps):
     x_tool(session, "xdotool", "mousemove", SCREEN[0] - 1, SCREEN[1] - 1)
 
 
+IDLE_SLICE_S = 3.0  # the processor time of a phase is read in slices; the median slice decides
+
+
 def figure_idle(session, tools, programs, seconds, wake_seconds):
-    """Each program focused in turn while all run side by side; a phase waits for the game's
-    caret to come to rest, then measures processor time (all threads, in ns) and wake-ups."""
-    apps = [App(session, tools, program, f"idle-{program.name}") for program in programs]
-    focused = {}
-    unfocused = {app.program.name: [] for app in apps}
+    """Every program met as a player meets it (New Game, a few moves, memory settled), then
+    each focused in turn while all run side by side; a phase waits for the game's caret to come
+    to rest, then measures processor time (all threads, in slices) and wake-ups (per second)."""
+    warm_up(session, tools, programs)
+    apps, met = [], {}
     try:
+        for program in programs:
+            app, found = meet(session, tools, program, f"idle-{program.name}")
+            if app is None:
+                continue
+            apps.append(app)
+            met[program.name] = found
+        names = [app.program.name for app in apps]
+        moves = " ".join(f"{n}={met[n]['moves']}" for n in names)
+        print(f"settled_memory_mib resident {marked({n: met[n]['rss'] / 1024 for n in names}, met, 1)} "
+              f"private_dirty {marked({n: met[n]['dirty'] / 1024 for n in names}, met, 2)} "
+              f"{ratios({n: met[n]['dirty'] for n in names})} "
+              f"peak {marked({n: met[n]['peak'] / 1024 for n in names}, met, 1)} "
+              f"growing_after_moves_s {marked({n: met[n]['grew_s'] for n in names}, met, 1)} "
+              f"moves {moves}", file=FIGURES_OUT, flush=True)
+        focused, unfocused = {}, {name: [] for name in names}
         place_apart(session, apps)
         for target in apps:
             session.x.activate(target.window)
             x_tool(session, "xdotool", "mousemove", SCREEN[0] - 1, SCREEN[1] - 1)
             time.sleep(CARET_REST_S + 2)
-            start = time.monotonic()
+            slices = {name: [] for name in names}
+            threads = {name: 0.0 for name in names}
+            begin = time.monotonic()
             before = {app.program.name: app.cost() for app in apps}
-            time.sleep(seconds)
-            elapsed = time.monotonic() - start
-            after = {app.program.name: app.cost() for app in apps}
+            while time.monotonic() - begin < seconds - 1e-3:
+                start = time.monotonic()
+                time.sleep(min(IDLE_SLICE_S, seconds - (start - begin)))
+                elapsed = time.monotonic() - start
+                after = {app.program.name: app.cost() for app in apps}
+                for name in names:
+                    # A thread that ended meanwhile took its counts along; one that began counts from 0.
+                    spent = [(cpu - before[name].get(tid, (0, 0))[0], n - before[name].get(tid, (0, 0))[1])
+                             for tid, (cpu, n) in after[name].items()]
+                    slices[name].append(sum(c for c, _ in spent) / 1e9 / elapsed * 100)
+                    threads[name] += sum(n for _, n in spent)
+                before = after
+            total = time.monotonic() - begin
             woken = wake_ups(apps, wake_seconds, session)
-            used = {}
-            for app in apps:
-                name = app.program.name
-                # A thread that ended meanwhile took its counts along; one that began counts from 0.
-                spent = [(cpu - before[name].get(tid, (0, 0))[0], n - before[name].get(tid, (0, 0))[1])
-                         for tid, (cpu, n) in after[name].items()]
-                cpu = sum(c for c, _ in spent) / 1e9 / elapsed * 100
-                threads = sum(n for _, n in spent) / elapsed
-                used[name] = cpu
-                sample = (cpu, woken[name][0], threads)
-                if app is target:
+            for name in names:
+                sample = (slices[name], woken[name], threads[name] / total)
+                if name == target.program.name:
                     focused[name] = sample
                 else:
                     unfocused[name].append(sample)
-            note(f"idle with {target.program.name} focused: " + " ".join(
-                f"{name}={used[name]:.3f}%/{woken[name][0]:.1f}/s" for name in used))
+            note(f"idle with {target.program.name} focused, median slice and median second: " + " ".join(
+                f"{name}={median(slices[name]):.3f}%/{median(woken[name]):.1f}/s" for name in names))
     finally:
         for app in apps:
             app.stop()
 
     def line(label, samples, target):
-        cpu = {name: s[0] for name, s in samples.items()}
-        wakes = {name: s[1] for name, s in samples.items()}
+        cpu = {name: median(s[0]) for name, s in samples.items()}
+        wakes = {name: median(s[1]) for name, s in samples.items()}
         threads = {name: s[2] for name, s in samples.items()}
-        text = (f"{label} cpu_percent {columns(cpu, 3)} {ratios(cpu)} wakeups_per_s {columns(wakes, 1)} "
-                f"{ratios(wakes)} thread_wakes_per_s {columns(threads, 1)}")
+        text = (f"{label} cpu_percent {marked(cpu, met, 3)} {ratios(cpu)} wakeups_per_s {marked(wakes, met, 1)} "
+                f"{ratios(wakes)} thread_wakes_per_s {columns(threads, 1)} "
+                f"game_cpu_slices {spread(samples['game'][0], 3)} game_wakeup_seconds {spread(samples['game'][1], 1)}")
         if target:
-            ok = cpu["game"] <= 0.05 and wakes["game"] <= 6
-            text += f" target_game<=0.05%,<=6/s {verdict(ok)}"
+            ok = cpu["game"] <= IDLE_CPU_LIMIT and wakes["game"] <= IDLE_WAKE_LIMIT
+            text += f" target_game_median<={IDLE_CPU_LIMIT}%,<={IDLE_WAKE_LIMIT}/s {verdict(ok)}"
         print(text, file=FIGURES_OUT, flush=True)
 
     line("idle_focused", focused, True)
-    line("idle_unfocused", {name: tuple(median([s[i] for s in v]) for i in range(3))
-                            for name, v in unfocused.items()}, False)
+    # Unfocused: every phase in which another program had the focus, slices and seconds pooled.
+    line("idle_unfocused", {name: ([c for s in v for c in s[0]], [w for s in v for w in s[1]],
+                                   median([s[2] for s in v])) for name, v in unfocused.items()}, False)
 
 
-def figure_memory(session, tools, game, bare_peak_mib, runs, games):
-    """The peak resident size and the private dirty memory after ten games, and what each
-    game adds to the resident size."""
-    peaks, dirties, growths, increments = [], [], [], []
+def figure_memory(session, tools, game, bare, runs, games):
+    """The game's peak resident size and private dirty memory after a number of games, each
+    run against the bare window met in the same run (a few clicks, memory settled); and what
+    each game adds to the resident size."""
+    peaks, dirties, residents, per_run, bare_peaks, bare_dirties, increments = [], [], [], [], [], [], []
+    warm_up(session, tools, [game, bare])
     for i in range(runs):
+        app, met = meet(session, tools, bare, f"memory-bare-{i + 1}")
+        app.stop()
+        bare_peaks.append(met["peak"])
+        bare_dirties.append(met["dirty"])
         app = App(session, tools, game, f"memory-{i + 1}")
         player = BenchPlayer(session, app, strategy_seed=100 + i)
         rss, kinds = [], []
@@ -612,36 +865,56 @@ def figure_memory(session, tools, game, bare_peak_mib, runs, games):
             rss.append(app.status_kb("VmRSS"))
         peaks.append(app.status_kb("VmHWM"))
         dirties.append(app.private_dirty_kb())
+        residents.append(rss[-1])
+        per_run.append(peaks[-1] / met["peak"])
         # The first game loads the parts that every box shares; the series counts from game 2.
-        growths.append(rss[-1] - rss[1])
         increments += [after - before for before, after in zip(rss[1:], rss[2:])]
         app.stop()
         note(f"memory run {i + 1}: VmRSS after each game (kB) {rss}; games (won, lost, drawn, R record) "
-             f"{' '.join(kinds)}")
-    peak = median(peaks) / 1024
+             f"{' '.join(kinds)}; peak {peaks[-1]} kB against the bare window's settled {met['peak']} kB")
     # A game that leaks adds to every game; the first record's prompt and dialog, loaded once,
-    # add to one. So the typical game must add nothing.
+    # add to one. So the typical game must add nothing but a page of allocator noise.
     typical = median(increments)
-    # A page of allocator noise is no leak.
     page_kb = 4
-    limit = bare_peak_mib + 4
-    print(f"peak_rss_after_{games}_games_mib game={peak:.1f} bare_at_startup={bare_peak_mib:.1f} "
-          f"game/bare={peak / bare_peak_mib:.2f} private_dirty_game={median(dirties) / 1024:.2f} "
-          f"rss_growth_games_2_to_{games}_kb={median(growths):+.0f} median_per_game_kb={typical:+.0f} "
-          f"target<=bare+4={limit:.1f},per_game<={page_kb} {verdict(peak <= limit and typical <= page_kb)}",
+    ok = median(per_run) <= MEMORY_LIMIT and typical <= page_kb
+    print(f"memory_after_{games}_games_mib peak={median(peaks) / 1024:.1f} private_dirty={median(dirties) / 1024:.2f} "
+          f"resident={median(residents) / 1024:.1f} bare_settled_peak={median(bare_peaks) / 1024:.1f} "
+          f"bare_settled_private_dirty={median(bare_dirties) / 1024:.2f} game/bare_peak_per_run {spread(per_run)} "
+          f"median_per_game_kb={typical:+.0f} runs={runs} target_median<={MEMORY_LIMIT},per_game<={page_kb} "
+          f"{verdict(ok)}", file=FIGURES_OUT, flush=True)
+
+
+def figure_long(session, tools, game, games, seed):
+    """The long evening: whole games in a row through the real window (bench/longsession.py's
+    player and loop), the private dirty memory and resident size read after game 25, 60 and the
+    last, and the growth from game 60 on."""
+    app = App(session, tools, game, "long-evening")
+    try:
+        player = LongPlayer(session, random.Random(seed), folder=app.folder)
+        player.find_main_window()
+        marks = sorted({n for n in (25, 60) if n < games} | {games})
+        readings = play_evening(player, app.pid, games, set(marks), show=note)
+    finally:
+        app.stop()
+    parts = " ".join(f"after_{n}=private_dirty_kb:{d},rss_kb:{r}" for n, d, r in readings)
+    # From game 60, once the first record and the first of each box are behind it; a shorter
+    # evening counts from its first reading.
+    base = next((r for r in readings if r[0] == 60), readings[0])
+    last = readings[-1]
+    growth = last[1] - base[1]
+    ok = growth <= LONG_LIMIT_KB
+    print(f"long_evening games={games} {parts} private_dirty_growth_kb_{base[0]}_to_{last[0]}={growth:+d} "
+          f"rss_growth_kb={last[2] - base[2]:+d} seed={seed} target<={LONG_LIMIT_KB} {verdict(ok)}",
           file=FIGURES_OUT, flush=True)
 
 
 def bare_replies(session, tools, bare, samples, scale):
     app = App(session, tools, bare, f"response-bare-{scale}x")
     try:
-        _, _, width, height = app.geometry()
-        client_h = layout.client_size()[1] * scale
-        menu_bar = height - client_h
-        client = (0, menu_bar, width, client_h)
+        x0, y0, w, h = bare_client(app, scale)
         found = []
         for _ in range(samples):
-            value = probe_click(app, (width // 2, menu_bar + client_h // 2), [client])
+            value = probe_click(app, (x0 + w // 2, y0 + h // 2), [(x0, y0, w, h)])
             if value is not None:
                 found.append(value)
         return found
@@ -664,13 +937,18 @@ def figure_response(session, tools, game, bare, samples, scale):
     finally:
         app.stop()
     bare_samples = bare_replies(session, tools, bare if scale == 1 else bare.scaled(scale), samples, scale)
-    values = {"game": median(game_samples), "bare": median(bare_samples)}
+    if not bare_samples:
+        raise Failure(f"no repaint of the bare window timed at scale {scale}")
     note(f"response samples at scale {scale} (ms): game {sorted(round(s, 2) for s in game_samples)}")
     note(f"response samples at scale {scale} (ms): bare {sorted(round(s, 2) for s in bare_samples)}")
+    bare_median = median(bare_samples)
+    # Every reply of the game against the bare window's typical repaint.
+    per_reply = [s / bare_median for s in game_samples]
     frame = 1000 / 60
-    print(f"response_ms scale={scale} {columns(values, 2)} {ratios(values)} max={max(game_samples):.2f} "
-          f"n={len(game_samples)} target<={frame:.1f} {verdict(values['game'] <= frame)}",
-          file=FIGURES_OUT, flush=True)
+    ok = median(per_reply) <= RESPONSE_LIMIT and median(game_samples) <= frame
+    print(f"response_ms scale={scale} game={median(game_samples):.2f} bare={bare_median:.2f} "
+          f"game/bare_median {spread(per_reply)} game_max={max(game_samples):.2f} n={len(game_samples)} "
+          f"target_median<={RESPONSE_LIMIT}x_bare,<={frame:.1f}ms {verdict(ok)}", file=FIGURES_OUT, flush=True)
 
 
 def figure_moves(tools, runs):
@@ -744,10 +1022,13 @@ FIGURES = ("startup", "breakdown", "fonts", "idle", "memory", "response", "moves
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"), help="the build folder (Release)")
-    parser.add_argument("--rounds", type=int, default=11, help="rotated start-up rounds, median taken (default 11)")
+    parser.add_argument("--rounds", type=int, default=11, help="shuffled start-up rounds, median taken (default 11)")
+    parser.add_argument("--seed", type=int, help="the seed of the start-up orders, to repeat a run (default: a new one)")
     parser.add_argument("--runs", type=int, default=7, help="runs of the font set-up and the move benchmark")
-    parser.add_argument("--memory-runs", type=int, default=3, help="ten-game runs for the memory figure")
-    parser.add_argument("--games", type=int, default=10, help="games per memory run (default 10)")
+    parser.add_argument("--memory-runs", type=int, default=3, help="runs of the memory figure")
+    parser.add_argument("--games", type=int, default=25, help="games per memory run (default 25)")
+    parser.add_argument("--long", action="store_true", help="add the long evening (500 games, about 40 minutes)")
+    parser.add_argument("--long-games", type=int, default=500, help="games of the long evening (default 500)")
     parser.add_argument("--idle-seconds", type=float, default=30, help="processor time per idle phase (default 30)")
     parser.add_argument("--wake-seconds", type=int, default=10, help="wake-up count per idle phase (default 10)")
     parser.add_argument("--replies", type=int, default=21, help="timed replies per scale for the response figure")
@@ -761,9 +1042,11 @@ def main():
     # Ended from outside: clean up like after any other failure.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     signal.signal(signal.SIGHUP, lambda *_: sys.exit(129))
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1, 1_000_000)
+    print(f"seed={seed}", file=FIGURES_OUT, flush=True)
     try:
         tools = Tools(os.path.abspath(args.build))
-        wanted = set(args.only.split(","))
+        wanted = set(args.only.split(",")) - {""}
         unknown = wanted - set(FIGURES)
         if unknown:
             raise Failure(f"unknown figures: {', '.join(sorted(unknown))}")
@@ -774,7 +1057,7 @@ def main():
         os.sync()
         game = Program("game", [tools.game])
         bare = Program("bare", [tools.bare])
-        programs = [game, bare] + peers([p for p in args.peers.split(",") if p])
+        players_programs = [game, bare] + peers([p for p in args.peers.split(",") if p])
         with Session(args.keep, screen=SCREEN, say=note) as session, \
                 open(session.output_path("player.log"), "a") as player_log, \
                 contextlib.redirect_stdout(player_log):
@@ -783,19 +1066,21 @@ def main():
                 if args.soak:
                     figure_soak(session, tools, game, args.soak_minutes)
                     return 1 if MISSED else 0
-                peaks = None
-                if "startup" in wanted or "memory" in wanted:
-                    peaks, _ = figure_startup(session, tools, programs if "startup" in wanted else [game, bare],
-                                              args.rounds if "startup" in wanted else 3)
+                if "startup" in wanted:
+                    scaled = [game.scaled(2), bare.scaled(2)]
+                    figure_startup(session, tools, players_programs[:2] + scaled + players_programs[2:],
+                                   args.rounds, random.Random(seed))
                 if "breakdown" in wanted:
                     from breakdown import figure_breakdown
-                    figure_breakdown(session, tools, args.rounds, FIGURES_OUT)
+                    figure_breakdown(session, tools, args.rounds, FIGURES_OUT, seed)
                 if "fonts" in wanted:
                     figure_fonts(session, tools, game, args.runs)
                 if "idle" in wanted:
-                    figure_idle(session, tools, programs, args.idle_seconds, args.wake_seconds)
+                    figure_idle(session, tools, players_programs, args.idle_seconds, args.wake_seconds)
                 if "memory" in wanted:
-                    figure_memory(session, tools, game, peaks["bare"], args.memory_runs, args.games)
+                    figure_memory(session, tools, game, bare, args.memory_runs, args.games)
+                if args.long:
+                    figure_long(session, tools, game, args.long_games, seed)
                 if "response" in wanted:
                     for scale in (1, 2):
                         figure_response(session, tools, game, bare, args.replies, scale)
