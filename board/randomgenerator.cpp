@@ -16,9 +16,12 @@ RandomGenerator::RandomGenerator(std::uint64_t state) : m_engine(state)
 
 void RandomGenerator::randomize(double seed)
 {
-    // The next draw of the running engine goes into the new seed with the number given: the
-    // same seed twice moves the engine on rather than back to where it was.
+    // The next draw of the running engine goes into the new seed with the number given. The
+    // number folded in last brings nothing new: the engine runs on from where it is, never back.
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(seed);
+    if (m_lastSeed == bits)
+        return;
+    m_lastSeed = bits;
     m_engine.seed(m_engine() ^ (bits * 0x9E3779B97F4A7C15ull));
 }
 

@@ -41,6 +41,7 @@ private slots:
     void sameSeedAgainGivesFreshDraws();
     void topBitsNeverRoundUpToOne();
     void fixedStateReplaysItsSequence();
+    void newSeedChangesTheDraws();
     void defaultGeneratorsStartApart();
     void coinTossAndOpeningCellAreEven_data();
     void coinTossAndOpeningCellAreEven();
@@ -97,6 +98,19 @@ void TestRandomGenerator::fixedStateReplaysItsSequence()
         }
         QCOMPARE(a.rnd(), b.rnd());
     }
+}
+
+void TestRandomGenerator::newSeedChangesTheDraws()
+{
+    // A repeated seed is skipped; a seed the clock moved to must still be folded in.
+    RandomGenerator same(FixedState);
+    RandomGenerator moved(FixedState);
+    same.randomize(100.0);
+    moved.randomize(100.0);
+    QCOMPARE(same.rnd(), moved.rnd());
+    same.randomize(100.0);
+    moved.randomize(100.25);
+    QVERIFY(same.rnd() != moved.rnd());
 }
 
 void TestRandomGenerator::defaultGeneratorsStartApart()
