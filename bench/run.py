@@ -20,7 +20,8 @@ Figures:
   idle      every program met as a player meets it (New Game, a few moves, the memory once it
             has not grown for 2 s), then processor time and wake-ups with each program focused
             in turn (the game after its caret has come to rest) and unfocused; the median
-            slice and the median second decide.
+            slice and the median second decide, against the bare window running the game's two
+            timers with nothing behind them (barewindow --timers).
   memory    the game's peak resident size and private dirty memory after 25 games, as a ratio
             to the bare window's settled peak, met in the same run.
   response  a cell click to the computer's reply on the screen, at scale 1 and 2, as a ratio to
@@ -85,8 +86,10 @@ STARTUP_LIMIT = 1.05  # first content, game / bare at the same scale, per round
 MEMORY_LIMIT = 1.25  # peak resident size after the games / the bare window's once settled
 FONT_LIMIT = 0.6  # font set-up / the font database load of the same process
 RESPONSE_LIMIT = 1.5  # a reply painted / the bare window's repaint
-IDLE_CPU_LIMIT = 0.05  # % of a core, the bare window idling at 0
-IDLE_WAKE_LIMIT = 6  # wake-ups a second: the two timers
+# Idle, against the bare window running the game's two timers with nothing behind them
+# ("timers"): the floor the game's own timers set on the machine of the run.
+IDLE_CPU_RATIO = 1.5
+IDLE_WAKE_RATIO = 1.25
 LONG_LIMIT_KB = 64  # private dirty growth from game 60 to the end of the long evening
 FIGURES_OUT = sys.stdout  # the figures alone; the toolkit's lines go to the session's logs
 
@@ -718,14 +721,14 @@ def meet(session, tools, program, label):
     try:
         if program.name == "game":
             met["moves"] = meet_game(session, app)
-        elif program.name == "bare":
+        elif program.name in ("bare", "timers"):
             met["moves"] = meet_bare(app)
         elif program.name in PEER_PLAY:
             met["moves"] = meet_peer(session, app, PEER_PLAY[program.name])
         else:
             raise Failure("no way known to start a game in it")
     except Failure as failure:
-        if program.name in ("game", "bare"):
+        if program.name in ("game", "bare", "timers"):
             app.stop()
             raise
         met["driven"] = False
@@ -735,7 +738,7 @@ def meet(session, tools, program, label):
         met.update(settle_memory(app))
     except OSError:
         app.stop()
-        if program.name in ("game", "bare"):
+        if program.name in ("game", "bare", "timers"):
             raise Failure(f"{program.name} ended while it was met: {app.ended}") from None
         note(f"{program.name} ended while it was met ({app.ended}): no column for it")
         return None, None
@@ -834,9 +837,13 @@ def figure_idle(session, tools, programs, seconds, wake_seconds):
         text = (f"{label} cpu_percent {marked(cpu, met, 3)} {ratios(cpu)} wakeups_per_s {marked(wakes, met, 1)} "
                 f"{ratios(wakes)} thread_wakes_per_s {columns(threads, 1)} "
                 f"game_cpu_slices {spread(samples['game'][0], 3)} game_wakeup_seconds {spread(samples['game'][1], 1)}")
+        floor_cpu, floor_wakes = cpu.get("timers"), wakes.get("timers")
+        if floor_cpu and floor_wakes:
+            text += f" game/timers cpu={cpu['game'] / floor_cpu:.2f} wakeups={wakes['game'] / floor_wakes:.2f}"
         if target:
-            ok = cpu["game"] <= IDLE_CPU_LIMIT and wakes["game"] <= IDLE_WAKE_LIMIT
-            text += f" target_game_median<={IDLE_CPU_LIMIT}%,<={IDLE_WAKE_LIMIT}/s {verdict(ok)}"
+            ok = (bool(floor_cpu and floor_wakes) and cpu["game"] <= IDLE_CPU_RATIO * floor_cpu
+                  and wakes["game"] <= IDLE_WAKE_RATIO * floor_wakes)
+            text += f" target_median<={IDLE_CPU_RATIO}x_timers_cpu,<={IDLE_WAKE_RATIO}x_timers_wakeups {verdict(ok)}"
         print(text, file=FIGURES_OUT, flush=True)
 
     line("idle_focused", focused, True)
@@ -1076,7 +1083,9 @@ def main():
                 if "fonts" in wanted:
                     figure_fonts(session, tools, game, args.runs)
                 if "idle" in wanted:
-                    figure_idle(session, tools, players_programs, args.idle_seconds, args.wake_seconds)
+                    timers = Program("timers", [tools.bare, "--timers"])
+                    figure_idle(session, tools, players_programs[:2] + [timers] + players_programs[2:],
+                                args.idle_seconds, args.wake_seconds)
                 if "memory" in wanted:
                     figure_memory(session, tools, game, bare, args.memory_runs, args.games)
                 if args.long:
