@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <ctime>
 
 namespace {
@@ -204,6 +205,19 @@ const char *baseName(const char *path)
     return slash ? slash + 1 : path;
 }
 
+// A wait for an X reply; the waits inside the two long phases are counted apart as well.
+template<typename Real, typename... Args>
+void *timedWait(Real real, Args... args)
+{
+    Timed timed(XWait);
+    std::optional<Timed> within;
+    if (depth[Application] > 0)
+        within.emplace(XWaitInApplication);
+    else if (depth[Show] > 0)
+        within.emplace(XWaitInShow);
+    return real(args...);
+}
+
 } // namespace
 
 extern "C" {
@@ -293,33 +307,13 @@ void *xkb_compose_table_new_from_locale(void *context, const char *locale, int f
 void *xcb_wait_for_reply(void *connection, unsigned int request, void **error)
 {
     static const auto real = next<void *(*)(void *, unsigned int, void **)>("xcb_wait_for_reply", "libxcb.so.1");
-    Timed timed(XWait);
-    // The waits inside the two long phases are counted apart as well.
-    if (depth[Application] > 0) {
-        Timed within(XWaitInApplication);
-        return real(connection, request, error);
-    }
-    if (depth[Show] > 0) {
-        Timed within(XWaitInShow);
-        return real(connection, request, error);
-    }
-    return real(connection, request, error);
+    return timedWait(real, connection, request, error);
 }
 
 void *xcb_wait_for_reply64(void *connection, std::uint64_t request, void **error)
 {
     static const auto real = next<void *(*)(void *, std::uint64_t, void **)>("xcb_wait_for_reply64", "libxcb.so.1");
-    Timed timed(XWait);
-    // The waits inside the two long phases are counted apart as well.
-    if (depth[Application] > 0) {
-        Timed within(XWaitInApplication);
-        return real(connection, request, error);
-    }
-    if (depth[Show] > 0) {
-        Timed within(XWaitInShow);
-        return real(connection, request, error);
-    }
-    return real(connection, request, error);
+    return timedWait(real, connection, request, error);
 }
 
 // Cookies are small structs returned in a register: an unsigned int.
