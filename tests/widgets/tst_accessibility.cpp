@@ -436,7 +436,7 @@ void TestAccessibility::howToPlayIsToldOncePerRun()
     QWidget other;
     other.show();
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, test::HangGuardMs));
     f.showActive();
     QCOMPARE(announcer->count(), once);
     f.game.flow().newGame();

@@ -216,7 +216,7 @@ void TestForm1::windowIsFixedWithCaptionMenuAndStartUpState()
     QVERIFY(f.clock.timerRunning());
     QCOMPARE(f.clock.ticker->intervalMs, 250);
     f.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form, test::HangGuardMs));
     QVERIFY(!f.control("Image1")->isVisible());
     QVERIFY(!f.control("Image2")->isVisible());
     QVERIFY(!f.control("Blank")->isVisible());
@@ -370,7 +370,7 @@ void TestForm1::ctrlXRunsExitEvenWithTheStatusBoxFocused()
     status->setText(QStringLiteral("some text"));
     status->setFocus();
     status->selectAll();
-    QTRY_VERIFY(status->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(status->hasFocus(), test::HangGuardMs);
     f.dialogs.answers = {AnswerNo};
     QTest::keyClick(status, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(f.dialogs.boxes.size(), 1);
@@ -500,7 +500,7 @@ void TestForm1::hoverFramesFollowThePointer()
     QFETCH(QStringList, framed);
     Fixture f;
     f.showActive();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form, test::HangGuardMs));
     f.action("mnuNew")->trigger();
     auto *frame = f.control("SSFrame1");
     // The first synthetic move only brings the pointer into the window; start off the board.
