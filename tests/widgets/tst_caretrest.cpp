@@ -18,8 +18,9 @@ namespace {
 // flash time of one second fall before it.
 constexpr int RestMs = 2000;
 constexpr int FlashMs = 1000;
-// A timer may fire up to 5% of its period early, to share a wake-up with another.
-constexpr int RestEarlyMs = RestMs / 20;
+// A timer may fire up to 5% of its period early, to share a wake-up with another, and the
+// millisecond that its clock and ours each round away.
+constexpr int RestEarlyMs = RestMs / 20 + 2;
 
 enum class Input { Key, Click, PointerMove };
 

@@ -12,8 +12,10 @@ using namespace zv;
 
 namespace {
 
-// A timer may fire up to 5% of its period early, to share a wake-up with another.
-constexpr double EarlyShare = 0.05;
+constexpr int PeriodMs = 250;
+// A timer may fire each beat up to 5% of its period early, to share a wake-up with another, and
+// the millisecond that its clock and ours each round away.
+constexpr int EarliestBeatMs = PeriodMs - PeriodMs / 20 - 2;
 
 } // namespace
 
@@ -28,25 +30,25 @@ private slots:
         int ticks = 0;
         QElapsedTimer sinceStart;
         qint64 thirdTickMs = -1;
-        const std::unique_ptr<Ticker> timer = clock.timer(250, [&] {
+        const std::unique_ptr<Ticker> timer = clock.timer(PeriodMs, [&] {
             if (++ticks == 3)
                 thirdTickMs = sinceStart.elapsed();
         });
         QVERIFY(!timer->isActive());
         // Made stopped: nothing ticks before the start.
-        QTest::qWait(2 * 250);
+        QTest::qWait(2 * PeriodMs);
         QCOMPARE(ticks, 0);
 
         sinceStart.start();
         timer->start();
         QVERIFY(timer->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, test::HangGuardMs);
-        QVERIFY2(thirdTickMs >= 3 * 250 * (1 - EarlyShare), qPrintable(QString::number(thirdTickMs)));
+        QVERIFY2(thirdTickMs >= 3 * EarliestBeatMs, qPrintable(QStringLiteral("third beat after %1 ms").arg(thirdTickMs)));
 
         timer->stop();
         QVERIFY(!timer->isActive());
         const int atStop = ticks;
-        QTest::qWait(2 * 250);
+        QTest::qWait(2 * PeriodMs);
         QCOMPARE(ticks, atStop);
 
         // Started again, it beats again.
