@@ -256,7 +256,9 @@ void TestForm2::keysOfTheOneButtonUnloadTheDialog()
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), test::HangGuardMs);
         QCOMPARE(clicks, 1);
     } else {
-        QTest::qWait(50);
+        // Whatever the key set going is done now, a close's deletion included.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!form.isNull());
         QVERIFY(form->isVisible());
         QCOMPARE(clicks, 0);
