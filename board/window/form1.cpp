@@ -25,7 +25,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -129,9 +128,7 @@ Form1::Form1(Game &game, QWidget *parent)
 
     buildControls();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(250);
+    Timer1 = m_game.clock().timer(250, [this] { m_game.referee().tick(); });
 
     m_game.board().setObserver(this);
     connectEvents();
@@ -343,7 +340,6 @@ void Form1::connectEvents()
         connect(m_playEntries.at(i), &QAction::triggered, this, [this, mode] { m_game.flow().choosePlayMode(mode); });
     }
     connect(mnuHowToPlay, &QAction::triggered, this, &Form1::showHowToPlay);
-    connect(Timer1, &QTimer::timeout, this, [this] { m_game.referee().tick(); });
 
     connect(Image1, &PictureBox::clicked, this, [this] { m_game.flow().choosePiece(Piece::Ball); });
     connect(Image2, &PictureBox::clicked, this, [this] { m_game.flow().choosePiece(Piece::Tube); });

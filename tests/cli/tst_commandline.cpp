@@ -1,6 +1,8 @@
 // Runs the game binary with each kind of command line and checks how it ends: the exit code, the
 // stream that speaks and its first lines. A game that ignored its options would open a window
 // and never end, which the timeout catches.
+#include "fakes/hangguard.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -146,10 +148,10 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy()
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(m_runtime.path());
     game.start(QStringLiteral(ZV_GAME_BINARY), arguments);
-    QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
-    if (!game.waitForFinished(30000)) {
+    QVERIFY2(game.waitForStarted(zv::test::HangGuardMs), qPrintable(game.errorString()));
+    if (!game.waitForFinished(zv::test::HangGuardMs)) {
         game.kill();
-        game.waitForFinished(5000);
+        game.waitForFinished(zv::test::HangGuardMs);
         QFAIL("the game did not end by itself");
     }
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
@@ -213,10 +215,10 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
         ::setrlimit(resource, &limit);
     });
     game.start(QStringLiteral(ZV_GAME_BINARY), QStringList());
-    QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
-    if (!game.waitForFinished(30000)) {
+    QVERIFY2(game.waitForStarted(zv::test::HangGuardMs), qPrintable(game.errorString()));
+    if (!game.waitForFinished(zv::test::HangGuardMs)) {
         game.kill();
-        game.waitForFinished(5000);
+        game.waitForFinished(zv::test::HangGuardMs);
         QFAIL("the game did not end by itself");
     }
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);

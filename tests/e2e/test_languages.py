@@ -4,8 +4,9 @@ French every box, the Options menu and the main window's captions are in that la
 own buttons and shortcut names too); under C and en_US they are today's English, word for
 word. The record the game writes has the same form in every language.
 
-The locales are made for the test alone with localedef into a folder of its own (LOCPATH), as a
-fresh machine has none but C; without localedef and Debian's locale sources the test is skipped.
+The locales are made with localedef into a folder of their own (LOCPATH), once per build folder
+(ZV_TEST_LOCPATH), as a fresh machine has none but C; without localedef and Debian's locale
+sources the test is skipped.
 Usage: test_languages.py BINARY OUTDIR
 """
 
@@ -112,7 +113,12 @@ RECORD_LINE = re.compile(rb'^\d+(\.\d+)?,"(\d\d)-(\d\d)-(\d{4})","Ann"\r\n$')
 
 
 def make_locales(folder):
-    """The locales of the runs, made with localedef; None when this machine cannot."""
+    """The locales of the runs: those the build made once (ZV_TEST_LOCPATH), else made here with
+    localedef; None when this machine cannot."""
+    made = os.environ.get("ZV_TEST_LOCPATH")
+    if made:
+        whole = all(os.path.isdir(os.path.join(made, f"{name}.UTF-8")) for _, name, _, _ in RUNS if name)
+        return made if whole else None
     if not shutil.which("localedef") or not os.path.isdir("/usr/share/i18n/locales"):
         return None
     for _, name, _, _ in RUNS:

@@ -4,6 +4,7 @@
 // that blocks fails its row instead of hanging the test.
 
 #include "fakes/recordfakes.h"
+#include "fakes/hangguard.h"
 #include "referee/recordfile.h"
 
 #include <QDirIterator>
@@ -61,7 +62,8 @@ enum class Operation { Read, CreateEmpty, Write };
 const QByteArray OldLine("9999,\"01-01-2000\",\"Old\"\r\n");
 const QByteArray ForeignBytes("root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n");
 const Record NewRecord{Currency::fromTicks(14), QStringLiteral("12-20-2026"), QStringLiteral("New")};
-constexpr int TimeLimitMs = 5000;
+// A call that blocks is the fault looked for; one that returns may take long on a busy machine.
+constexpr int TimeLimitMs = test::HangGuardMs;
 constexpr uid_t Nobody = 65534;
 
 const QString GameFolder = QStringLiteral("game");
