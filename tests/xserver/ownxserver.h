@@ -33,9 +33,10 @@ public:
         }
         close(fds[1]);
         std::string number;
+        // Two minutes only guard against a hang: a busy machine may take long to start it.
         pollfd wait{fds[0], POLLIN, 0};
         char c = 0;
-        while (m_pid > 0 && poll(&wait, 1, 20000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+        while (m_pid > 0 && poll(&wait, 1, 120000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(fds[0]);
         if (!number.empty())
