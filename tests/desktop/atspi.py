@@ -244,9 +244,11 @@ class Reader:
 
     # --- events ----------------------------------------------------------------------------
 
-    def listen(self, *types):
+    def listen(self, *types, running=None):
         """Hears events of the given types from now on (object:state-changed:focused, focus:
-        ...); each lands in self.events as a Heard."""
+        ...); each lands in self.events as a Heard. An application started later asks the
+        registry what is listened for as it starts; one already running is told by a signal,
+        so pass one of its objects as `running` to have it take that in before this returns."""
         def heard(event):
             source = event.source
             any_data = event.any_data if isinstance(event.any_data, (str, int)) else None
@@ -259,7 +261,12 @@ class Reader:
         for kind in types:
             listener.register(kind)
         self._listening.append(listener)
-        self.pump(0.3)  # the application learns of the new listener over the bus
+        if running is not None:
+            # The registry signals the new listener before it answers the registration, and the
+            # application handles its messages in order: one question it answers after that
+            # comes back only once it knows.
+            self.states(running)
+        self.pump()
 
     def wait_event(self, match, timeout, what, since=0):
         """The first event heard since index `since` for which match(event) is true."""

@@ -46,7 +46,7 @@ def test(session, binary):
     app = reader.wait_application(game.pid, HANG_GUARD)
     cells = {cell_number(reader.name(c)): c
              for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, HANG_GUARD)}
-    reader.listen("object:state-changed:focused", "object:state-changed:showing")
+    reader.listen("object:state-changed:focused", "object:state-changed:showing", running=cells[5])
 
     def focused_since(start, match, what):
         return reader.wait_event(lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1 and match(e),
