@@ -80,8 +80,9 @@ def check_form2_place(x, dialog):
         return (outer is not None and abs(outer[0] - want_x) <= 1 and abs(outer[1] - want_y) <= 1
                 and seen["client"][2:] == want_size)
 
-    x.wait(placed, HANG_GUARD, lambda: (f"Best Record has client {seen.get('client')}, outer {seen.get('outer')}: expected "
-                               f"its outer corner at {want_x}, {want_y} and a {want_size[0]}x{want_size[1]} client area"))
+    x.wait(placed, HANG_GUARD,
+           lambda: (f"Best Record has client {seen.get('client')}, outer {seen.get('outer')}: expected its outer "
+                    f"corner at {want_x}, {want_y} and a {want_size[0]}x{want_size[1]} client area"))
     actions = x.prop(dialog, "_NET_WM_ALLOWED_ACTIONS")
     for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
         if action in actions:
@@ -98,8 +99,8 @@ def record_view(x, dialog):
 def settled_view(x, dialog):
     """Best Record's record frame once it is painted: the same on three screenshots in a row
     (a dialog just mapped may not have drawn its texts yet), whatever the machine's speed."""
-    return x.wait_steady(lambda: record_view(x, dialog), HANG_GUARD, "Best Record's record frame never stopped changing",
-                         same=lambda a, b: a.data == b.data)
+    return x.wait_steady(lambda: record_view(x, dialog), HANG_GUARD,
+                         "Best Record's record frame never stopped changing", same=lambda a, b: a.data == b.data)
 
 
 def close_record(x, scale=1):
@@ -123,10 +124,9 @@ def show_record(session, expected):
     dialog = x.wait_window(BEST_RECORD)
     check_form2_place(x, dialog)
     log(f"Ctrl+R opened Best Record {dialog}")
-    settled_view(x, dialog)
+    view = settled_view(x, dialog)
     name = "record-second-run" if expected == "same" else "record-other"
     session.screenshot(name)
-    view = record_view(x, dialog)
     first = read_ppm(session.output_path("record-first-run.ppm"))
     if (first.width, first.height) != (view.width, view.height):
         raise Failure(f"the record frame is {view.width}x{view.height} now, {first.width}x{first.height} before")
@@ -246,9 +246,12 @@ class Player:
         self.rest_pointer()
         # Learnt from screenshots alike with the chooser shown: the first frame with it may
         # still be half painted.
-        image = self.x.wait_steady(lambda: (lambda shot: shot if self.reader.chooser_shown(shot) else None)(
-                                       self.x.screenshot()), HANG_GUARD, "New Game did not show the Ball and Tube pictures",
-                                   looks=2, same=lambda a, b: a.data == b.data)
+        def chooser():
+            shot = self.x.screenshot()
+            return shot if self.reader.chooser_shown(shot) else None
+
+        image = self.x.wait_steady(chooser, HANG_GUARD, "New Game did not show the Ball and Tube pictures", looks=2,
+                                   same=lambda a, b: a.data == b.data)
         self.reader.learn(image, user_piece)
         self.x.click(*self.places.centre("Image1" if user_piece == "Ball" else "Image2"))
         self.rest_pointer()

@@ -56,7 +56,8 @@ def test(session, binary):
         return reader.text(status)
 
     def wait_status(match, what):
-        return reader.wait(lambda: match(status_text()), HANG_GUARD, lambda: f"{what}: the status box reads {status_text()!r}")
+        return reader.wait(lambda: match(status_text()), HANG_GUARD,
+                           lambda: f"{what}: the status box reads {status_text()!r}")
 
     def board():
         return {n: held(reader.description(cells[n])) for n in range(1, 10)}
@@ -127,7 +128,8 @@ def test(session, binary):
         close_win_box(rf"\b{opener} won in\s+[\d.]+ seconds")
         wins[opener] += 1
         no_record_asked(f"two players by {how}")
-        reader.wait(lambda: score("Ball wins") == str(wins["Ball"]) and score("Tube wins") == str(wins["Tube"]), HANG_GUARD,
+        reader.wait(lambda: score("Ball wins") == str(wins["Ball"]) and score("Tube wins") == str(wins["Tube"]),
+                    HANG_GUARD,
                     lambda: f"the scores read Ball {score('Ball wins')!r}, Tube {score('Tube wins')!r}; "
                             f"expected {wins}")
         log(f"{how}: the {opener} won; scores {wins}")
@@ -162,8 +164,9 @@ def test(session, binary):
             result = reader.wait(outcome, HANG_GUARD, "after the move neither the computer replied nor the game ended")
             if result == "reply" and game_over(board()):
                 # The computer's line, or the board it filled, is judged by the timer's next pass.
-                result = reader.wait(lambda: "box" if x.find_windows(WINNER) else "draw" if status_text() == DRAW else None,
-                                     HANG_GUARD, "the board is over but neither a box nor a draw came")
+                result = reader.wait(
+                    lambda: "box" if x.find_windows(WINNER) else "draw" if status_text() == DRAW else None, HANG_GUARD,
+                    "the board is over but neither a box nor a draw came")
             if result != "reply":
                 break
         else:

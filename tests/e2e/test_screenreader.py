@@ -108,7 +108,8 @@ def test(session, binary):
     reader.wait(lambda: "Press" in reader.actions(ball) and "showing" in reader.states(ball), HANG_GUARD,
                 "the Ball picture never became pressable")
     reader.do_action(ball, "Press")
-    reader.wait(lambda: "showing" not in reader.states(ball), HANG_GUARD, "the chooser stayed after the Ball was pressed")
+    reader.wait(lambda: "showing" not in reader.states(ball), HANG_GUARD,
+                "the chooser stayed after the Ball was pressed")
 
     # The computer may have opened: press the first empty cell and read it back.
     before = contents(reader, cells)
@@ -127,7 +128,8 @@ def test(session, binary):
     # A reader keeps quiet about a description change, so the move is announced as well.
     move = f"Ball in {reader.name(cells[target])}"
     reader.wait_event(lambda e: e.type == "object:state-changed:showing" and e.role == "notification"
-                      and e.name == "Your move" and e.description == move, HANG_GUARD, f"'{move}' was not announced", start)
+                      and e.name == "Your move" and e.description == move, HANG_GUARD, f"'{move}' was not announced",
+                      start)
     after = reader.wait(lambda: (lambda c: c if list(c.values()).count("Tube") == tubes + 1 else None)(
         contents(reader, cells)), HANG_GUARD, "the computer's reply never showed in the tree")
     log(f"board after: {after}")
@@ -177,7 +179,8 @@ def heard_whole_game(session, reader, app, cells, status):
         out.write(RECORD_LINE)
     x.key(main, "ctrl+r")
     dialog_window = x.wait_window("Best Record")
-    dialog = reader.wait(lambda: next(iter(reader.find_all(app, lambda o: o.get_role_name() == "dialog")), None), HANG_GUARD,
+    dialog = reader.wait(lambda: next(iter(reader.find_all(app, lambda o: o.get_role_name() == "dialog")), None),
+                         HANG_GUARD,
                          "no dialog in the tree after Records")
     if reader.name(dialog) != "Best Record" or reader.description(dialog) != RECORD_SAID:
         raise Failure(f"the dialog is {reader.name(dialog)!r} described {reader.description(dialog)!r}")

@@ -53,7 +53,8 @@ def test(session, binary):
 
     log("resting on New Game")
     x.move_pointer(*new_game)
-    tip_id, tip_x, tip_y, tip_w, tip_h = wait_tip(TIP_SECONDS, f"no tip within {TIP_SECONDS:g} s of resting on New Game")
+    tip_id, tip_x, tip_y, tip_w, tip_h = wait_tip(TIP_SECONDS,
+                                                  f"no tip within {TIP_SECONDS:g} s of resting on New Game")
     log(f"tip {tip_id} at {tip_x},{tip_y} {tip_w}x{tip_h}")
     print(f"screenshot: {session.screenshot('tip-on-new-game')}", flush=True)
 

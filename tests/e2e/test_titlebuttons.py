@@ -38,7 +38,8 @@ class Xfwm4Session(Session):
 
         self.spawn([XFCONFD], "xfconfd.log", what="xfconfd", ready=serving)
         self.spawn(["xfwm4", "--compositor=off", "--sm-client-disable"], "xfwm4.log", what=f"xfwm4 on {self.display}",
-                   ready=lambda: "Xfwm4" in self.x.run(["wmctrl", "-m"], check=False, text=True).stdout, timeout=2 * HANG_GUARD)
+                   ready=lambda: "Xfwm4" in self.x.run(["wmctrl", "-m"], check=False, text=True).stdout,
+                   timeout=2 * HANG_GUARD)
 
 
 def glyphs(image, left, top, width, height):
