@@ -180,8 +180,7 @@ def heard_whole_game(session, reader, app, cells, status):
     x.key(main, "ctrl+r")
     dialog_window = x.wait_window("Best Record")
     dialog = reader.wait(lambda: next(iter(reader.find_all(app, lambda o: o.get_role_name() == "dialog")), None),
-                         HANG_GUARD,
-                         "no dialog in the tree after Records")
+                         HANG_GUARD, "no dialog in the tree after Records")
     if reader.name(dialog) != "Best Record" or reader.description(dialog) != RECORD_SAID:
         raise Failure(f"the dialog is {reader.name(dialog)!r} described {reader.description(dialog)!r}")
     log(f"Best Record: dialog described {reader.description(dialog)!r}")
