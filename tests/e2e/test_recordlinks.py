@@ -56,19 +56,19 @@ def records_through_link(session, binary, kind, shows_dialog):
 
     game = session.start_game(binary, f"records-{kind}", cwd=folder)
     x = session.x
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     x.key(main, "ctrl+r")
     if shows_dialog:
-        x.wait_window(BEST_RECORD, 10)
+        x.wait_window(BEST_RECORD)
     # The close request comes after Ctrl+R, so once "Give up" shows the command has been handled;
     # a window stuck opening the pipe would never show it.
     x.close(main)
-    box = x.wait_window(GIVE_UP, 10)
+    box = x.wait_window(GIVE_UP)
     if not shows_dialog and x.find_windows(BEST_RECORD):
         raise Failure(f"Records showed a record for a link to a {kind}")
     session.screenshot(f"records-{kind}")
     x.answer(box, "y")
-    status = game.wait_exit(10)
+    status = game.wait_exit()
     if status != 0:
         raise Failure(f"the game ended with status {status} after the link to a {kind}")
     game.expect_silent()

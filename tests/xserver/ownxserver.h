@@ -35,9 +35,10 @@ public:
         }
         close(fds[1]);
         std::string number;
+        // Twice the hang guard: a busy machine may take long to start an X server.
         pollfd wait{fds[0], POLLIN, 0};
         char c = 0;
-        while (m_pid > 0 && poll(&wait, 1, zv::test::HangGuardMs) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+        while (m_pid > 0 && poll(&wait, 1, 2 * zv::test::HangGuardMs) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(fds[0]);
         if (!number.empty())
