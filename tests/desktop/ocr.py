@@ -4,7 +4,7 @@ A test takes a Picture (a file's bytes as they are when taken) and asks for its 
 goes, checking them later: `Ocr.text()` gives a reading already made, or queues it and raises
 Pending; `Ocr.check(fn)` keeps a check that reads so, and `Ocr.settle()` makes every queued
 reading in one pass and runs the checks again until each has what it needs (a check that wants
-a second way of reading only when the first missed asks for it on its next run). A wait that
+a second way of reading only when the first missed asks for it on its next run), and fails once with every check that failed. A wait that
 needs a text to know whether to go on reads it at once with `Ocr.now()`.
 
 A pass prepares the pictures with one ImageMagick run for each set of options and reads them
@@ -76,7 +76,9 @@ class Ocr:
         self.checks.append(check)
 
     def settle(self):
-        """Reads all that is queued and runs the checks, until each has run to its end."""
+        """Reads all that is queued and runs the checks, until each has run to its end; one
+        Failure with every check that failed."""
+        failed = []
         while self.checks:
             queued, self.queue = self.queue, {}
             self.run(queued)
@@ -86,9 +88,13 @@ class Ocr:
                     check()
                 except Pending:
                     waiting.append(check)
+                except Failure as failure:
+                    failed.append(str(failure))
             if waiting and not self.queue:
                 raise Failure("a check of the screen waits for a reading it never asked for")
             self.checks = waiting
+        if failed:
+            raise Failure("\n".join(failed))
 
     def run(self, jobs):
         """Makes the readings of `jobs` (key -> Picture)."""
