@@ -4,8 +4,9 @@ A test takes a Picture (a file's bytes as they are when taken) and asks for its 
 goes, checking them later: `Ocr.text()` gives a reading already made, or queues it and raises
 Pending; `Ocr.check(fn)` keeps a check that reads so, and `Ocr.settle()` makes every queued
 reading in one pass and runs the checks again until each has what it needs (a check that wants
-a second way of reading only when the first missed asks for it on its next run), and fails once with every check that failed. A wait that
-needs a text to know whether to go on reads it at once with `Ocr.now()`.
+a second way of reading only when the first missed asks for it on its next run), then fails
+once with every check that failed. A wait that needs a text to know whether to go on reads it
+at once with `Ocr.now()`.
 
 A pass prepares the pictures with one ImageMagick run for each set of options and reads them
 from a list of files, one tesseract for each language and page segmentation mode shared out

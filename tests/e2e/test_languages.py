@@ -315,12 +315,14 @@ def read_best_record(session, ocr, dialog, title, words, name, language):
 
     def on_screen(r):
         return (dx + r[0], dy + r[1], dx + r[2], dy + r[3])
-    # The game was played by keys, which marks the focused Ok; a click on the dialog's edge,
-    # where it does nothing, takes the mark away, so that the button reads as a mouse player
-    # sees it. The dialog is drawn with the mark first, then without.
+    # The game was played by keys, which marks the focused Ok once the dialog is active; a
+    # click on the dialog's edge, where it does nothing, takes the mark away, so that the
+    # button reads as a mouse player sees it: the dialog is drawn again, without it.
+    x.wait(lambda: x.active_window() == int(dialog), 10, f"{name}: the dialog never becomes the active window")
     _, marked = boxes.steady_look(x, f"{name}: the dialog", (dx, dy, dw, dh))
     x.click_in(dialog, 4, dh // 2)
-    image, _ = boxes.steady_look(x, f"{name}: the dialog without its focus mark", (dx, dy, dw, dh), changed_from=marked)
+    image, _ = boxes.steady_look(x, f"{name}: the dialog without its focus mark", (dx, dy, dw, dh),
+                                 changed_from=marked)
     today = time.localtime()
     fx0, fy0, fx1, _ = rect(frame, False)
     wanted = {
