@@ -105,6 +105,7 @@ class Ocr:
             # One picture file per digest, prepared once for each set of options it is read with.
             prepared = {}
             by_options = {}
+            pictures = {key[0]: picture for key, picture in jobs.items()}
             for key in jobs:
                 by_options.setdefault(key[1], set()).add(key[0])
             for number, (options, digests) in enumerate(sorted(by_options.items())):
@@ -115,7 +116,7 @@ class Ocr:
                     source = os.path.join(scratch, f"{digest}.png")
                     if not os.path.exists(source):
                         with open(source, "wb") as out:
-                            out.write(next(jobs[k] for k in jobs if k[0] == digest).blob)
+                            out.write(pictures[digest].blob)
                     sources.append(source)
                     prepared[(digest, options)] = os.path.join(folder, f"{digest}.png")
                 result = subprocess.run(["mogrify", "-path", folder, *options, *sources], capture_output=True,
@@ -123,31 +124,33 @@ class Ocr:
                 if result.returncode != 0:
                     raise Failure(f"ImageMagick cannot prepare pictures with {' '.join(options)}: "
                                   f"{result.stderr.strip()}")
-            # A tesseract run per language and mode, the pictures shared out among a few.
+            # A tesseract run per language and mode, a long list shared out among the workers.
             by_reading = {}
             for key in sorted(jobs):
                 by_reading.setdefault(key[2:], []).append(key)
-            runs = []
-            for (language, mode), keys in sorted(by_reading.items()):
-                share = -(-len(keys) // self.workers)
-                for start in range(0, len(keys), share):
-                    runs.append((language, mode, keys[start:start + share]))
+            share = max(8, -(-len(jobs) // self.workers))
+            runs = [(language, mode, keys[start:start + share])
+                    for (language, mode), keys in sorted(by_reading.items()) for start in range(0, len(keys), share)]
             self.read_in_parallel(scratch, runs, prepared, jobs)
 
     def read_in_parallel(self, scratch, runs, prepared, jobs):
-        started = []
+        """Runs tesseract over each (language, mode, keys) of `runs`, `workers` at a time."""
+        waiting, running = list(enumerate(runs)), []
         try:
-            for number, (language, mode, keys) in enumerate(runs):
-                listing = os.path.join(scratch, f"list-{number}.txt")
-                with open(listing, "w") as out:
-                    out.write("".join(prepared[(k[0], k[1])] + "\n" for k in keys))
-                process = subprocess.Popen(["tesseract", listing, "-", "-l", language, "--psm", mode],
-                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-                started.append((process, language, mode, keys))
-            for process, language, mode, keys in started:
+            while waiting or running:
+                while waiting and len(running) < self.workers:
+                    number, (language, mode, keys) = waiting.pop(0)
+                    listing = os.path.join(scratch, f"list-{number}.txt")
+                    with open(listing, "w") as out:
+                        out.write("".join(prepared[(k[0], k[1])] + "\n" for k in keys))
+                    process = subprocess.Popen(["tesseract", listing, "-", "-l", language, "--psm", mode],
+                                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                    running.append((process, language, mode, keys))
+                process, language, mode, keys = running.pop(0)
                 try:
                     out, err = process.communicate(timeout=300)
                 except subprocess.TimeoutExpired:
+                    running.append((process, language, mode, keys))
                     raise Failure(f"tesseract did not read {len(keys)} pictures within 300 s") from None
                 # A form feed stands between two pages' texts.
                 pages = out.split("\f")
@@ -158,7 +161,7 @@ class Ocr:
                 for key, page in zip(keys, pages):
                     self.read[key] = page
         finally:
-            for process, *_ in started:
+            for process, *_ in running:
                 if process.poll() is None:
                     process.kill()
-                    process.wait()
+                process.wait()
