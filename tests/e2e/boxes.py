@@ -12,11 +12,10 @@ import difflib
 import os
 import re
 import shutil
-import subprocess
-import time
 
 from desktop import Failure, Image, Skip, log
 from desktop.layout import Places
+from desktop.ocr import Ocr
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, RECORD_FILE, WINNER
 from desktop.titles import NAME_PROMPT as PROMPT
 # The game's own texts for the Information box: the maker's notice and the designer's credit.
@@ -51,32 +50,16 @@ def best_match(haystack, needle):
     return best
 
 
-def ocr(path, options, language="eng", mode="6"):
-    """The text tesseract reads in a picture, prepared with ImageMagick `options`, in
-    tesseract's `language` (eng, deu, fra...) and page segmentation `mode`."""
-    prepared = path[:-4] + "-ocr.png"
-    subprocess.run(["convert", path, *options, prepared], check=True, capture_output=True, timeout=30)
-    try:
-        result = subprocess.run(["tesseract", prepared, "-", "-l", language, "--psm", mode], capture_output=True,
-                                timeout=60, text=True)
-    finally:
-        os.remove(prepared)
-    if result.returncode != 0:
-        raise Failure(f"tesseract failed on {path}: {result.stderr.strip()}")
-    return result.stdout
-
-
-def read_title_bar(path, height, language="eng"):
+def title_bar_way(height):
     """The title bar draws white letters on a colour: keep the letters alone, dark on white,
     enlarged, so that 8-point bold reads well. The window manager draws it unscaled."""
-    return ocr(path, ["-crop", f"x{height}+0+0", "+repage", "-colorspace", "Gray", "-threshold", "92%",
-                      "-negate", "-resize", "400%"], language)
+    return ["-crop", f"x{height}+0+0", "+repage", "-colorspace", "Gray", "-threshold", "92%", "-negate", "-resize",
+            "400%"]
 
 
-def read_client(path, top, scale, language="eng"):
+def client_way(top, scale):
     """The box's own text, enlarged to what 8-point text at three times 96 DPI would be."""
-    return ocr(path, ["-crop", f"+0+{top}", "+repage", "-resize", f"{int(300 / scale)}%", "-colorspace", "Gray"],
-               language)
+    return ["-crop", f"+0+{top}", "+repage", "-resize", f"{int(300 / scale)}%", "-colorspace", "Gray"]
 
 
 def crop(image, left, top, width, height):
@@ -85,12 +68,29 @@ def crop(image, left, top, width, height):
     return Image(width, height, b"".join(rows))
 
 
+def steady_look(x, what, region=None, changed_from=None, timeout=10):
+    """The screen once two looks in a row agree on `region` (left, top, width, height; the
+    whole screen without), with something drawn in it and, given `changed_from` (a look at the
+    region), other than that: a window paints itself a while after it is mapped or told to."""
+    last = {"seen": None}
+
+    def steady():
+        screen = x.screenshot()
+        now = crop(screen, *region) if region else screen
+        same = last["seen"] is not None and now.data == last["seen"].data
+        last["seen"] = now
+        drawn = now.data != now.data[:3] * (now.width * now.height)
+        return (screen, now) if same and drawn and (changed_from is None or now.data != changed_from.data) else None
+    return x.wait(steady, timeout, lambda: f"{what} never shows steady on the screen")
+
+
 class Reader:
-    def __init__(self, session, scale, language="eng"):
+    def __init__(self, session, scale, language="eng", ocr=None):
         self.session = session
         self.x = session.x
         self.scale = scale
         self.language = language
+        self.ocr = ocr or Ocr()
         self.seen = []
 
     def outer(self, wid):
@@ -106,49 +106,57 @@ class Reader:
         return self.x.wait(placed, 10, lambda: f"the window manager gives box {wid} no steady frame: {last['seen']}")
 
     def read_box(self, wid, title, texts, name, exact=(), title_by_name=False):
-        """Screenshots the box with its title bar as OUTDIR/NAME.png and checks that the OCR
-        reads the whole title and every whole text in it, and each of `exact` letter for
-        letter (a reason the system gives, which a near miss must not pass for). With
-        `title_by_name` the title is checked as the window manager is given it, letter for
-        letter, instead of read from its title bar."""
+        """Screenshots the box with its title bar as OUTDIR/NAME.png (the Picture returned)
+        and checks, once the readings are settled, that the OCR reads the whole title and
+        every whole text in it, and each of `exact` letter for letter (a reason the system
+        gives, which a near miss must not pass for). With `title_by_name` the title is checked
+        as the window manager is given it, letter for letter, instead of read from its title
+        bar."""
         left, top, width, height = self.outer(wid)
         screen_w, screen_h = self.x.screen_size()
         if left < 0 or top < 0 or left + width > screen_w or top + height > screen_h:
             raise Failure(f"box '{title}' at {width}x{height}+{left}+{top} does not fit the screen")
-        # The box paints itself once mapped: look twice until two looks agree.
+        _, image = steady_look(self.x, f"box '{title}'", (left, top, width, height))
         path = self.session.output_path(f"{name}.png")
-        previous = None
-        for _ in range(20):
-            image = crop(self.x.screenshot(), left, top, width, height)
-            if previous is not None and image.data == previous.data:
-                break
-            previous = image
-            time.sleep(0.1)
-        previous.save_ppm(path[:-4] + ".ppm")
-        subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
-        os.remove(path[:-4] + ".ppm")
+        picture = self.ocr.picture(image.save_png(path))
         _, _, bar, _ = self.x.frame_extents(wid)
-        title_read = read_title_bar(path, bar, self.language)
-        text_read = read_client(path, bar, self.scale, self.language)
         if title_by_name and self.x.window_name(wid) != title:
             raise Failure(f"box {wid} is called {self.x.window_name(wid)!r}, not {title!r}")
-        titles = () if title_by_name else ((title, title_read),)
-        for wanted, read in (*titles, *((text, text_read) for text in texts)):
-            # Most of it, read with the OCR's usual slips, and its very end exactly: a cut text
-            # loses its end, and one missing letter must not pass for a slip.
-            score = best_match(normalise(read), normalise(wanted))
-            last = normalise(wanted).split()[-1]
-            if score < 0.85 or last not in normalise(read).split():
-                raise Failure(f"box '{title}' ({width}x{height}, {path}) does not show the whole of "
-                              f"{wanted!r}: the OCR reads {read.strip()!r} (best match {score:.2f}, "
-                              f"last word {last!r} {'found' if last in normalise(read).split() else 'missing'})")
-        for wanted in exact:
-            if normalise(wanted) not in normalise(text_read):
-                raise Failure(f"box '{title}' ({path}) does not read {wanted!r}: the OCR reads {text_read.strip()!r}")
-        log(f"read the whole box '{title}' ({width}x{height} with its frame): title "
-            f"{' '.join(title_read.split())!r}, text {' '.join(text_read.split())!r}")
+        ways = (title_bar_way(bar), client_way(bar, self.scale))
+        for way in ways:
+            self.ocr.want(picture, way, self.language)
+
+        def fail(message):
+            # The file shows the box that failed, not a later one of the same name.
+            with open(path, "wb") as out:
+                out.write(picture.blob)
+            raise Failure(message)
+
+        def check():
+            title_read, text_read = (self.ocr.text(picture, way, self.language) for way in ways)
+            titles = () if title_by_name else ((title, title_read),)
+            for wanted, read in (*titles, *((text, text_read) for text in texts)):
+                # Most of it, read with the OCR's usual slips, and its very end exactly: a cut
+                # text loses its end, and one missing letter must not pass for a slip.
+                score = best_match(normalise(read), normalise(wanted))
+                last = normalise(wanted).split()[-1]
+                if score < 0.85 or last not in normalise(read).split():
+                    fail(f"box '{title}' ({width}x{height}, {path}) does not show the whole of "
+                                  f"{wanted!r}: the OCR reads {read.strip()!r} (best match {score:.2f}, "
+                                  f"last word {last!r} {'found' if last in normalise(read).split() else 'missing'})")
+            for wanted in exact:
+                if normalise(wanted) not in normalise(text_read):
+                    fail(f"box '{title}' ({path}) does not read {wanted!r}: the OCR reads "
+                                  f"{text_read.strip()!r}")
+            log(f"read the whole box '{title}' ({width}x{height} with its frame, {name}): title "
+                f"{' '.join(title_read.split())!r}, text {' '.join(text_read.split())!r}")
+        # Read with the others once the run is over (settle()).
+        self.ocr.check(check)
         self.seen.append(title)
-        return text_read
+        return picture
+
+    def settle(self):
+        self.ocr.settle()
 
 
 # --- the first map ------------------------------------------------------------------------
@@ -523,4 +531,5 @@ def run(session, binary, scale):
     if game.wait_exit(10) != 0:
         raise Failure("Yes did not end the game cleanly")
     game.expect_silent()
+    reader.settle()
     log(f"at {tag} every box reads whole: {', '.join(dict.fromkeys(reader.seen))}")
