@@ -14,10 +14,12 @@ import re
 import shutil
 
 from desktop import Failure, Image, Skip, log
+from desktop.board import BoardReader
 from desktop.layout import Places
 from desktop.ocr import Ocr
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, RECORD_FILE, WINNER
 from desktop.titles import NAME_PROMPT as PROMPT
+from desktop.x import HANG_GUARD
 # The game's own texts for the Information box: the maker's notice and the designer's credit.
 MAKER = "\u00a9 1997 Velmora Games"
 CREDIT = "Designed and written by the Zorvane team."
@@ -62,13 +64,17 @@ def client_way(top, scale):
     return ["-crop", f"+0+{top}", "+repage", "-resize", f"{int(300 / scale)}%", "-colorspace", "Gray"]
 
 
+def fail(message):
+    raise Failure(message)
+
+
 def crop(image, left, top, width, height):
     rows = [image.data[((top + j) * image.width + left) * 3:((top + j) * image.width + left + width) * 3]
             for j in range(height)]
     return Image(width, height, b"".join(rows))
 
 
-def steady_look(x, what, region=None, changed_from=None, timeout=10):
+def steady_look(x, what, region=None, changed_from=None, timeout=HANG_GUARD):
     """The screen once two looks in a row agree on `region` (left, top, width, height; the
     whole screen without), with something drawn in it and, given `changed_from` (a look at the
     region), other than that: a window paints itself a while after it is mapped or told to."""
@@ -327,6 +333,27 @@ class Player:
         return {n for n in range(1, 10)
                 if self.distance(self.samples(image, self.places.cell_centre(n)), self.empty[n]) > 600}
 
+    def score_look(self):
+        """A look at the player's score label, which the referee writes only after the last box
+        of a game and the record's check that follows a win."""
+        return BoardReader(self.places, fail).score_look(self.x.screenshot(), "lblUser")
+
+    def name_prompt(self, title, scored_before, asked):
+        """After the win box was closed: the name prompt titled `title`, or None once the game
+        has gone on without asking (the score label shows the win). `asked` says whether this
+        win must ask, as the first one does; a busy machine only makes either take longer."""
+        def decided():
+            prompt = self.x.find_window(title)
+            if prompt:
+                return prompt
+            return "scored" if self.score_look() != scored_before else None
+        found = self.wait_for(decided, f"after the win box neither '{title}' came nor did the score change")
+        if found == "scored":
+            if asked:
+                raise Failure(f"the win went on without asking for a name ('{title}')")
+            return None
+        return found
+
     def box(self):
         for title in BOX_TITLES:
             wid = self.x.find_window(title)
@@ -334,7 +361,7 @@ class Player:
                 return title, wid
         return None
 
-    def wait_for(self, condition, what, timeout=10.0):
+    def wait_for(self, condition, what, timeout=HANG_GUARD):
         return self.x.wait(condition, timeout, what, interval=0.05)
 
     def new_game(self):
@@ -366,7 +393,7 @@ class Player:
             theirs = taken - mine
             board = "".join(MINE if n in mine else THEIRS if n in theirs else EMPTY for n in range(1, 10))
             if has_line(board, THEIRS):
-                found = self.wait_for(self.box, f"the computer's line {board} brought no box", 5)
+                found = self.wait_for(self.box, f"the computer's line {board} brought no box")
                 on_box(*found, board, False)
                 return "lost"
             if EMPTY not in board:
@@ -381,7 +408,7 @@ class Player:
             self.x.move_pointer(*self.places.resting_place())
             mine.add(move)
             if has_line(after, MINE):
-                found = self.wait_for(self.box, f"the winning line {after} brought no box", 5)
+                found = self.wait_for(self.box, f"the winning line {after} brought no box")
                 on_box(*found, after, True)
                 return "won"
             full = EMPTY not in after
@@ -390,7 +417,7 @@ class Player:
             def settled():
                 now = self.taken()
                 return now if len(now) >= expected and mine <= now else None
-            taken = self.wait_for(settled, f"no reply to the move on cell {move} ({after})", 10)
+            taken = self.wait_for(settled, f"no reply to the move on cell {move} ({after})")
 
 
 # --- the whole run ------------------------------------------------------------------------
@@ -421,14 +448,14 @@ def run(session, binary, scale):
     check_first_map(session, watch, main)
 
     x.key(main, "ctrl+x")
-    box = x.wait_window(GIVE_UP, 10)
+    box = x.wait_window(GIVE_UP)
     reader.read_box(box, GIVE_UP, ["Do you want to quit?"], f"{tag}-close-confirmation")
     answer(session, box, "Escape")
     if not game.running() or not x.is_mapped(main):
         raise Failure("No closed the game")
 
     x.key(main, "ctrl+i")
-    box = x.wait_window(MAKER, 10)
+    box = x.wait_window(MAKER)
     reader.read_box(box, MAKER, [CREDIT], f"{tag}-information")
     # The box blocks the main window: its New Game button shows no tip meanwhile.
     places = Places(x.geometry(main))
@@ -443,7 +470,7 @@ def run(session, binary, scale):
     record = os.path.join(folder, "record.dat")
     os.symlink("/proc/self/mem", record)
     x.key(main, "ctrl+r")
-    box = x.wait_window(RECORD_FILE, 10)
+    box = x.wait_window(RECORD_FILE)
     reader.read_box(box, RECORD_FILE, [f'Cannot read the best record file "{record}": Input/output error'],
                     f"{tag}-record-read-error", exact=["Input/output error"])
     answer(session, box)
@@ -460,25 +487,26 @@ def run(session, binary, scale):
             if not state["win box"]:
                 reader.read_box(wid, WINNER, ["You won in", "seconds"], f"{tag}-win")
                 state["win box"] = True
+            scored_before = player.score_look()
             answer(session, wid)
-            after_win()
+            after_win(scored_before)
         else:
             if not state["loss box"]:
                 reader.read_box(wid, WINNER, ["You lost"], f"{tag}-loss")
                 state["loss box"] = True
             answer(session, wid)
 
-    def after_win():
+    def after_win(scored_before):
         if os.path.isdir(record):
-            box = x.wait_window(RECORD_FILE, 10)
+            box = x.wait_window(RECORD_FILE)
             reader.read_box(box, RECORD_FILE, [f'Cannot create the best record file "{record}": '
                                                'Is a directory'], f"{tag}-record-create-error",
                             exact=["Is a directory"])
             answer(session, box)
             state["create error"] = True
             return
-        # Once a record stands, only a faster win asks; the question comes at once if it does.
-        prompt = x.wait_window(PROMPT, 3 if state["record"] else 10, absent_ok=state["record"])
+        # Once a record stands, only a faster win asks.
+        prompt = player.name_prompt(PROMPT, scored_before, asked=not state["record"])
         if prompt is None:
             return
         if state["write error wanted"]:
@@ -488,7 +516,7 @@ def run(session, binary, scale):
             os.mkdir(record)
             x.type_text(prompt, "Bo")
             answer(session, prompt)
-            box = x.wait_window(RECORD_FILE, 10)
+            box = x.wait_window(RECORD_FILE)
             reader.read_box(box, RECORD_FILE, [f'Cannot write the best record file "{record}": '
                                                'Is a directory'], f"{tag}-record-write-error",
                             exact=["Is a directory"])
@@ -498,10 +526,10 @@ def run(session, binary, scale):
         reader.read_box(prompt, PROMPT, ["May I have your autograph?"], f"{tag}-name-prompt")
         x.type_text(prompt, "Ann")
         answer(session, prompt)
-        box = x.wait_window(CONGRATULATIONS, 10)
+        box = x.wait_window(CONGRATULATIONS)
         reader.read_box(box, CONGRATULATIONS, ["New record established"], f"{tag}-congratulations")
         answer(session, box)
-        dialog = x.wait_window(BEST_RECORD, 10)
+        dialog = x.wait_window(BEST_RECORD)
         # Return closes it, as any one-button dialog.
         answer(session, dialog, "Return")
         state["record"] = True
@@ -527,7 +555,7 @@ def run(session, binary, scale):
     os.rmdir(record)
 
     x.key(main, "ctrl+x")
-    answer(session, x.wait_window(GIVE_UP, 10), "y")
+    answer(session, x.wait_window(GIVE_UP), "y")
     if game.wait_exit(10) != 0:
         raise Failure("Yes did not end the game cleanly")
     game.expect_silent()

@@ -437,23 +437,24 @@ def play(session, ocr, binary, lang, language, texts, locales):
     def on_box(title, wid, board, won):
         if won:
             reader.read_box(wid, winner, texts["won"], f"{tag}-win", exact=texts["won"])
+            scored_before = player.score_look()
             x.answer(wid, "Return")
-            after_win()
+            after_win(scored_before)
         else:
             reader.read_box(wid, winner, texts["lost"], f"{tag}-loss", exact=texts["lost"])
             x.answer(wid, "Return")
             state["lost"] = True
 
-    def after_win():
+    def after_win(scored_before):
         if os.path.isdir(record):
-            box = x.wait_window(texts["record file"], 10)
+            box = x.wait_window(texts["record file"])
             reader.read_box(box, texts["record file"], [texts["create error"], "Is a directory"],
                             f"{tag}-record-create-error", exact=[texts["create error"], "Is a directory"])
             x.answer(box, "Return")
             state["create error"] = True
             return
         prompt_title, prompt_words, buttons = texts["prompt"]
-        prompt = x.wait_window(prompt_title, 3 if state["won"] else 10, absent_ok=state["won"])
+        prompt = player.name_prompt(prompt_title, scored_before, asked=not state["won"])
         if prompt is None:
             return
         read_buttons(ocr, reader.read_box(prompt, prompt_title, prompt_words, f"{tag}-name-prompt",
@@ -461,12 +462,12 @@ def play(session, ocr, binary, lang, language, texts, locales):
         x.type_text(prompt, "Ann")
         x.answer(prompt, "Return")
         title, words, buttons = texts["congratulations"]
-        box = x.wait_window(title, 10)
+        box = x.wait_window(title)
         read_buttons(ocr, reader.read_box(box, title, words, f"{tag}-congratulations", exact=words), buttons,
                      language)
         x.answer(box, "Return")
         title, words = texts["best record"]
-        dialog = x.wait_window(title, 10)
+        dialog = x.wait_window(title)
         read_best_record(session, ocr, dialog, title, words, f"{tag}-best-record", language)
         x.answer(dialog, "Return")
         image, _ = boxes.steady_look(x, f"{tag}: the screen after Best Record")
@@ -504,7 +505,7 @@ def play(session, ocr, binary, lang, language, texts, locales):
 
     title = texts["give up"][0]
     x.key(main, "ctrl+x")
-    box = x.wait_window(title, 10)
+    box = x.wait_window(title)
     # Qt's Yes, by its letter in the player's language.
     x.answer(box, texts["yes key"])
     if game.wait_exit(10) != 0:
