@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -186,6 +188,19 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy_data()
         << QStringLiteral("zorvane: only 80 MiB of memory may be used, and the game needs 192 (see ulimit -v)");
     QTest::newRow("memory: soft limit raised") << int(RLIMIT_AS) << 80 * mib << qulonglong(RLIM_INFINITY) << 1
                                                << unserved;
+    // Counted for the player's user; as root the game runs as nobody, whose count it is.
+    QTest::newRow("threads: hard limit too low")
+        << int(RLIMIT_NPROC) << 3ULL << 3ULL << 1
+        << QStringLiteral("zorvane: only 3 processes and threads may run at once for this user, and the game needs 8 "
+                          "(see ulimit -u)");
+    QTest::newRow("threads: soft limit raised") << int(RLIMIT_NPROC) << 3ULL << 4096ULL << 1 << unserved;
+    QTest::newRow("stack: hard limit too low")
+        << int(RLIMIT_STACK) << 64 * 1024ULL << 64 * 1024ULL << 1
+        << QStringLiteral("zorvane: only 64 KiB of stack may be used, and the game needs 256 (see ulimit -s)");
+    QTest::newRow("stack: soft limit raised") << int(RLIMIT_STACK) << 64 * 1024ULL << qulonglong(RLIM_INFINITY) << 1
+                                              << unserved;
+    // A file-size limit matters only at a record; the game starts as under none.
+    QTest::newRow("file size: none may be written") << int(RLIMIT_FSIZE) << 0ULL << 0ULL << 1 << unserved;
 }
 
 void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
@@ -209,6 +224,11 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(m_runtime.path());
     game.setChildProcessModifier([resource, soft, hard] {
+        constexpr uid_t nobody = 65534;
+        if (resource == RLIMIT_NPROC && ::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0
+                || ::setresuid(nobody, nobody, nobody) != 0))
+            ::_exit(126);
         const rlimit limit{rlim_t(soft), rlim_t(hard)};
         ::setrlimit(resource, &limit);
     });
