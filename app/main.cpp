@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitCode = zv::ensureResources())
         return *exitCode;
 
-    zv::selectPlatform();
+    zv::selectPlatform(zv::qtOptionValue(argc, argv, "display"));
 
     // fontconfig reads its configuration meanwhile.
     zv::FontDatabaseLoader fonts;

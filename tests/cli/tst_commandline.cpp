@@ -8,7 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 #include <grp.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -34,6 +38,39 @@ QStringList linesOf(const QByteArray &bytes)
 }
 
 const QString usageLine = QStringLiteral("Usage: zorvane [options]");
+
+// A socket that takes connections and never answers, as a display server that has hung.
+class SilentSocket
+{
+public:
+    SilentSocket() = default;
+    ~SilentSocket()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            ::unlink(m_path.constData());
+        }
+    }
+    SilentSocket(const SilentSocket &) = delete;
+    SilentSocket &operator=(const SilentSocket &) = delete;
+
+    bool listen(const QString &path)
+    {
+        m_path = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (m_path.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, m_path.constData(), std::size_t(m_path.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return m_fd >= 0 && ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+               && ::listen(m_fd, 8) == 0;
+    }
+
+private:
+    int m_fd = -1;
+    QByteArray m_path;
+};
 
 } // namespace
 
@@ -119,6 +156,11 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy_data()
         << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-display"), dead}
         << "none" << 1 << false
         << QStringList{QStringLiteral("zorvane: cannot open a window on the display \"%1\"").arg(dead)} << 1;
+    // -display names an X display, as it does for Qt: the X platform is chosen although a
+    // Wayland socket is named too (one that would hold a Wayland client waiting for ever).
+    QTest::newRow("-display chooses X11 over Wayland")
+        << QStringList{QStringLiteral("-display"), dead} << "silent wayland" << 1 << false
+        << QStringList{QStringLiteral("zorvane: cannot open a window on the display \"%1\"").arg(dead)} << 1;
     QTest::newRow("-platform reaches Qt")
         << QStringList{QStringLiteral("-platform"), QStringLiteral("no-such-platform")} << "none" << 1 << false
         << QStringList{QStringLiteral("zorvane: cannot open a window with the platform \"no-such-platform\"")}
@@ -143,6 +185,11 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy()
         environment.insert(QStringLiteral("DISPLAY"), deadDisplay());
     else if (display == QLatin1String("offscreen"))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    SilentSocket wayland;
+    if (display == QLatin1String("silent wayland")) {
+        QVERIFY(wayland.listen(QDir(m_runtime.path()).filePath(QStringLiteral("wayland-silent"))));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-silent"));
+    }
 
     QProcess game;
     game.setProcessEnvironment(environment);
