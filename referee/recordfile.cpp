@@ -265,6 +265,56 @@ int openLookedUp(int folder, const Entry &entry, const FileDescriptor &handle, i
     return fd;
 }
 
+// Who made the link named "record.dat", if it is one: a link is followed only when it is the
+// player's or the folder owner's, since anyone else who may add to the folder could aim it at
+// any file of the player's. Nullopt when the name is no link.
+std::optional<struct stat> linkEntry(int folder)
+{
+    struct stat info
+    {
+    };
+    if (::fstatat(folder, RecordFileName, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode))
+        return std::nullopt;
+    return info;
+}
+
+bool madeByStranger(int folder, const struct stat &link)
+{
+    struct stat owner
+    {
+    };
+    return link.st_uid != ::geteuid() && (::fstat(folder, &owner) != 0 || link.st_uid != owner.st_uid);
+}
+
+// The same link still stands under the name, so the file reached through it is the one its
+// owner chose.
+bool sameLink(int folder, const struct stat &before)
+{
+    const std::optional<struct stat> now = linkEntry(folder);
+    return now && now->st_dev == before.st_dev && now->st_ino == before.st_ino && now->st_uid == before.st_uid;
+}
+
+// Nothing but one record line and its line end: all that a link may lead a write to replace.
+bool holdsOneRecordLine(QByteArrayView bytes)
+{
+    if (bytes.size() > RecordLongestLine || !parseRecordLine(bytes))
+        return false;
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    QByteArrayView rest = bytes.sliced(end);
+    if (rest.startsWith("\r\n"))
+        rest = rest.sliced(2);
+    else if (!rest.isEmpty())
+        rest = rest.sliced(1);
+    return rest.isEmpty();
+}
+
+QString strangersLink()
+{
+    return QCoreApplication::translate("zv::RecordFile", "It is a link made by another user");
+}
+
 // A folder that no other user can enter or put anything in: ours, not a link, closed to group
 // and others.
 bool isPrivateFolder(const QByteArray &path)
@@ -417,6 +467,10 @@ ReadResult RecordFile::read() const
 {
     if (m_folder < 0)
         return {ReadStatus::Failed, {}, failure(m_folderError)};
+    // Another user's link is never followed, for reading either: it holds no record of ours.
+    const std::optional<struct stat> link = linkEntry(m_folder);
+    if (link && madeByStranger(m_folder, *link))
+        return {ReadStatus::Damaged, {}, {}};
     FileDescriptor handle;
     const Entry entry = lookUp(m_folder, true, handle);
     switch (entry.kind) {
@@ -436,6 +490,10 @@ ReadResult RecordFile::read() const
     QByteArray head;
     if (const std::optional<int> error = readHead(file.get(), head))
         return {ReadStatus::Failed, {}, failure(*error)};
+    // Through a link, only a file of one record line is a record: a longer file whose first
+    // line looks like one is someone's other file.
+    if (link && (!holdsOneRecordLine(head) || !sameLink(m_folder, *link)))
+        return {ReadStatus::Damaged, {}, {}};
     if (const std::optional<Record> record = parseRecordLine(head))
         return {ReadStatus::Found, *record, {}};
     return {ReadStatus::Damaged, {}, {}};
@@ -571,6 +629,9 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
 
 WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink)
 {
+    const std::optional<struct stat> link = throughLink ? linkEntry(m_folder) : std::nullopt;
+    if (throughLink && link && madeByStranger(m_folder, *link))
+        return {WriteStatus::Failed, strangersLink()};
     FileDescriptor handle;
     const Entry entry = lookUp(m_folder, throughLink, handle);
     if (entry.kind == Entry::Error)
@@ -581,10 +642,10 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (entry.kind != Entry::Regular)
         return {WriteStatus::Failed, throughLink ? QCoreApplication::translate("zv::RecordFile", "It is a link to something other than a file")
                                                  : notRegular()};
-    // A link is followed only to a file that is ours to overwrite: empty or holding a record,
-    // and no bigger than a record can be, so nothing of someone else's is lost.
-    if (throughLink && entry.info.st_size > RecordReadLimit)
-        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds no best record")};
+    // A link is followed only to a file that is ours to overwrite: empty or holding one record
+    // line and nothing more, so nothing else of the player's is lost.
+    if (throughLink && entry.info.st_size > RecordLongestLine)
+        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds more than a best record")};
     FileDescriptor file(openLookedUp(m_folder, entry, handle, O_RDWR, throughLink));
     if (!file.valid())
         return {WriteStatus::Failed, failure(errno)};
@@ -594,6 +655,11 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
         return {WriteStatus::Failed, failure(*error)};
     if (throughLink && !old.isEmpty() && !parseRecordLine(old))
         return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds no best record")};
+    if (throughLink && !old.isEmpty() && !holdsOneRecordLine(old))
+        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds more than a best record")};
+    // The link changed while the file was opened: what was opened may be anyone's choice.
+    if (throughLink && (!link || !sameLink(m_folder, *link)))
+        return {WriteStatus::Failed, strangersLink()};
 
     // The new line goes over the old one from the start, then the file is cut to it: until the
     // cut the first line is already the new record, so a kill in between loses nothing.

@@ -92,9 +92,10 @@ std::optional<Record> parseRecordLine(QByteArrayView bytes);
 // "record.dat" in the folder the game started in: looked up, read and replaced as a whole.
 // The folder is held open from construction, so a later change of the current directory, or
 // the folder's removal, never sends the record anywhere else. A link named "record.dat" is
-// followed only to a regular file that is empty or holds a record; nothing else behind the
-// name (pipe, device, socket, folder, someone else's file) is ever opened for writing,
-// written through or renamed over, and no look-up can block.
+// followed only when the player or the folder's owner made it, and only to a regular file that
+// is empty or holds one record line and nothing more; nothing else behind the name (pipe,
+// device, socket, folder, someone else's file or link) is ever opened for writing, written
+// through or renamed over, and no look-up can block.
 class RecordFile
 {
 public:

@@ -493,6 +493,14 @@
         <translation>Sie ist ein Link auf eine Datei ohne Rekord</translation>
     </message>
     <message>
+        <source>It is a link made by another user</source>
+        <translation>Sie ist ein Link, den ein anderer Benutzer angelegt hat</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>Sie ist ein Link auf eine Datei, die mehr als einen Rekord enthält</translation>
+    </message>
+    <message>
         <source>Its folder has been removed</source>
         <translation>Ihr Ordner wurde entfernt</translation>
     </message>

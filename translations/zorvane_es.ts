@@ -493,6 +493,14 @@
         <translation>Es un enlace a un archivo que no guarda ningún récord</translation>
     </message>
     <message>
+        <source>It is a link made by another user</source>
+        <translation>Es un enlace creado por otro usuario</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>Es un enlace a un archivo que guarda más que un récord</translation>
+    </message>
+    <message>
         <source>Its folder has been removed</source>
         <translation>Su carpeta ha sido eliminada</translation>
     </message>

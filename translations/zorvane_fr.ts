@@ -493,6 +493,14 @@
         <translation>C&apos;est un lien vers un fichier qui ne contient aucun record</translation>
     </message>
     <message>
+        <source>It is a link made by another user</source>
+        <translation>C&apos;est un lien créé par un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>C&apos;est un lien vers un fichier qui contient plus qu&apos;un record</translation>
+    </message>
+    <message>
         <source>Its folder has been removed</source>
         <translation>Son dossier a été supprimé</translation>
     </message>

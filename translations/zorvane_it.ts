@@ -493,6 +493,14 @@
         <translation>È un collegamento a un file che non contiene alcun record</translation>
     </message>
     <message>
+        <source>It is a link made by another user</source>
+        <translation>È un collegamento creato da un altro utente</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>È un collegamento a un file che contiene più di un record</translation>
+    </message>
+    <message>
         <source>Its folder has been removed</source>
         <translation>La sua cartella è stata rimossa</translation>
     </message>

@@ -493,6 +493,14 @@
         <translation>To dowiązanie do pliku bez rekordu</translation>
     </message>
     <message>
+        <source>It is a link made by another user</source>
+        <translation>To dowiązanie utworzone przez innego użytkownika</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>To dowiązanie do pliku, który zawiera więcej niż rekord</translation>
+    </message>
+    <message>
         <source>Its folder has been removed</source>
         <translation>Jego folder został usunięty</translation>
     </message>

@@ -493,6 +493,14 @@
         <translation>Это ссылка на файл без рекорда</translation>
     </message>
     <message>
+        <source>It is a link made by another user</source>
+        <translation>Это ссылка, созданная другим пользователем</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>Это ссылка на файл, в котором есть не только рекорд</translation>
+    </message>
+    <message>
         <source>Its folder has been removed</source>
         <translation>Его папка удалена</translation>
     </message>
