@@ -329,10 +329,12 @@ bool isPrivateFolder(const QByteArray &path)
 // Where the locks of the records go. $XDG_RUNTIME_DIR is made for it; without one (a shell
 // without a login session, su, a service), a folder of the game's own in the player's cache
 // folder, made closed to others, which a stranger cannot make first as one could in /tmp.
-QString privateFolder()
+// A runtime folder that cannot take the lock (no free inode, no room) is passed over for the
+// next place.
+QString privateFolder(bool runtimeToo = true)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (isPrivateFolder(runtime))
+    if (runtimeToo && isPrivateFolder(runtime))
         return QFile::decodeName(runtime);
     QByteArray cache = qgetenv("XDG_CACHE_HOME");
     if (!cache.startsWith('/')) {
@@ -436,18 +438,22 @@ RecordFile::~RecordFile()
 QString RecordFile::lockPath() const
 {
     // Worked out at the first write, so that a game that sets no record makes no lock file.
+    if (m_lockPath.isEmpty() && !m_lockPassedOver)
+        m_lockPath = lockPathIn(privateFolder());
+    return m_lockPath;
+}
+
+QString RecordFile::lockPathIn(const QString &folder) const
+{
     struct stat info
     {
     };
-    if (m_lockPath.isEmpty() && m_folder >= 0 && ::fstat(m_folder, &info) == 0) {
-        const QString folder = privateFolder();
-        if (!folder.isEmpty())
-            m_lockPath = QStringLiteral("%1/zorvane-record-%2-%3.lock")
-                             .arg(folder)
-                             .arg(static_cast<quint64>(info.st_dev))
-                             .arg(static_cast<quint64>(info.st_ino));
-    }
-    return m_lockPath;
+    if (folder.isEmpty() || m_folder < 0 || ::fstat(m_folder, &info) != 0)
+        return QString();
+    return QStringLiteral("%1/zorvane-record-%2-%3.lock")
+        .arg(folder)
+        .arg(static_cast<quint64>(info.st_dev))
+        .arg(static_cast<quint64>(info.st_ino));
 }
 
 QString RecordFile::path() const
@@ -738,18 +744,33 @@ std::optional<QString> RecordFile::takeLock()
     if (m_lockFile < 0) {
         // The lock lives in a folder of the player's own: a stranger who can read the game's
         // folder can lock it, and so could hold every write of ours up for as long as he likes.
-        const QByteArray where = QFile::encodeName(m_lockPath);
-        m_lockFile = ::open(where.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-        struct stat info
-        {
+        const auto openLock = [](const QString &path) {
+            const QByteArray where = QFile::encodeName(path);
+            int fd = ::open(where.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+            struct stat info
+            {
+            };
+            if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+                ::close(fd);
+                fd = -1;
+            }
+            return fd;
         };
-        if (m_lockFile >= 0 && (::fstat(m_lockFile, &info) != 0 || !S_ISREG(info.st_mode))) {
-            ::close(m_lockFile);
-            m_lockFile = -1;
-            errno = EINVAL;
+        m_lockFile = openLock(m_lockPath);
+        if (m_lockFile < 0) {
+            // The runtime folder is full or holds something else by the lock's name: the cache
+            // folder is the next place, and without it the write goes unlocked, as above. The
+            // record is refused only for a reason of its own.
+            const QString next = lockPathIn(privateFolder(false));
+            m_lockPath = next != m_lockPath ? next : QString();
+            m_lockFile = m_lockPath.isEmpty() ? -1 : openLock(m_lockPath);
+            if (m_lockFile < 0) {
+                m_lockPath.clear();
+                m_lockPassedOver = true;
+                ++m_lockDepth;
+                return std::nullopt;
+            }
         }
-        if (m_lockFile < 0)
-            return QCoreApplication::translate("zv::RecordFile", "Cannot open its lock \"%1\": %2").arg(m_lockPath, systemReason(errno));
     }
     const auto attempt = [this] {
         int result = 0;

@@ -120,8 +120,8 @@ public:
 
     // Where the lock of this folder's record lives: a file named after the folder's device and
     // inode in a folder only the player can reach, $XDG_RUNTIME_DIR when it is the player's
-    // and closed to others, else the game's folder in the player's cache folder. Empty when
-    // there is neither; the writes then go unlocked.
+    // and closed to others and can take the file, else the game's folder in the player's cache
+    // folder. Empty when there is neither; the writes then go unlocked.
     QString lockPath() const;
 
     // Holds the lock that every copy of the game of this user takes around its writes, for as
@@ -166,11 +166,14 @@ private:
     void removeOwnLeftovers();
     std::optional<QString> takeLock();
     void releaseLock();
+    // The lock's file for this folder in that private folder; empty for none.
+    QString lockPathIn(const QString &folder) const;
 
     int m_folder = -1;     // the folder, held open; -1 when it could not be opened
     int m_folderError = 0; // why it could not
     QString m_path;
     mutable QString m_lockPath;
+    bool m_lockPassedOver = false; // no private folder could take the lock: the writes go unlocked
     int m_lockFile = -1;
     int m_lockDepth = 0;
 };

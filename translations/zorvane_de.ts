@@ -505,10 +505,6 @@
         <translation>Ihr Ordner wurde entfernt</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Ihre Sperre „%1“ kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
         <source>Another copy of the game has held its lock for too long</source>
         <translation>Eine andere Kopie des Spiels hält ihre Sperre schon zu lange</translation>
     </message>

@@ -505,10 +505,6 @@
         <translation>Su carpeta ha sido eliminada</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>No se puede abrir su bloqueo «%1»: %2</translation>
-    </message>
-    <message>
         <source>Another copy of the game has held its lock for too long</source>
         <translation>Otra copia del juego lleva demasiado tiempo con su bloqueo</translation>
     </message>

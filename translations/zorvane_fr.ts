@@ -505,10 +505,6 @@
         <translation>Son dossier a été supprimé</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;ouvrir son verrou « %1 » : %2</translation>
-    </message>
-    <message>
         <source>Another copy of the game has held its lock for too long</source>
         <translation>Une autre copie du jeu garde son verrou depuis trop longtemps</translation>
     </message>

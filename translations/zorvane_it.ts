@@ -505,10 +505,6 @@
         <translation>La sua cartella è stata rimossa</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Impossibile aprire il suo blocco «%1»: %2</translation>
-    </message>
-    <message>
         <source>Another copy of the game has held its lock for too long</source>
         <translation>Un&apos;altra copia del gioco tiene il suo blocco da troppo tempo</translation>
     </message>

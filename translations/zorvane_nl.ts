@@ -505,10 +505,6 @@
         <translation>De map ervan is verwijderd</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Kan de vergrendeling &quot;%1&quot; niet openen: %2</translation>
-    </message>
-    <message>
         <source>Another copy of the game has held its lock for too long</source>
         <translation>Een ander exemplaar van het spel houdt de vergrendeling al te lang vast</translation>
     </message>

@@ -505,10 +505,6 @@
         <translation>Jego folder został usunięty</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Nie można otworzyć jego blokady „%1”: %2</translation>
-    </message>
-    <message>
         <source>Another copy of the game has held its lock for too long</source>
         <translation>Inna kopia gry zbyt długo trzyma jego blokadę</translation>
     </message>

@@ -505,10 +505,6 @@
         <translation>A pasta dele foi removida</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Não foi possível abrir sua trava &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Another copy of the game has held its lock for too long</source>
         <translation>Outra cópia do jogo está com a trava há tempo demais</translation>
     </message>

@@ -505,10 +505,6 @@
         <translation>Его папка удалена</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Не удаётся открыть его блокировку «%1»: %2</translation>
-    </message>
-    <message>
         <source>Another copy of the game has held its lock for too long</source>
         <translation>Другая копия игры слишком долго держит его блокировку</translation>
     </message>
