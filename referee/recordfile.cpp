@@ -265,17 +265,17 @@ int openLookedUp(int folder, const Entry &entry, const FileDescriptor &handle, i
     return fd;
 }
 
-// Who made the link named "record.dat", if it is one: a link is followed only when it is the
-// player's or the folder owner's, since anyone else who may add to the folder could aim it at
-// any file of the player's. Nullopt when the name is no link.
-std::optional<struct stat> linkEntry(int folder)
+// The link named "record.dat", if it is one, held through a handle on the link itself: a link
+// is followed only when it is the player's or the folder owner's, since anyone else who may add
+// to the folder could aim it at any file of the player's. False when the name is no link.
+bool holdLink(int folder, FileDescriptor &handle, struct stat &info)
 {
-    struct stat info
-    {
-    };
-    if (::fstatat(folder, RecordFileName, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode))
-        return std::nullopt;
-    return info;
+    handle.reset(::openat(folder, RecordFileName, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!handle.valid() || ::fstat(handle.get(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        handle.reset(-1);
+        return false;
+    }
+    return true;
 }
 
 bool madeByStranger(int folder, const struct stat &link)
@@ -286,12 +286,19 @@ bool madeByStranger(int folder, const struct stat &link)
     return link.st_uid != ::geteuid() && (::fstat(folder, &owner) != 0 || link.st_uid != owner.st_uid);
 }
 
-// The same link still stands under the name, so the file reached through it is the one its
-// owner chose.
-bool sameLink(int folder, const struct stat &before)
+// The file opened is the one that the held link names: read through the handle, the link says
+// where it leads even if another was put under the name meanwhile, and taken away again.
+bool leadsTo(int folder, const FileDescriptor &link, const struct stat &file)
 {
-    const std::optional<struct stat> now = linkEntry(folder);
-    return now && now->st_dev == before.st_dev && now->st_ino == before.st_ino && now->st_uid == before.st_uid;
+    char target[4096];
+    const ssize_t length = ::readlinkat(link.get(), "", target, sizeof target - 1);
+    if (length <= 0)
+        return false;
+    target[length] = '\0';
+    struct stat named
+    {
+    };
+    return ::fstatat(folder, target, &named, 0) == 0 && named.st_dev == file.st_dev && named.st_ino == file.st_ino;
 }
 
 // Nothing but one record line and its line end: all that a link may lead a write to replace.
@@ -474,8 +481,12 @@ ReadResult RecordFile::read() const
     if (m_folder < 0)
         return {ReadStatus::Failed, {}, failure(m_folderError)};
     // Another user's link is never followed, for reading either: it holds no record of ours.
-    const std::optional<struct stat> link = linkEntry(m_folder);
-    if (link && madeByStranger(m_folder, *link))
+    FileDescriptor linkHandle;
+    struct stat link
+    {
+    };
+    const bool throughLink = holdLink(m_folder, linkHandle, link);
+    if (throughLink && madeByStranger(m_folder, link))
         return {ReadStatus::Damaged, {}, {}};
     FileDescriptor handle;
     const Entry entry = lookUp(m_folder, true, handle);
@@ -498,7 +509,7 @@ ReadResult RecordFile::read() const
         return {ReadStatus::Failed, {}, failure(*error)};
     // Through a link, only a file of one record line is a record: a longer file whose first
     // line looks like one is someone's other file.
-    if (link && (!holdsOneRecordLine(head) || !sameLink(m_folder, *link)))
+    if (throughLink && (!holdsOneRecordLine(head) || !leadsTo(m_folder, linkHandle, entry.info)))
         return {ReadStatus::Damaged, {}, {}};
     if (const std::optional<Record> record = parseRecordLine(head))
         return {ReadStatus::Found, *record, {}};
@@ -635,8 +646,12 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
 
 WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink)
 {
-    const std::optional<struct stat> link = throughLink ? linkEntry(m_folder) : std::nullopt;
-    if (throughLink && link && madeByStranger(m_folder, *link))
+    FileDescriptor linkHandle;
+    struct stat link
+    {
+    };
+    const bool linkHeld = throughLink && holdLink(m_folder, linkHandle, link);
+    if (linkHeld && madeByStranger(m_folder, link))
         return {WriteStatus::Failed, strangersLink()};
     FileDescriptor handle;
     const Entry entry = lookUp(m_folder, throughLink, handle);
@@ -664,7 +679,7 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (throughLink && !old.isEmpty() && !holdsOneRecordLine(old))
         return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds more than a best record")};
     // The link changed while the file was opened: what was opened may be anyone's choice.
-    if (throughLink && (!link || !sameLink(m_folder, *link)))
+    if (throughLink && (!linkHeld || !leadsTo(m_folder, linkHandle, entry.info)))
         return {WriteStatus::Failed, strangersLink()};
 
     // The new line goes over the old one from the start, then the file is cut to it: until the
