@@ -49,7 +49,8 @@ FontDatabaseLoader::FontDatabaseLoader()
 {
     cpu_set_t elsewhere;
     const bool away = otherProcessors(elsewhere);
-    m_running = startThread(&m_helper, readConfiguration, nullptr, away ? &elsewhere : nullptr) == 0;
+    m_startError = startThread(&m_helper, readConfiguration, nullptr, away ? &elsewhere : nullptr);
+    m_running = m_startError == 0;
     if (!m_running)
         FcInit();
 }

@@ -40,10 +40,13 @@ public:
     FontDatabaseLoader &operator=(const FontDatabaseLoader &) = delete;
 
     void wait();
+    // Why the helper could not be started (pthread_create's answer), 0 when it was.
+    int startError() const { return m_startError; }
 
 private:
     pthread_t m_helper{};
     bool m_running = false;
+    int m_startError = 0;
 };
 
 } // namespace zv

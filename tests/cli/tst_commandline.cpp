@@ -5,12 +5,16 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
+#include <vector>
 
 #include <grp.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/resource.h>
@@ -241,6 +245,12 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy_data()
         << QStringLiteral("zorvane: only 3 processes and threads may run at once for this user, and the game needs 8 "
                           "(see ulimit -u)");
     QTest::newRow("threads: soft limit raised") << int(RLIMIT_NPROC) << 3ULL << 4096ULL << 1 << unserved;
+    // The limit is the need, but the user's other processes have taken all of it: the game's
+    // first thread cannot start, and neither could Qt's.
+    QTest::newRow("threads: taken by the user's other processes")
+        << int(RLIMIT_NPROC) << 8ULL << 8ULL << 1
+        << QStringLiteral("zorvane: no thread can be started for the game, as this user runs too many processes and "
+                          "threads (see ulimit -u)");
     QTest::newRow("stack: hard limit too low")
         << int(RLIMIT_STACK) << 64 * 1024ULL << 64 * 1024ULL << 1
         << QStringLiteral("zorvane: only 64 KiB of stack may be used, and the game needs 256 (see ulimit -s)");
@@ -267,6 +277,13 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("DISPLAY"), deadDisplay());
+#ifdef ZV_SANITIZED_GAME
+    // The leak check at exit stops the program from a thread of its own, which a row that
+    // leaves no thread to start cannot give it; every other check stays on.
+    if (resource == RLIMIT_NPROC && soft == 8)
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+#endif
     QProcess game;
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(m_runtime.path());
@@ -279,6 +296,30 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
         const rlimit limit{rlim_t(soft), rlim_t(hard)};
         ::setrlimit(resource, &limit);
     });
+    // Other processes of the user (nobody's, as root) hold all but the game's own place.
+    std::vector<pid_t> others;
+    const auto endOthers = qScopeGuard([&others] {
+        for (const pid_t other : others)
+            ::kill(other, SIGKILL);
+        for (const pid_t other : others)
+            ::waitpid(other, nullptr, 0);
+    });
+    if (resource == RLIMIT_NPROC && soft == 8) {
+        for (int i = 0; i < 7; ++i) {
+            const pid_t other = ::fork();
+            if (other == 0) {
+                constexpr uid_t nobody = 65534;
+                if (::geteuid() == 0
+                    && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0
+                        || ::setresuid(nobody, nobody, nobody) != 0))
+                    ::_exit(126);
+                for (;;)
+                    ::pause();
+            }
+            QVERIFY(other > 0);
+            others.push_back(other);
+        }
+    }
     game.start(QStringLiteral(ZV_GAME_BINARY), QStringList());
     QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
     if (!game.waitForFinished(30000)) {
@@ -286,8 +327,9 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
         game.waitForFinished(5000);
         QFAIL("the game did not end by itself");
     }
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(linesOf(game.readAllStandardError()), QStringList{line});
+    const QByteArray said = game.readAllStandardError();
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit, said.constData());
+    QCOMPARE(linesOf(said), QStringList{line});
     QCOMPARE(game.exitCode(), exitCode);
     QVERIFY(game.readAllStandardOutput().isEmpty());
 }
