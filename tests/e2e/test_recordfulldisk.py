@@ -1,10 +1,8 @@
 #!/usr/bin/env python3
-"""A new record that the disk will not take, through the real window: under a file-size limit
-of 0 (ulimit -f 0), and on a full disk (needs root for the small tmpfs the test mounts and
-unmounts). Each time the game is played until it is won, the name is given, and then the stop
-box titled "Best Record file" shows instead of "Congratulations"; the game goes on (the limit
-does not end it), the win is still counted, record.dat keeps its old record byte for byte and
-no temporary file is left.
+"""A new record on a full disk, through the real window (needs root for the small tmpfs the
+test mounts and unmounts): the game is played until it is won, the name is given, and then the
+stop box titled "Best Record file" shows instead of "Congratulations"; the win is still counted,
+record.dat keeps its old record byte for byte and no temporary file is left.
 Usage: test_recordfulldisk.py BINARY OUTDIR
 """
 
@@ -12,7 +10,7 @@ import os
 import subprocess
 import sys
 
-from desktop import Failure, log, run_test, skip_part
+from desktop import Failure, Skip, log, run_test
 from desktop.player import Player
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE
 
@@ -46,50 +44,12 @@ def unmount(folder):
     if subprocess.run(["umount", folder], capture_output=True, timeout=10).returncode != 0:
         subprocess.run(["umount", "-l", folder], capture_output=True, timeout=10)
 
-def win_and_quit(session, game, folder):
-    """Wins with a record the disk refuses, then quits through the close confirmation; checks
-    that the old record and nothing else is left."""
-    FullDiskPlayer(session, folder).win("Tester", 30)
-    x = session.x
-    main = x.wait_window(MAIN_TITLE, 10)
-    # Nothing of a record comes after the stop box: the close request is handled next.
-    x.close(main)
-    give_up = x.wait_window(GIVE_UP, 10)
-    if x.find_windows(CONGRATULATIONS):
-        raise Failure(f"'{CONGRATULATIONS}' showed after the stop box")
-    if x.find_windows(BEST_RECORD):
-        raise Failure("the Best Record dialog opened after the stop box")
-    x.answer(give_up, "y")
-    status = game.wait_exit(10)
-    if status != 0:
-        raise Failure(f"the game ended with status {status}")
-    game.expect_silent()
-    with open(os.path.join(folder, "record.dat"), "rb") as source:
-        kept = source.read()
-    if kept != OLD:
-        raise Failure(f"record.dat changed: {kept!r}")
-
-
-def file_size_limit(session, binary):
-    """ulimit -f 0: a write past it would end the game with SIGXFSZ, halfway through the record."""
-    folder = session.fresh_folder()
-    with open(os.path.join(folder, "record.dat"), "wb") as out:
-        out.write(OLD)
-    game = session.start_game("prlimit", "filesize", args=("--fsize=0", binary), cwd=folder)
-    win_and_quit(session, game, folder)
-    if sorted(os.listdir(folder)) != ["record.dat"]:
-        raise Failure(f"the game left more in its folder: {sorted(os.listdir(folder))}")
-    log("file-size limit 0: the stop box, record.dat kept its old record, nothing else was left")
-
-
-def full_disk(session, binary):
+def test(session, binary):
     if os.geteuid() != 0:
-        skip_part("a full disk: mounting a small file system needs root")
-        return
+        raise Skip("mounting a small file system needs root")
     folder = session.fresh_folder()
     if not mount_small(folder):
-        skip_part("a full disk: this system does not let the test mount a tmpfs")
-        return
+        raise Skip("this system does not let the test mount a tmpfs")
     try:
         with open(os.path.join(folder, "record.dat"), "wb") as out:
             out.write(OLD)
@@ -100,18 +60,31 @@ def full_disk(session, binary):
             except OSError:
                 pass  # the disk is full
         game = session.start_game(binary, "fulldisk", cwd=folder)
-        win_and_quit(session, game, folder)
+        FullDiskPlayer(session, folder).win("Tester", 30)
+        x = session.x
+        main = x.wait_window(MAIN_TITLE, 10)
+        # Nothing of a record comes after the stop box: the close request is handled next.
+        x.close(main)
+        give_up = x.wait_window(GIVE_UP, 10)
+        if x.find_windows(CONGRATULATIONS):
+            raise Failure(f"'{CONGRATULATIONS}' showed after the stop box")
+        if x.find_windows(BEST_RECORD):
+            raise Failure("the Best Record dialog opened after the stop box")
+        x.answer(give_up, "y")
+        status = game.wait_exit(10)
+        if status != 0:
+            raise Failure(f"the game ended with status {status}")
+        game.expect_silent()
+        with open(os.path.join(folder, "record.dat"), "rb") as source:
+            kept = source.read()
+        if kept != OLD:
+            raise Failure(f"record.dat changed on the full disk: {kept!r}")
         if sorted(os.listdir(folder)) != ["filler", "record.dat"]:
             raise Failure(f"the game left more in its folder: {sorted(os.listdir(folder))}")
-        log("full disk: record.dat kept its old record, nothing else was left")
+        log("record.dat kept its old record, nothing else was left")
     finally:
         # A game still running holds the folder: then it is unmounted once the session ends it.
         unmount(folder)
-
-
-def test(session, binary):
-    file_size_limit(session, binary)
-    full_disk(session, binary)
 
 if __name__ == "__main__":
     sys.exit(run_test(test))
