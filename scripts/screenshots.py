@@ -50,7 +50,7 @@ def make(session, binary, outdir):
         record.write(RECORD)
     # English, whatever the machine's locale.
     game = session.start_game(binary, "screenshots", env={"LANG": "C"}, cwd=folder)
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     x.wait_centred(main, 1)
 
     # A game under way: the Ball taken, the centre and a corner played.
@@ -67,7 +67,7 @@ def make(session, binary, outdir):
     sizes = {"game": shoot(session, main, os.path.join(outdir, "game.png"))}
 
     x.key(main, "ctrl+r")
-    dialog = x.wait_window(BEST_RECORD, 10)
+    dialog = x.wait_window(BEST_RECORD)
     # On the dialog's frame, left of its captions, where a click does nothing either.
     x.click_in(dialog, 4, x.geometry(dialog)[3] // 2)
     x.move_pointer_away()
@@ -75,8 +75,8 @@ def make(session, binary, outdir):
     x.answer(dialog, "Return")
 
     x.key(main, "ctrl+x")
-    x.answer(x.wait_window(GIVE_UP, 10), "y")
-    if game.wait_exit(10) != 0:
+    x.answer(x.wait_window(GIVE_UP), "y")
+    if game.wait_exit() != 0:
         raise Failure("the game did not end cleanly")
     return sizes
 
