@@ -70,6 +70,7 @@ public:
     }
 
     void endProgram() override { ++endCount; }
+    bool programEnding() const override { return endCount > 0; }
 };
 
 // The time stands still unless step moves it on after each reading; with events set, each

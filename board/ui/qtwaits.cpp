@@ -1,0 +1,58 @@
+#include "qtwaits.h"
+
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace zv {
+
+namespace {
+
+// The work only calls the system; the stack is named so that a small stack limit cannot cut it.
+constexpr unsigned AsideStackBytes = 256 * 1024;
+
+} // namespace
+
+bool QtWaits::retry(const std::function<bool()> &attempt, int boundMs)
+{
+    QEventLoop loop;
+    bool had = false;
+    QTimer again;
+    again.setInterval(20);
+    QObject::connect(&again, &QTimer::timeout, &loop, [&] {
+        if (attempt()) {
+            had = true;
+            loop.quit();
+        }
+    });
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.setInterval(boundMs);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    again.start();
+    bound.start();
+    // The player's clicks and keys wait as under a box; a program that is ending leaves at once.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return had;
+}
+
+void QtWaits::aside(const std::function<void()> &work)
+{
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    thread->setStackSize(AsideStackBytes);
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    thread->start();
+    if (!thread->isRunning() && !thread->isFinished()) {
+        // No thread to be had: the window waits, as it did before.
+        work();
+        return;
+    }
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A loop left early, as the program ends, still waits for the work, which uses the caller's data.
+    thread->wait();
+}
+
+} // namespace zv
