@@ -33,8 +33,10 @@ bool QtWaits::retry(const std::function<bool()> &attempt, int boundMs)
     QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
     again.start();
     bound.start();
-    // The player's clicks and keys wait as under a box; a program that is ending leaves at once.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Every event goes on, the window manager's close among them, which Qt would otherwise keep
+    // back as input and then drop under the box that follows: the window's gate refuses or holds
+    // each command. A program that is ending leaves at once.
+    loop.exec();
     return had;
 }
 
@@ -50,7 +52,7 @@ void QtWaits::aside(const std::function<void()> &work)
         work();
         return;
     }
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
     // A loop left early, as the program ends, still waits for the work, which uses the caller's data.
     thread->wait();
 }

@@ -4,8 +4,8 @@
 
 namespace zv {
 
-// The rules' waits in the window's event loop: the window paints and its timers run, the
-// player's input waits until the wait is over, and the command under way holds every other.
+// The rules' waits in the window's event loop: the window paints and its timers run, and the
+// command under way refuses every other, or holds a close until it has ended.
 class QtWaits : public Waits
 {
 public:

@@ -422,8 +422,7 @@ void TestCommandsHeld::nothingRunsInsideAndThePlayerGoesOn()
 
 void TestCommandsHeld::theLockWaitKeepsTheWindowsEventsGoing()
 {
-    // The window paints and its timers run while the game waits for another copy's lock; the
-    // player's own input waits with the commands.
+    // The window paints and its timers run while the game waits for another copy's lock.
     Fixture f;
     f.control<QTimer>("Timer1")->stop();
     const QString lock = RecordFile(QDir::currentPath()).lockPath();
