@@ -173,6 +173,8 @@ private slots:
     void nothingRunsInsideAndThePlayerGoesOn_data();
     void nothingRunsInsideAndThePlayerGoesOn();
     void theLockWaitKeepsTheWindowsEventsGoing();
+    void aSessionEndedInsideTheChainWritesNothingMore_data();
+    void aSessionEndedInsideTheChainWritesNothingMore();
 };
 
 void TestCommandsHeld::nothingRunsInsideAndThePlayerGoesOn_data()
@@ -442,6 +444,47 @@ void TestCommandsHeld::theLockWaitKeepsTheWindowsEventsGoing()
     QCOMPARE(f.dialogs.boxes.size(), 2);
     QCOMPARE(f.dialogs.boxes.last().title, Congratulations);
     QCOMPARE(RecordFile().read().status, ReadStatus::Found);
+}
+
+void TestCommandsHeld::aSessionEndedInsideTheChainWritesNothingMore_data()
+{
+    QTest::addColumn<UnderWay>("underWay");
+    QTest::newRow("in the win box") << UnderWay::WinBox;
+    QTest::newRow("in the name box") << UnderWay::NameBox;
+    QTest::newRow("in the wait for the lock") << UnderWay::LockWait;
+}
+
+void TestCommandsHeld::aSessionEndedInsideTheChainWritesNothingMore()
+{
+    // A session that lets nobody be asked ends the program at once; the win's name was never
+    // given, so no record is written and no box comes after.
+    QFETCH(UnderWay, underWay);
+    Fixture f;
+    f.control<QTimer>("Timer1")->stop();
+    const auto end = [&f] { f.game.endUnasked(); };
+    if (underWay == UnderWay::WinBox)
+        f.dialogs.whileBoxOpen = [&](const test::ShownBox &) { end(); };
+    else if (underWay == UnderWay::NameBox)
+        f.dialogs.whileInputOpen = [&](const test::AskedInput &) { end(); };
+    std::unique_ptr<test::LockHolder> copy;
+    if (underWay == UnderWay::LockWait) {
+        const QString lock = RecordFile(QDir::currentPath()).lockPath();
+        QVERIFY(test::writeFileBytes(QByteArray(), lock));
+        copy = std::make_unique<test::LockHolder>(QStringList{lock});
+        QVERIFY(copy->holding());
+        f.waits.duringRetry = end;
+    }
+    f.oneMoveFromAWin();
+    f.cell(3)->press();
+
+    QCOMPARE(f.dialogs.endCount, 1);
+    QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(f.dialogs.boxes.first().title, Winner);
+    QCOMPARE(f.dialogs.inputs.size(), underWay == UnderWay::NameBox ? 1 : 0);
+    QCOMPARE(f.records.shown.size(), 0);
+    // The first record's empty file, made before the name is asked, reads as no record.
+    QVERIFY(RecordFile().read().status != ReadStatus::Found);
+    QCOMPARE(test::fileBytes(), QByteArray());
 }
 
 QTEST_MAIN(TestCommandsHeld)
