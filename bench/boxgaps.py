@@ -18,6 +18,7 @@ game with the same tools. Exit status 0, or 2 when something could not be measur
 """
 
 import argparse
+import contextlib
 import os
 import statistics
 import subprocess
@@ -103,8 +104,10 @@ def main():
         if not os.path.exists(path):
             print(f"boxgaps: {path} is missing", file=sys.stderr)
             return 2
+    figures = sys.stdout
     try:
-        with Session(args.keep, screen=(1280, 1024)) as session:
+        # The toolkit's progress goes to standard error, the figures alone to standard output.
+        with contextlib.redirect_stdout(sys.stderr), Session(args.keep, screen=(1280, 1024)) as session:
             for delay in (int(ms) for ms in args.sync_ms.split(",")):
                 rounds = []
                 for number in range(args.rounds):
@@ -120,7 +123,7 @@ def main():
                 for figure in ("win_to_name_ms", "name_to_record_ms", "longest_stall_ms"):
                     values = [r[figure] for r in rounds]
                     line.append(f"{figure}={statistics.median(values):.1f} max={max(values):.1f}")
-                print(" ".join(line), flush=True)
+                print(" ".join(line), file=figures, flush=True)
     except Failure as failure:
         print(f"boxgaps: {failure}", file=sys.stderr)
         return 2
