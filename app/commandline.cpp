@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/platform.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMutex>
@@ -101,18 +103,6 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     }
     const QMutexLocker lock(&heldMutex);
     held.push_back({type, QByteArray(context.category), text});
-}
-
-// The value of one of Qt's options, as its own parser reads it ("-name value" or "--name value").
-QString qtOptionValue(int argc, char *argv[], const char *name)
-{
-    const QByteArray single = QByteArray("-") + name;
-    const QByteArray dashed = QByteArray("--") + name;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (single == argv[i] || dashed == argv[i])
-            return QString::fromLocal8Bit(argv[i + 1]);
-    }
-    return QString();
 }
 
 // Qt names an unknown option without its dashes; the player is shown it as typed (up to a "=").

@@ -17,6 +17,9 @@
 #include <QApplication>
 #include <QThreadPool>
 
+#include <cerrno>
+#include <cstdio>
+
 // Where the program is put together: the Qt services, the game with its best record, the main
 // window that renders it and the hover tips over it, each handed what it needs.
 int main(int argc, char *argv[])
@@ -26,10 +29,18 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitCode = zv::ensureResources())
         return *exitCode;
 
-    zv::selectPlatform();
+    zv::selectPlatform(zv::qtOptionValue(argc, argv, "display"));
 
     // fontconfig reads its configuration meanwhile.
     zv::FontDatabaseLoader fonts;
+    // The user's other processes may have taken the threads that the limit leaves: Qt's own
+    // threads would then fail too, and its main thread wait for one of them for ever.
+    if (fonts.startError() == EAGAIN) {
+        std::fprintf(stderr, "zorvane: no thread can be started for the game, as this user runs too many "
+                             "processes and threads (see ulimit -u)\n");
+        std::fflush(stderr);
+        return 1;
+    }
     const std::unique_ptr<QApplication> app = zv::openApplication(argc, argv);
     // The image plugins are loaded and the session bus connected meanwhile.
     const zv::StartUpHelper helper;

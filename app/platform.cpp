@@ -1,15 +1,16 @@
 #include "app/platform.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace zv {
 
 namespace {
 
-DisplayEnvironment currentDisplayEnvironment()
+DisplayEnvironment currentDisplayEnvironment(const QString &displayOption)
 {
     return DisplayEnvironment{qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-                              qEnvironmentVariable("DISPLAY")};
+                              qEnvironmentVariable("DISPLAY"), displayOption};
 }
 
 } // namespace
@@ -18,16 +19,16 @@ Platform choosePlatform(const DisplayEnvironment &environment)
 {
     if (!environment.qtQpaPlatform.isEmpty())
         return Platform::AsChosen;
-    if (!environment.display.isEmpty())
+    if (!environment.display.isEmpty() || !environment.displayOption.isEmpty())
         return Platform::X11;
     if (!environment.waylandDisplay.isEmpty())
         return Platform::Wayland;
     return Platform::NoDisplay;
 }
 
-Platform selectPlatform()
+Platform selectPlatform(const QString &displayOption)
 {
-    const Platform platform = choosePlatform(currentDisplayEnvironment());
+    const Platform platform = choosePlatform(currentDisplayEnvironment(displayOption));
     switch (platform) {
     case Platform::X11:
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -40,6 +41,17 @@ Platform selectPlatform()
         break;
     }
     return platform;
+}
+
+QString qtOptionValue(int argc, char *argv[], const char *name)
+{
+    const QByteArray single = QByteArray("-") + name;
+    const QByteArray dashed = QByteArray("--") + name;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (single == argv[i] || dashed == argv[i])
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return QString();
 }
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pthread.h>
+#include <sched.h>
 
 namespace zv {
 
@@ -29,6 +30,7 @@ public:
 
 private:
     pthread_t m_helper{};
+    cpu_set_t m_processMask{}; // the main thread's processors, as the helper's lasting work gets them
     bool m_running = false;
 };
 

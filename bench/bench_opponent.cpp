@@ -30,6 +30,8 @@ class FrozenClock : public Clock
 public:
     float secondsSinceMidnight() override { return 43200.25f; }
     Date today() override { return {2024, 1, 1}; }
+    // The computer never starts a timer.
+    std::unique_ptr<Ticker> timer(int, std::function<void()>) override { return nullptr; }
 };
 
 GameState computerBall()

@@ -6,7 +6,7 @@ namespace zv {
 
 Game::Game(Dialogs &dialogs, Clock &clock, Random &random, RecordView &recordView,
            std::unique_ptr<RecordFile> recordFile)
-    : m_dialogs(dialogs), m_referee(m_board, m_state, dialogs),
+    : m_dialogs(dialogs), m_clock(clock), m_referee(m_board, m_state, dialogs),
       m_opponent(m_board, m_state, random, clock),
       m_flow(m_board, m_state, random, clock, m_referee, m_opponent), m_recordFile(std::move(recordFile)),
       m_bestRecord(m_board, dialogs, clock, recordView, *m_recordFile)

@@ -36,6 +36,8 @@ public:
     Referee &referee() { return m_referee; }
     Opponent &opponent() { return m_opponent; }
     GameFlow &flow() { return m_flow; }
+    // The clock the rules read, whose timers the window runs.
+    Clock &clock() { return m_clock; }
 
     // Start-up of the main window: the clock and both scores start at 0.
     void Load();
@@ -54,6 +56,7 @@ public:
 
 private:
     Dialogs &m_dialogs;
+    Clock &m_clock;
     Board m_board;
     GameState m_state;
     Referee m_referee;

@@ -99,7 +99,9 @@ QString BestRecord::askName()
 {
     const QString name = m_dialogs.inputBox(QCoreApplication::translate("zv::BestRecord", "May I have your autograph?"),
                                             QCoreApplication::translate("zv::BestRecord", "World Record Holder"), QString(), RecordNameLimit);
-    return name.isEmpty() ? QStringLiteral("Anonymous") : name;
+    // Judged as the file will hold it: a name of format characters alone would be stored blank.
+    const QString kept = sanitizeRecordName(name);
+    return kept.isEmpty() ? QStringLiteral("Anonymous") : kept;
 }
 
 std::optional<Record> BestRecord::store(Currency gameTime)

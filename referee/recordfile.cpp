@@ -262,6 +262,63 @@ int openLookedUp(int folder, const Entry &entry, const FileDescriptor &handle, i
     return fd;
 }
 
+// The link named "record.dat", if it is one, held through a handle on the link itself: a link
+// is followed only when it is the player's or the folder owner's, since anyone else who may add
+// to the folder could aim it at any file of the player's. False when the name is no link.
+bool holdLink(int folder, FileDescriptor &handle, struct stat &info)
+{
+    handle.reset(::openat(folder, RecordFileName, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!handle.valid() || ::fstat(handle.get(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        handle.reset(-1);
+        return false;
+    }
+    return true;
+}
+
+bool madeByStranger(int folder, const struct stat &link)
+{
+    struct stat owner
+    {
+    };
+    return link.st_uid != ::geteuid() && (::fstat(folder, &owner) != 0 || link.st_uid != owner.st_uid);
+}
+
+// The file opened is the one that the held link names: read through the handle, the link says
+// where it leads even if another was put under the name meanwhile, and taken away again.
+bool leadsTo(int folder, const FileDescriptor &link, const struct stat &file)
+{
+    char target[4096];
+    const ssize_t length = ::readlinkat(link.get(), "", target, sizeof target - 1);
+    if (length <= 0)
+        return false;
+    target[length] = '\0';
+    struct stat named
+    {
+    };
+    return ::fstatat(folder, target, &named, 0) == 0 && named.st_dev == file.st_dev && named.st_ino == file.st_ino;
+}
+
+// Nothing but one record line and its line end: all that a link may lead a write to replace.
+bool holdsOneRecordLine(QByteArrayView bytes)
+{
+    if (bytes.size() > RecordLongestLine || !parseRecordLine(bytes))
+        return false;
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    QByteArrayView rest = bytes.sliced(end);
+    if (rest.startsWith("\r\n"))
+        rest = rest.sliced(2);
+    else if (!rest.isEmpty())
+        rest = rest.sliced(1);
+    return rest.isEmpty();
+}
+
+QString strangersLink()
+{
+    return QCoreApplication::translate("zv::RecordFile", "It is a link made by another user");
+}
+
 // A folder that no other user can enter or put anything in: ours, not a link, closed to group
 // and others.
 bool isPrivateFolder(const QByteArray &path)
@@ -276,10 +333,12 @@ bool isPrivateFolder(const QByteArray &path)
 // Where the locks of the records go. $XDG_RUNTIME_DIR is made for it; without one (a shell
 // without a login session, su, a service), a folder of the game's own in the player's cache
 // folder, made closed to others, which a stranger cannot make first as one could in /tmp.
-QString privateFolder()
+// A runtime folder that cannot take the lock (no free inode, no room) is passed over for the
+// next place.
+QString privateFolder(bool runtimeToo = true)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (isPrivateFolder(runtime))
+    if (runtimeToo && isPrivateFolder(runtime))
         return QFile::decodeName(runtime);
     QByteArray cache = qgetenv("XDG_CACHE_HOME");
     if (!cache.startsWith('/')) {
@@ -361,18 +420,22 @@ RecordFile::~RecordFile()
 QString RecordFile::lockPath() const
 {
     // Worked out at the first write, so that a game that sets no record makes no lock file.
+    if (m_lockPath.isEmpty() && !m_lockPassedOver)
+        m_lockPath = lockPathIn(privateFolder());
+    return m_lockPath;
+}
+
+QString RecordFile::lockPathIn(const QString &folder) const
+{
     struct stat info
     {
     };
-    if (m_lockPath.isEmpty() && m_folder >= 0 && ::fstat(m_folder, &info) == 0) {
-        const QString folder = privateFolder();
-        if (!folder.isEmpty())
-            m_lockPath = QStringLiteral("%1/zorvane-record-%2-%3.lock")
-                             .arg(folder)
-                             .arg(static_cast<quint64>(info.st_dev))
-                             .arg(static_cast<quint64>(info.st_ino));
-    }
-    return m_lockPath;
+    if (folder.isEmpty() || m_folder < 0 || ::fstat(m_folder, &info) != 0)
+        return QString();
+    return QStringLiteral("%1/zorvane-record-%2-%3.lock")
+        .arg(folder)
+        .arg(static_cast<quint64>(info.st_dev))
+        .arg(static_cast<quint64>(info.st_ino));
 }
 
 QString RecordFile::path() const
@@ -392,6 +455,14 @@ ReadResult RecordFile::read() const
 {
     if (m_folder < 0)
         return {ReadStatus::Failed, {}, failure(m_folderError)};
+    // Another user's link is never followed, for reading either: it holds no record of ours.
+    FileDescriptor linkHandle;
+    struct stat link
+    {
+    };
+    const bool throughLink = holdLink(m_folder, linkHandle, link);
+    if (throughLink && madeByStranger(m_folder, link))
+        return {ReadStatus::Damaged, {}, {}};
     FileDescriptor handle;
     const Entry entry = lookUp(m_folder, true, handle);
     switch (entry.kind) {
@@ -411,6 +482,10 @@ ReadResult RecordFile::read() const
     QByteArray head;
     if (const std::optional<int> error = readHead(file.get(), head))
         return {ReadStatus::Failed, {}, failure(*error)};
+    // Through a link, only a file of one record line is a record: a longer file whose first
+    // line looks like one is someone's other file.
+    if (throughLink && (!holdsOneRecordLine(head) || !leadsTo(m_folder, linkHandle, entry.info)))
+        return {ReadStatus::Damaged, {}, {}};
     if (const std::optional<Record> record = parseRecordLine(head))
         return {ReadStatus::Found, *record, {}};
     return {ReadStatus::Damaged, {}, {}};
@@ -546,6 +621,13 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
 
 WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink)
 {
+    FileDescriptor linkHandle;
+    struct stat link
+    {
+    };
+    const bool linkHeld = throughLink && holdLink(m_folder, linkHandle, link);
+    if (linkHeld && madeByStranger(m_folder, link))
+        return {WriteStatus::Failed, strangersLink()};
     FileDescriptor handle;
     const Entry entry = lookUp(m_folder, throughLink, handle);
     if (entry.kind == Entry::Error)
@@ -556,10 +638,10 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     if (entry.kind != Entry::Regular)
         return {WriteStatus::Failed, throughLink ? QCoreApplication::translate("zv::RecordFile", "It is a link to something other than a file")
                                                  : notRegular()};
-    // A link is followed only to a file that is ours to overwrite: empty or holding a record,
-    // and no bigger than a record can be, so nothing of someone else's is lost.
-    if (throughLink && entry.info.st_size > RecordReadLimit)
-        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds no best record")};
+    // A link is followed only to a file that is ours to overwrite: empty or holding one record
+    // line and nothing more, so nothing else of the player's is lost.
+    if (throughLink && entry.info.st_size > RecordLongestLine)
+        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds more than a best record")};
     FileDescriptor file(openLookedUp(m_folder, entry, handle, O_RDWR, throughLink));
     if (!file.valid())
         return {WriteStatus::Failed, failure(errno)};
@@ -569,6 +651,11 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
         return {WriteStatus::Failed, failure(*error)};
     if (throughLink && !old.isEmpty() && !parseRecordLine(old))
         return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds no best record")};
+    if (throughLink && !old.isEmpty() && !holdsOneRecordLine(old))
+        return {WriteStatus::Failed, QCoreApplication::translate("zv::RecordFile", "It is a link to a file that holds more than a best record")};
+    // The link changed while the file was opened: what was opened may be anyone's choice.
+    if (throughLink && (!linkHeld || !leadsTo(m_folder, linkHandle, entry.info)))
+        return {WriteStatus::Failed, strangersLink()};
 
     // The new line goes over the old one from the start, then the file is cut to it: until the
     // cut the first line is already the new record, so a kill in between loses nothing.
@@ -647,18 +734,33 @@ std::optional<QString> RecordFile::takeLock()
     if (m_lockFile < 0) {
         // The lock lives in a folder of the player's own: a stranger who can read the game's
         // folder can lock it, and so could hold every write of ours up for as long as he likes.
-        const QByteArray where = QFile::encodeName(m_lockPath);
-        m_lockFile = ::open(where.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-        struct stat info
-        {
+        const auto openLock = [](const QString &path) {
+            const QByteArray where = QFile::encodeName(path);
+            int fd = ::open(where.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+            struct stat info
+            {
+            };
+            if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+                ::close(fd);
+                fd = -1;
+            }
+            return fd;
         };
-        if (m_lockFile >= 0 && (::fstat(m_lockFile, &info) != 0 || !S_ISREG(info.st_mode))) {
-            ::close(m_lockFile);
-            m_lockFile = -1;
-            errno = EINVAL;
+        m_lockFile = openLock(m_lockPath);
+        if (m_lockFile < 0) {
+            // The runtime folder is full or holds something else by the lock's name: the cache
+            // folder is the next place, and without it the write goes unlocked, as above. The
+            // record is refused only for a reason of its own.
+            const QString next = lockPathIn(privateFolder(false));
+            m_lockPath = next != m_lockPath ? next : QString();
+            m_lockFile = m_lockPath.isEmpty() ? -1 : openLock(m_lockPath);
+            if (m_lockFile < 0) {
+                m_lockPath.clear();
+                m_lockPassedOver = true;
+                ++m_lockDepth;
+                return std::nullopt;
+            }
         }
-        if (m_lockFile < 0)
-            return QCoreApplication::translate("zv::RecordFile", "Cannot open its lock \"%1\": %2").arg(m_lockPath, systemReason(errno));
     }
     const auto attempt = [this] {
         int result = 0;

@@ -93,9 +93,10 @@ std::optional<Record> parseRecordLine(QByteArrayView bytes);
 // "record.dat" in the folder the game started in: looked up, read and replaced as a whole.
 // The folder is held open from construction, so a later change of the current directory, or
 // the folder's removal, never sends the record anywhere else. A link named "record.dat" is
-// followed only to a regular file that is empty or holds a record; nothing else behind the
-// name (pipe, device, socket, folder, someone else's file) is ever opened for writing,
-// written through or renamed over, and no look-up can block.
+// followed only when the player or the folder's owner made it, and only to a regular file that
+// is empty or holds one record line and nothing more; nothing else behind the name (pipe,
+// device, socket, folder, someone else's file or link) is ever opened for writing, written
+// through or renamed over, and no look-up can block.
 class RecordFile
 {
 public:
@@ -124,8 +125,8 @@ public:
 
     // Where the lock of this folder's record lives: a file named after the folder's device and
     // inode in a folder only the player can reach, $XDG_RUNTIME_DIR when it is the player's
-    // and closed to others, else the game's folder in the player's cache folder. Empty when
-    // there is neither; the writes then go unlocked.
+    // and closed to others and can take the file, else the game's folder in the player's cache
+    // folder. Empty when there is neither; the writes then go unlocked.
     QString lockPath() const;
 
     // Holds the lock that every copy of the game of this user takes around its writes, for as
@@ -172,11 +173,14 @@ private:
     void removeOwnLeftovers();
     std::optional<QString> takeLock();
     void releaseLock();
+    // The lock's file for this folder in that private folder; empty for none.
+    QString lockPathIn(const QString &folder) const;
 
     int m_folder = -1;     // the folder, held open; -1 when it could not be opened
     int m_folderError = 0; // why it could not
     QString m_path;
     mutable QString m_lockPath;
+    bool m_lockPassedOver = false; // no private folder could take the lock: the writes go unlocked
     int m_lockFile = -1;
     int m_lockDepth = 0;
     Waits *m_waits = nullptr;

@@ -45,9 +45,14 @@ def socket_folder_problem(path):
         if os.geteuid() != 0:
             return (f"{path} does not exist; a booted system makes it root's with mode 1777, and a folder made "
                     f"here would be this user's (scripts/deps.sh test makes it, with sudo)")
-        os.mkdir(path, 0o1777)
-        os.chmod(path, 0o1777)
-        return None
+        try:
+            os.mkdir(path, 0o1777)
+            os.chmod(path, 0o1777)
+        except FileExistsError:
+            pass  # a test beside this one made it a moment ago: look at theirs
+        else:
+            return None
+        return socket_folder_problem(path)
     if not stat.S_ISDIR(info.st_mode):
         return f"{path} is not a folder"
     if not os.access(path, os.W_OK | os.X_OK):

@@ -493,12 +493,16 @@
         <translation>Sie ist ein Link auf eine Datei ohne Rekord</translation>
     </message>
     <message>
-        <source>Its folder has been removed</source>
-        <translation>Ihr Ordner wurde entfernt</translation>
+        <source>It is a link made by another user</source>
+        <translation>Sie ist ein Link, den ein anderer Benutzer angelegt hat</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Ihre Sperre „%1“ kann nicht geöffnet werden: %2</translation>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>Sie ist ein Link auf eine Datei, die mehr als einen Rekord enthält</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>Ihr Ordner wurde entfernt</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>

@@ -493,12 +493,16 @@
         <translation>Es un enlace a un archivo que no guarda ningún récord</translation>
     </message>
     <message>
-        <source>Its folder has been removed</source>
-        <translation>Su carpeta ha sido eliminada</translation>
+        <source>It is a link made by another user</source>
+        <translation>Es un enlace creado por otro usuario</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>No se puede abrir su bloqueo «%1»: %2</translation>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>Es un enlace a un archivo que guarda más que un récord</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>Su carpeta ha sido eliminada</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>

@@ -493,12 +493,16 @@
         <translation>C&apos;est un lien vers un fichier qui ne contient aucun record</translation>
     </message>
     <message>
-        <source>Its folder has been removed</source>
-        <translation>Son dossier a été supprimé</translation>
+        <source>It is a link made by another user</source>
+        <translation>C&apos;est un lien créé par un autre utilisateur</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;ouvrir son verrou « %1 » : %2</translation>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>C&apos;est un lien vers un fichier qui contient plus qu&apos;un record</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>Son dossier a été supprimé</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>

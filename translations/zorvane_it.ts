@@ -493,12 +493,16 @@
         <translation>È un collegamento a un file che non contiene alcun record</translation>
     </message>
     <message>
-        <source>Its folder has been removed</source>
-        <translation>La sua cartella è stata rimossa</translation>
+        <source>It is a link made by another user</source>
+        <translation>È un collegamento creato da un altro utente</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Impossibile aprire il suo blocco «%1»: %2</translation>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>È un collegamento a un file che contiene più di un record</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>La sua cartella è stata rimossa</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>

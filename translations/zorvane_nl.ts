@@ -493,12 +493,16 @@
         <translation>Het is een koppeling naar een bestand zonder record</translation>
     </message>
     <message>
-        <source>Its folder has been removed</source>
-        <translation>De map ervan is verwijderd</translation>
+        <source>It is a link made by another user</source>
+        <translation>Het is een koppeling die een andere gebruiker heeft gemaakt</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Kan de vergrendeling &quot;%1&quot; niet openen: %2</translation>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>Het is een koppeling naar een bestand met meer dan een record</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>De map ervan is verwijderd</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>

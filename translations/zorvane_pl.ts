@@ -493,12 +493,16 @@
         <translation>To dowiązanie do pliku bez rekordu</translation>
     </message>
     <message>
-        <source>Its folder has been removed</source>
-        <translation>Jego folder został usunięty</translation>
+        <source>It is a link made by another user</source>
+        <translation>To dowiązanie utworzone przez innego użytkownika</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Nie można otworzyć jego blokady „%1”: %2</translation>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>To dowiązanie do pliku, który zawiera więcej niż rekord</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>Jego folder został usunięty</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>

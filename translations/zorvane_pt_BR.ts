@@ -493,12 +493,16 @@
         <translation>É um link para um arquivo que não guarda nenhum recorde</translation>
     </message>
     <message>
-        <source>Its folder has been removed</source>
-        <translation>A pasta dele foi removida</translation>
+        <source>It is a link made by another user</source>
+        <translation>É um link criado por outro usuário</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Não foi possível abrir sua trava &quot;%1&quot;: %2</translation>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>É um link para um arquivo que guarda mais que um recorde</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>A pasta dele foi removida</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>

@@ -493,12 +493,16 @@
         <translation>Это ссылка на файл без рекорда</translation>
     </message>
     <message>
-        <source>Its folder has been removed</source>
-        <translation>Его папка удалена</translation>
+        <source>It is a link made by another user</source>
+        <translation>Это ссылка, созданная другим пользователем</translation>
     </message>
     <message>
-        <source>Cannot open its lock &quot;%1&quot;: %2</source>
-        <translation>Не удаётся открыть его блокировку «%1»: %2</translation>
+        <source>It is a link to a file that holds more than a best record</source>
+        <translation>Это ссылка на файл, в котором есть не только рекорд</translation>
+    </message>
+    <message>
+        <source>Its folder has been removed</source>
+        <translation>Его папка удалена</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>

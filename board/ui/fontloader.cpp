@@ -10,16 +10,29 @@ namespace zv {
 // on a recent kernel it may run there first for a few milliseconds while the maker, woken by
 // the display server's reply, waits its turn. Beside it, on any other processor, it delays
 // nothing.
-void keepOffThisProcessor(pthread_t thread)
+bool otherProcessors(cpu_set_t &allowed)
 {
-    cpu_set_t allowed;
     CPU_ZERO(&allowed);
     const int here = sched_getcpu();
     if (here < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(here, &allowed)
         || CPU_COUNT(&allowed) < 2)
-        return;
+        return false;
     CPU_CLR(here, &allowed);
-    pthread_setaffinity_np(thread, sizeof allowed, &allowed);
+    return true;
+}
+
+int startThread(pthread_t *thread, void *(*work)(void *), void *argument, const cpu_set_t *processors)
+{
+    pthread_attr_t attributes;
+    if (const int error = pthread_attr_init(&attributes))
+        return error;
+    int error = pthread_attr_setstacksize(&attributes, ThreadStackSize);
+    if (error == 0 && processors)
+        error = pthread_attr_setaffinity_np(&attributes, sizeof *processors, processors);
+    if (error == 0)
+        error = pthread_create(thread, &attributes, work, argument);
+    pthread_attr_destroy(&attributes);
+    return error;
 }
 
 namespace {
@@ -34,11 +47,11 @@ void *readConfiguration(void *)
 
 FontDatabaseLoader::FontDatabaseLoader()
 {
-    // pthread_create says so when it cannot, where std::thread would throw.
-    m_running = pthread_create(&m_helper, nullptr, readConfiguration, nullptr) == 0;
-    if (m_running)
-        keepOffThisProcessor(m_helper);
-    else
+    cpu_set_t elsewhere;
+    const bool away = otherProcessors(elsewhere);
+    m_startError = startThread(&m_helper, readConfiguration, nullptr, away ? &elsewhere : nullptr);
+    m_running = m_startError == 0;
+    if (!m_running)
         FcInit();
 }
 

@@ -1,5 +1,7 @@
 #include "qtwaits.h"
 
+#include "board/ui/fontloader.h"
+
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -7,13 +9,6 @@
 #include <memory>
 
 namespace zv {
-
-namespace {
-
-// The work only calls the system; the stack is named so that a small stack limit cannot cut it.
-constexpr unsigned AsideStackBytes = 256 * 1024;
-
-} // namespace
 
 bool QtWaits::retry(const std::function<bool()> &attempt, int boundMs)
 {
@@ -43,7 +38,8 @@ bool QtWaits::retry(const std::function<bool()> &attempt, int boundMs)
 void QtWaits::aside(const std::function<void()> &work)
 {
     std::unique_ptr<QThread> thread(QThread::create(work));
-    thread->setStackSize(AsideStackBytes);
+    // The stack every thread of the game gets, whatever the stack limit.
+    thread->setStackSize(static_cast<uint>(ThreadStackSize));
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     thread->start();

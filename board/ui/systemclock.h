@@ -4,12 +4,13 @@
 
 namespace zv {
 
-// The time of day and the date from the system.
+// The time of day and the date from the system, and its timers from Qt's event loop.
 class SystemClock : public Clock
 {
 public:
     float secondsSinceMidnight() override;
     Date today() override;
+    std::unique_ptr<Ticker> timer(int intervalMs, std::function<void()> onTick) override;
 };
 
 } // namespace zv

@@ -25,7 +25,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -130,9 +129,9 @@ Form1::Form1(Game &game, QWidget *parent)
 
     buildControls();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(250);
+    // The referee's pass counts as under way, so that nothing runs inside its boxes; it keeps its
+    // own guard against a second pass.
+    Timer1 = m_game.clock().timer(250, [this] { m_commands.runAlways([this] { m_game.referee().tick(); }); });
 
     m_game.board().setObserver(this);
     connectEvents();
@@ -357,7 +356,6 @@ void Form1::connectEvents()
         command(m_playEntries.at(i), &QAction::triggered, [this, mode] { m_game.flow().choosePlayMode(mode); });
     }
     command(mnuHowToPlay, &QAction::triggered, [this] { showHowToPlay(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { m_commands.runAlways([this] { m_game.referee().tick(); }); });
 
     command(Image1, &PictureBox::clicked, [this] { m_game.flow().choosePiece(Piece::Ball); });
     command(Image2, &PictureBox::clicked, [this] { m_game.flow().choosePiece(Piece::Tube); });

@@ -20,7 +20,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QTimer;
 
 namespace zv {
 
@@ -149,7 +148,8 @@ private:
     PictureBox *Blank = nullptr;
     std::array<BoardCell *, CellCount> m_cells{}; // Image3 .. Image11
     LineLayer *m_lines = nullptr;
-    QTimer *Timer1 = nullptr;
+    // The referee timer, from the game's clock.
+    std::unique_ptr<Ticker> Timer1;
 
     KeyboardPlay *m_keyboard = nullptr;
     Announcer *m_announcer = nullptr;

@@ -1,14 +1,26 @@
 // Runs the game binary with each kind of command line and checks how it ends: the exit code, the
 // stream that speaks and its first lines. A game that ignored its options would open a window
 // and never end, which the timeout catches.
+#include "fakes/hangguard.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <vector>
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +44,39 @@ QStringList linesOf(const QByteArray &bytes)
 }
 
 const QString usageLine = QStringLiteral("Usage: zorvane [options]");
+
+// A socket that takes connections and never answers, as a display server that has hung.
+class SilentSocket
+{
+public:
+    SilentSocket() = default;
+    ~SilentSocket()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            ::unlink(m_path.constData());
+        }
+    }
+    SilentSocket(const SilentSocket &) = delete;
+    SilentSocket &operator=(const SilentSocket &) = delete;
+
+    bool listen(const QString &path)
+    {
+        m_path = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (m_path.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, m_path.constData(), std::size_t(m_path.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return m_fd >= 0 && ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+               && ::listen(m_fd, 8) == 0;
+    }
+
+private:
+    int m_fd = -1;
+    QByteArray m_path;
+};
 
 } // namespace
 
@@ -117,6 +162,11 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy_data()
         << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-display"), dead}
         << "none" << 1 << false
         << QStringList{QStringLiteral("zorvane: cannot open a window on the display \"%1\"").arg(dead)} << 1;
+    // -display names an X display, as it does for Qt: the X platform is chosen although a
+    // Wayland socket is named too (one that would hold a Wayland client waiting for ever).
+    QTest::newRow("-display chooses X11 over Wayland")
+        << QStringList{QStringLiteral("-display"), dead} << "silent wayland" << 1 << false
+        << QStringList{QStringLiteral("zorvane: cannot open a window on the display \"%1\"").arg(dead)} << 1;
     QTest::newRow("-platform reaches Qt")
         << QStringList{QStringLiteral("-platform"), QStringLiteral("no-such-platform")} << "none" << 1 << false
         << QStringList{QStringLiteral("zorvane: cannot open a window with the platform \"no-such-platform\"")}
@@ -141,15 +191,20 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy()
         environment.insert(QStringLiteral("DISPLAY"), deadDisplay());
     else if (display == QLatin1String("offscreen"))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    SilentSocket wayland;
+    if (display == QLatin1String("silent wayland")) {
+        QVERIFY(wayland.listen(QDir(m_runtime.path()).filePath(QStringLiteral("wayland-silent"))));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-silent"));
+    }
 
     QProcess game;
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(m_runtime.path());
     game.start(QStringLiteral(ZV_GAME_BINARY), arguments);
-    QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
-    if (!game.waitForFinished(30000)) {
+    QVERIFY2(game.waitForStarted(zv::test::HangGuardMs), qPrintable(game.errorString()));
+    if (!game.waitForFinished(zv::test::HangGuardMs)) {
         game.kill();
-        game.waitForFinished(5000);
+        game.waitForFinished(zv::test::HangGuardMs);
         QFAIL("the game did not end by itself");
     }
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
@@ -186,6 +241,25 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy_data()
         << QStringLiteral("zorvane: only 80 MiB of memory may be used, and the game needs 192 (see ulimit -v)");
     QTest::newRow("memory: soft limit raised") << int(RLIMIT_AS) << 80 * mib << qulonglong(RLIM_INFINITY) << 1
                                                << unserved;
+    // Counted for the player's user; as root the game runs as nobody, whose count it is.
+    QTest::newRow("threads: hard limit too low")
+        << int(RLIMIT_NPROC) << 3ULL << 3ULL << 1
+        << QStringLiteral("zorvane: only 3 processes and threads may run at once for this user, and the game needs 8 "
+                          "(see ulimit -u)");
+    QTest::newRow("threads: soft limit raised") << int(RLIMIT_NPROC) << 3ULL << 4096ULL << 1 << unserved;
+    // The limit is the need, but the user's other processes have taken all of it: the game's
+    // first thread cannot start, and neither could Qt's.
+    QTest::newRow("threads: taken by the user's other processes")
+        << int(RLIMIT_NPROC) << 8ULL << 8ULL << 1
+        << QStringLiteral("zorvane: no thread can be started for the game, as this user runs too many processes and "
+                          "threads (see ulimit -u)");
+    QTest::newRow("stack: hard limit too low")
+        << int(RLIMIT_STACK) << 64 * 1024ULL << 64 * 1024ULL << 1
+        << QStringLiteral("zorvane: only 64 KiB of stack may be used, and the game needs 256 (see ulimit -s)");
+    QTest::newRow("stack: soft limit raised") << int(RLIMIT_STACK) << 64 * 1024ULL << qulonglong(RLIM_INFINITY) << 1
+                                              << unserved;
+    // A file-size limit matters only at a record; the game starts as under none.
+    QTest::newRow("file size: none may be written") << int(RLIMIT_FSIZE) << 0ULL << 0ULL << 1 << unserved;
 }
 
 void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
@@ -205,22 +279,59 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("DISPLAY"), deadDisplay());
+#ifdef ZV_SANITIZED_GAME
+    // The leak check at exit stops the program from a thread of its own, which a row that
+    // leaves no thread to start cannot give it; every other check stays on.
+    if (resource == RLIMIT_NPROC && soft == 8)
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+#endif
     QProcess game;
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(m_runtime.path());
     game.setChildProcessModifier([resource, soft, hard] {
+        constexpr uid_t nobody = 65534;
+        if (resource == RLIMIT_NPROC && ::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0
+                || ::setresuid(nobody, nobody, nobody) != 0))
+            ::_exit(126);
         const rlimit limit{rlim_t(soft), rlim_t(hard)};
         ::setrlimit(resource, &limit);
     });
+    // Other processes of the user (nobody's, as root) hold all but the game's own place.
+    std::vector<pid_t> others;
+    const auto endOthers = qScopeGuard([&others] {
+        for (const pid_t other : others)
+            ::kill(other, SIGKILL);
+        for (const pid_t other : others)
+            ::waitpid(other, nullptr, 0);
+    });
+    if (resource == RLIMIT_NPROC && soft == 8) {
+        for (int i = 0; i < 7; ++i) {
+            const pid_t other = ::fork();
+            if (other == 0) {
+                constexpr uid_t nobody = 65534;
+                if (::geteuid() == 0
+                    && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0
+                        || ::setresuid(nobody, nobody, nobody) != 0))
+                    ::_exit(126);
+                for (;;)
+                    ::pause();
+            }
+            QVERIFY(other > 0);
+            others.push_back(other);
+        }
+    }
     game.start(QStringLiteral(ZV_GAME_BINARY), QStringList());
-    QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
-    if (!game.waitForFinished(30000)) {
+    QVERIFY2(game.waitForStarted(zv::test::HangGuardMs), qPrintable(game.errorString()));
+    if (!game.waitForFinished(zv::test::HangGuardMs)) {
         game.kill();
-        game.waitForFinished(5000);
+        game.waitForFinished(zv::test::HangGuardMs);
         QFAIL("the game did not end by itself");
     }
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(linesOf(game.readAllStandardError()), QStringList{line});
+    const QByteArray said = game.readAllStandardError();
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit, said.constData());
+    QCOMPARE(linesOf(said), QStringList{line});
     QCOMPARE(game.exitCode(), exitCode);
     QVERIFY(game.readAllStandardOutput().isEmpty());
 }

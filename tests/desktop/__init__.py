@@ -35,7 +35,7 @@ It looks like this:
     def test(session, binary):
         game = session.start_game(binary, "thing")           # output in OUTDIR/thing.log
         x = session.x
-        main = x.wait_window(MAIN_TITLE, 30)                 # every wait is bounded
+        main = x.wait_window(MAIN_TITLE)                     # bounded by the hang guard
         x.click_in(main, 100, 50)
         if x.pixel(10, 10) != (255, 255, 255):
             raise Failure("what was seen instead")            # a screenshot lands in OUTDIR
@@ -52,9 +52,13 @@ skip_part(reason) says the same of one part while the rest runs. The game runs i
 session.work, an empty folder (its record.dat lands there); session.fresh_folder() gives another.
 Take places on the main window from layout.py (layout.Places(x.geometry(main)).centre("SSCommand1")),
 never from numbers of your own: the table is the one place a moved control is edited.
-Wait on a condition, never on a fixed sleep alone: x.wait(condition, seconds, "what did not
-happen") returns the condition's value or fails; x.holds(condition, seconds) checks that
-something stays so.
+Wait on a condition, never on a fixed sleep alone: x.wait(condition, HANG_GUARD, "what did not
+happen") returns the condition's value or fails; x.wait_steady(look, HANG_GUARD, what) returns
+a picture once it stops changing (a window just mapped may not be painted yet). The bound of a
+wait for what is bound to happen is HANG_GUARD (desktop.x), which only guards against a hang:
+tests run side by side, on a machine that may be busy, and their verdict must not depend on it.
+x.holds(condition, seconds) checks that something stays so, only where nothing else can be
+observed: a busy machine may make it pass too easily, never fail.
 
 Extending the session
 ---------------------

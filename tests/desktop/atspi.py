@@ -30,6 +30,7 @@ import time
 from .board import LINES
 from .failure import SKIP_STATUS, Failure, Skip, log
 from .session import run_test
+from .x import HANG_GUARD
 
 SYSTEM_PYTHON = "/usr/bin/python3"
 
@@ -62,10 +63,11 @@ def start_accessibility_bus(session):
 
     def serves():
         result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                 "org.a11y.Bus.GetAddress"], env=session.env, capture_output=True, timeout=5)
+                                 "org.a11y.Bus.GetAddress"], env=session.env, capture_output=True, timeout=60)
         return result.returncode == 0 and b"unix:" in result.stdout
 
-    session.spawn([launcher, "--launch-immediately"], "at-spi-bus.log", ready=serves, what="the AT-SPI bus")
+    session.spawn([launcher, "--launch-immediately"], "at-spi-bus.log", ready=serves, what="the AT-SPI bus",
+                  timeout=HANG_GUARD)
 
 
 def accessibility_session(**options):
@@ -107,6 +109,13 @@ def choose(board, mine, theirs):
     if board[5] == "empty":
         return 5
     return next(n for n in range(1, 10) if board[n] == "empty")
+
+
+def game_over(board):
+    """True when a board read from the reader holds a line or no empty cell: the referee's
+    next pass then ends the game, however long the machine takes to get to it."""
+    return ("empty" not in board.values()
+            or any(len({board[n] for n in line}) == 1 and board[line[0]] != "empty" for line in LINES.values()))
 
 
 def held(description):
@@ -235,9 +244,11 @@ class Reader:
 
     # --- events ----------------------------------------------------------------------------
 
-    def listen(self, *types):
+    def listen(self, *types, running=None):
         """Hears events of the given types from now on (object:state-changed:focused, focus:
-        ...); each lands in self.events as a Heard."""
+        ...); each lands in self.events as a Heard. An application started later asks the
+        registry what is listened for as it starts; one already running is told by a signal,
+        so pass one of its objects as `running` to have it take that in before this returns."""
         def heard(event):
             source = event.source
             any_data = event.any_data if isinstance(event.any_data, (str, int)) else None
@@ -250,7 +261,12 @@ class Reader:
         for kind in types:
             listener.register(kind)
         self._listening.append(listener)
-        self.pump(0.3)  # the application learns of the new listener over the bus
+        if running is not None:
+            # The registry signals the new listener before it answers the registration, and the
+            # application handles its messages in order: one question it answers after that
+            # comes back only once it knows.
+            self.states(running)
+        self.pump()
 
     def wait_event(self, match, timeout, what, since=0):
         """The first event heard since index `since` for which match(event) is true."""

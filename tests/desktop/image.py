@@ -1,5 +1,8 @@
 """Screenshots as plain pixels: a PPM reader and the few measures the tests take of pictures."""
 
+import struct
+import zlib
+
 from .failure import Failure
 
 
@@ -29,6 +32,18 @@ class Image:
     def save_ppm(self, path):
         with open(path, "wb") as out:
             out.write(self.ppm())
+        return path
+
+    def save_png(self, path):
+        """The picture as a PNG file, written here rather than by a converter run for each."""
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+        stride = self.width * 3
+        rows = b"".join(b"\0" + self.data[y * stride:(y + 1) * stride] for y in range(self.height))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)  # 8-bit RGB
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 6))
+                      + chunk(b"IEND", b""))
         return path
 
 

@@ -14,7 +14,7 @@ from .board import EMPTY, LINES, MINE, THEIRS, BoardReader, completing, forks, h
 from .failure import Failure, log
 from .image import read_ppm
 from .titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, WINNER
-from .x import processes_of
+from .x import HANG_GUARD, processes_of
 
 
 
@@ -80,8 +80,9 @@ def check_form2_place(x, dialog):
         return (outer is not None and abs(outer[0] - want_x) <= 1 and abs(outer[1] - want_y) <= 1
                 and seen["client"][2:] == want_size)
 
-    x.wait(placed, 3, lambda: (f"Best Record has client {seen.get('client')}, outer {seen.get('outer')}: expected "
-                               f"its outer corner at {want_x}, {want_y} and a {want_size[0]}x{want_size[1]} client area"))
+    x.wait(placed, HANG_GUARD,
+           lambda: (f"Best Record has client {seen.get('client')}, outer {seen.get('outer')}: expected its outer "
+                    f"corner at {want_x}, {want_y} and a {want_size[0]}x{want_size[1]} client area"))
     actions = x.prop(dialog, "_NET_WM_ALLOWED_ACTIONS")
     for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
         if action in actions:
@@ -95,11 +96,18 @@ def record_view(x, dialog):
     return x.screenshot().crop(left + fx, top + fy, fw, fh)
 
 
+def settled_view(x, dialog):
+    """Best Record's record frame once it is painted: the same on three screenshots in a row
+    (a dialog just mapped may not have drawn its texts yet), whatever the machine's speed."""
+    return x.wait_steady(lambda: record_view(x, dialog), HANG_GUARD,
+                         "Best Record's record frame never stopped changing", same=lambda a, b: a.data == b.data)
+
+
 def close_record(x, scale=1):
     """Ok closes Best Record."""
-    dialog = x.wait_window(BEST_RECORD, 10)
+    dialog = x.wait_window(BEST_RECORD)
     x.click(*form2_ok_centre(x, dialog, scale))
-    x.wait_gone(dialog, 10)
+    x.wait_gone(dialog)
     x.move_pointer(5, 5)
     log("Best Record closed with Ok")
 
@@ -108,18 +116,17 @@ def show_record(session, expected):
     """Records (Ctrl+R) opens Best Record at its place; its record frame shows, pixel for
     pixel, what the first run's dialog showed ('same'), or something else ('other')."""
     x = session.x
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     if x.find_windows(BEST_RECORD):
         raise Failure("'Best Record' is open before Records was asked for")
     x.move_pointer(5, 5)
     x.key(main, "ctrl+r")
-    dialog = x.wait_window(BEST_RECORD, 10)
+    dialog = x.wait_window(BEST_RECORD)
     check_form2_place(x, dialog)
     log(f"Ctrl+R opened Best Record {dialog}")
-    time.sleep(0.5)
+    view = settled_view(x, dialog)
     name = "record-second-run" if expected == "same" else "record-other"
     session.screenshot(name)
-    view = record_view(x, dialog)
     first = read_ppm(session.output_path("record-first-run.ppm"))
     if (first.width, first.height) != (view.width, view.height):
         raise Failure(f"the record frame is {view.width}x{view.height} now, {first.width}x{first.height} before")
@@ -177,7 +184,7 @@ class Player:
         path = self.session.screenshot(f"player-failure-{self.shots}")
         raise Failure(f"{message}\nscreenshot: {path}\n{self.x.window_list()}")
 
-    def find_main_window(self, timeout=30):
+    def find_main_window(self, timeout=HANG_GUARD):
         main = self.x.wait_window(MAIN_TITLE, timeout)
         x, y, w, h = geometry = self.x.geometry(main)
         self.places = layout.Places(geometry)
@@ -195,14 +202,14 @@ class Player:
         if not main:
             raise Failure(f"no main window to close ({what})")
         self.x.close(main)
-        box = self.x.wait_window(GIVE_UP, 10, absent_ok=True)
+        box = self.x.wait_window(GIVE_UP, absent_ok=True)
         if box is None:
             raise Failure(f"closing the main window showed no 'Give up' ({what})")
         self.x.answer(box, "y")
         try:
-            status = game.wait_exit(10)
+            status = game.wait_exit()
         except Failure:
-            raise Failure(f"the game still runs 10 s after Yes ({what})") from None
+            raise Failure(f"the game still runs {HANG_GUARD:g} s after Yes ({what})") from None
         if status != 0:
             raise Failure(f"the game ended with status {status} ({what}), expected 0")
         if processes_of(game.process.args[0], self.session.display):
@@ -213,7 +220,7 @@ class Player:
     def rest_pointer(self):
         self.x.move_pointer(*self.places.resting_place())
 
-    def read_board(self, timeout=10.0):
+    def read_board(self, timeout=HANG_GUARD):
         """A board read twice alike from two screenshots, so no repaint falls in between.
         Raises Announced when a win or loss is being announced instead: its red marker may
         cross the cells."""
@@ -237,17 +244,18 @@ class Player:
         self.reader.remember_hidden_chooser(self.x.screenshot())
         self.x.click(*self.places.centre("SSCommand1"))
         self.rest_pointer()
-        deadline = time.monotonic() + 10
-        while not self.reader.chooser_shown(self.x.screenshot()):
-            if time.monotonic() >= deadline:
-                self.fail("New Game did not show the Ball and Tube pictures")
-            time.sleep(0.1)
-        # Read once more: the first frame with the chooser may still be half painted.
-        time.sleep(0.2)
-        self.reader.learn(self.x.screenshot(), user_piece)
+        # Learnt from screenshots alike with the chooser shown: the first frame with it may
+        # still be half painted.
+        def chooser():
+            shot = self.x.screenshot()
+            return shot if self.reader.chooser_shown(shot) else None
+
+        image = self.x.wait_steady(chooser, HANG_GUARD, "New Game did not show the Ball and Tube pictures", looks=2,
+                                   same=lambda a, b: a.data == b.data)
+        self.reader.learn(image, user_piece)
         self.x.click(*self.places.centre("Image1" if user_piece == "Ball" else "Image2"))
         self.rest_pointer()
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + HANG_GUARD
         while not self.reader.chooser_hidden(self.x.screenshot()):
             if time.monotonic() >= deadline:
                 self.fail(f"clicking the {user_piece} did not hide the chooser")
@@ -271,12 +279,14 @@ class Player:
                 return self.finish(mine)
             if has_line(board, THEIRS):
                 # The computer's line is announced by the next referee tick, at most 250 ms on.
-                self.x.wait_window(WINNER, 10)
+                self.x.wait_window(WINNER)
                 return self.finish(mine)
             if EMPTY not in board:
-                time.sleep(0.6)
-                if self.x.find_windows(WINNER):
+                if has_line(board, MINE):
+                    # My last move made a line as it filled the board: the next tick says so.
+                    self.x.wait_window(WINNER)
                     return self.finish(mine)
+                # A full board without a line is a draw: no announcement can come.
                 log(f"game {game}: drawn {show(board)}")
                 return "drawn"
             move = self.next_move(board, careless)
@@ -298,7 +308,7 @@ class Player:
         for attempt in range(2):
             self.click_cell(board, cell)
             self.rest_pointer()
-            deadline = time.monotonic() + 10
+            deadline = time.monotonic() + HANG_GUARD
             while time.monotonic() < deadline:
                 if self.x.find_windows(WINNER):
                     # Only an accepted click can end the game.
@@ -316,17 +326,41 @@ class Player:
             log(f"click on cell {cell} changed nothing visible (attempt {attempt + 1})")
         self.fail(f"clicking cell {cell} did not place my piece: {show(board)}")
 
+    def next_announcement(self, won, score, scored_before):
+        """After an announcement was closed: the next one's box, or None once the game has
+        moved on without one (the winner's score label shows the new score, which the referee
+        writes only after its last announcement, or a won game asks for a record's name)."""
+        def decided():
+            box = self.x.find_window(WINNER)
+            if box:
+                return box
+            if won and self.x.find_windows(NAME_PROMPT):
+                return "prompt"
+            return "scored" if self.reader.score_look(self.x.screenshot(), score) != scored_before else None
+
+        found = self.x.wait(decided, HANG_GUARD, "after an announcement neither another one came nor did the "
+                            "score change")
+        return None if found in ("prompt", "scored") else found
+
     def finish(self, mine):
         """Closes every announcement of the game; tells who won from my own pieces and checks
         the red marker of my line."""
         won = [letter for letter, cells in LINES.items() if set(cells) <= mine]
+        score = "lblUser" if won else "lblPC"
+        scored_before = None
         boxes = 0
         while True:
-            box = self.x.wait_window(WINNER, 2 if boxes else 10, absent_ok=True)
+            if boxes == 0:
+                box = self.x.wait_window(WINNER, absent_ok=True)
+            else:
+                box = self.next_announcement(won, score, scored_before)
             if box is None:
                 break
             boxes += 1
             if boxes == 1:
+                # The score still reads as before the game: the referee counts the win once
+                # every line of it has been announced.
+                scored_before = self.reader.score_look(self.x.screenshot(), score)
                 self.check_markers(won)
                 self.session.screenshot("game-won" if won else "game-lost")
             self.x.answer(box, "Return")
@@ -340,7 +374,7 @@ class Player:
         return "won" if won else "lost"
 
     def check_markers(self, won):
-        deadline = time.monotonic() + 3
+        deadline = time.monotonic() + HANG_GUARD
         while True:
             shown = self.reader.shown_markers(self.x.screenshot())
             if shown and (not won or set(shown) & set(won)):
@@ -356,7 +390,7 @@ class Player:
         """Each score label shows "0" still, or shows something else, as expected; a new score
         shows from the next referee tick on, so wait a little for it."""
         expected = {"lblUser": user_changed, "lblPC": computer_changed}
-        deadline = time.monotonic() + 3
+        deadline = time.monotonic() + HANG_GUARD
         while True:
             image = self.x.screenshot()
             changed = {name: self.reader.score_look(image, name) != self.start_scores[name] for name in expected}
@@ -395,19 +429,19 @@ class Player:
     def answer_record(self, name):
         """After a won game: when it set a record, gives `name`, closes Congratulations and
         then Best Record with its Ok, and returns True; False when no name is asked for."""
-        # The prompt follows the last announcement at once; half a second covers a slow map.
-        prompt = self.x.wait_window(NAME_PROMPT, 0.5, absent_ok=True)
+        # finish() returned once the prompt was shown or the score had changed without one.
+        prompt = self.x.find_window(NAME_PROMPT)
         if prompt is None:
             return False
         self.x.type_text(prompt, name)
         self.x.answer(prompt, "Return")
-        self.x.answer(self.x.wait_window(CONGRATULATIONS, 10), "Return")
+        self.x.answer(self.x.wait_window(CONGRATULATIONS), "Return")
         close_record(self.x, self.places.scale)
         return True
 
     def best_record(self, name):
         x = self.x
-        prompt = x.wait_window(NAME_PROMPT, 10)
+        prompt = x.wait_window(NAME_PROMPT)
         # The file exists, empty, while the winner is asked for a name.
         record = os.path.join(self.folder, "record.dat")
         if not os.path.isfile(record) or os.path.getsize(record) != 0:
@@ -419,14 +453,14 @@ class Player:
         x.type_text(prompt, name)
         x.answer(prompt, "Return")
         log(f"gave the name {name!r}")
-        box = x.wait_window(CONGRATULATIONS, 10)
+        box = x.wait_window(CONGRATULATIONS)
         if x.find_windows(BEST_RECORD):
             self.fail("'Best Record' shows before 'Congratulations' was closed")
         x.answer(box, "Return")
-        dialog = x.wait_window(BEST_RECORD, 10)
+        dialog = x.wait_window(BEST_RECORD)
         check_form2_place(x, dialog)
         x.move_pointer(5, 5)
-        time.sleep(0.5)
+        view = settled_view(x, dialog)
         self.session.screenshot("record-first-run")
-        record_view(x, dialog).save_ppm(self.session.output_path("record-first-run.ppm"))
+        view.save_ppm(self.session.output_path("record-first-run.ppm"))
         close_record(x)

@@ -20,7 +20,7 @@ import time
 import uuid
 
 from .failure import SKIP_STATUS, Failure, Skip, log
-from .x import X, running
+from .x import HANG_GUARD, X, running
 
 MARK = "ZV_DESKTOP_SESSION"
 
@@ -82,7 +82,7 @@ class Game:
     def running(self):
         return self.process.poll() is None and running(self.pid)
 
-    def wait_exit(self, timeout=10.0):
+    def wait_exit(self, timeout=HANG_GUARD):
         """Waits for the program to end and returns its exit status."""
         try:
             return self.process.wait(timeout)
@@ -200,7 +200,7 @@ class Session:
                 env[key] = value
         return env
 
-    def spawn(self, args, log_name, ready=None, timeout=15.0, what=None, **options):
+    def spawn(self, args, log_name, ready=None, timeout=HANG_GUARD, what=None, **options):
         """Starts a helper or daemon with both outputs in LOGS/log_name, in a process group of
         its own; it is ended on the way out. With `ready`, waits until ready() is true while
         the process lives, at most `timeout` seconds."""
@@ -219,7 +219,7 @@ class Session:
                 time.sleep(0.05)
         return process
 
-    def read_announcement(self, args, log_name, what, timeout=15.0, **options):
+    def read_announcement(self, args, log_name, what, timeout=HANG_GUARD, **options):
         """Starts a daemon that writes one line on a file descriptor once it serves (Xvfb's
         display number, dbus-daemon's address); returns the process and the line."""
         read_end, write_end = os.pipe()

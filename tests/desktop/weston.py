@@ -16,6 +16,7 @@ import os
 import re
 
 from .session import Session
+from .x import HANG_GUARD
 
 SCREEN = (1280, 1024)
 OUTPUT = (1200, 960)
@@ -57,7 +58,7 @@ class WestonSession(Session):
 
         self.spawn(["weston", "--backend=x11-backend.so", "--xwayland", "--no-config", f"--socket={self.socket}",
                     f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}", "--idle-time=0"],
-                   "weston.log", what=f"weston on {self.display}", ready=serving, timeout=30)
+                   "weston.log", what=f"weston on {self.display}", ready=serving, timeout=2 * HANG_GUARD)
 
     def client_env(self, native):
         """Both displays for the XWayland client; only the Wayland one for the native client."""

@@ -13,6 +13,9 @@ from .failure import Failure, log
 from .image import parse_ppm
 
 POLL = 0.1  # seconds between two looks of a wait
+# The bound of a wait for something that is bound to happen: it only guards against a hang, so
+# that a machine busy with many tests beside this one stays well inside it.
+HANG_GUARD = 60.0
 
 
 class X:
@@ -23,7 +26,7 @@ class X:
 
     # --- running the tools -----------------------------------------------------------------
 
-    def run(self, args, timeout=10, check=True, text=False):
+    def run(self, args, timeout=HANG_GUARD, check=True, text=False):
         """Runs a tool on this display; a Failure when it fails (with check) or hangs."""
         args = [str(a) for a in args]
         try:
@@ -35,7 +38,7 @@ class X:
             raise Failure(f"{' '.join(args)} failed ({result.returncode}): {stderr.strip()}")
         return result
 
-    def output(self, args, timeout=10, check=True):
+    def output(self, args, timeout=HANG_GUARD, check=True):
         """A tool's standard output as text."""
         return self.run(args, timeout=timeout, check=check, text=True).stdout
 
@@ -54,6 +57,25 @@ class X:
             if time.monotonic() >= deadline:
                 raise Failure(what() if callable(what) else what)
             time.sleep(interval)
+
+    @staticmethod
+    def wait_steady(look, timeout, what, looks=3, same=lambda a, b: a == b):
+        """Calls `look` until it returns something true that is the same (by `same`) on
+        `looks` looks in a row, and returns it: a picture once its painting has settled,
+        however long the machine takes to paint it. A Failure saying `what` otherwise."""
+        seen = {"last": None, "alike": 0}
+
+        def steady():
+            value = look()
+            if not value:
+                seen["last"], seen["alike"] = None, 0
+                return None
+            alike = seen["last"] is not None and same(seen["last"], value)
+            seen["alike"] = seen["alike"] + 1 if alike else 0
+            seen["last"] = value
+            return value if seen["alike"] >= looks - 1 else None
+
+        return X.wait(steady, timeout, what)
 
     @staticmethod
     def holds(condition, seconds, interval=POLL):
@@ -109,7 +131,7 @@ class X:
         lines += ["  " + line for line in self.output(["wmctrl", "-lpG"], check=False).splitlines()]
         return "\n".join(lines)
 
-    def wait_window(self, title, timeout=10.0, absent_ok=False):
+    def wait_window(self, title, timeout=HANG_GUARD, absent_ok=False):
         """The id of the first mapped window titled exactly `title`; None after `timeout`
         with absent_ok, a Failure listing the windows without."""
         deadline = time.monotonic() + timeout
@@ -130,7 +152,7 @@ class X:
     def is_mapped(self, wid):
         return "Map State: IsViewable" in self.window_info(wid)
 
-    def wait_gone(self, wid, timeout=10.0):
+    def wait_gone(self, wid, timeout=HANG_GUARD):
         """Waits until the window is unmapped or destroyed."""
         self.wait(lambda: not self.is_mapped(wid), timeout,
                   lambda: f"window {wid} still shown after {timeout} s\n" + self.window_list())
@@ -187,7 +209,7 @@ class X:
             found.append((wid, *self.geometry(wid)))
         return found
 
-    def wait_centred(self, wid, tolerance, timeout=10.0, looks=3):
+    def wait_centred(self, wid, tolerance, timeout=HANG_GUARD, looks=3):
         """Waits until the window's outer frame (decorations included) stands centred on the
         screen within `tolerance` pixels of rounding, on `looks` looks in a row: the window
         centres itself again once it knows its decorations. Returns the last look as
@@ -232,10 +254,12 @@ class X:
 
     # --- keyboard --------------------------------------------------------------------------
 
-    def activate(self, wid):
-        """Makes the window active (the keyboard goes there); bounded, since a window manager
-        may refuse, for instance while a modal box covers the window. True when it did."""
-        result = self.run(["timeout", "5", "xdotool", "windowactivate", "--sync", str(wid)], check=False)
+    def activate(self, wid, timeout=30):
+        """Makes the window active (the keyboard goes there) and waits until the window manager
+        says it is; bounded, since a window manager may refuse, for instance while a modal box
+        covers the window. True when it did."""
+        result = self.run(["timeout", str(timeout), "xdotool", "windowactivate", "--sync", str(wid)],
+                          timeout=timeout + 10, check=False)
         return result.returncode == 0
 
     def key(self, wid, *keys):
@@ -246,11 +270,12 @@ class X:
 
     def type_text(self, wid, text, delay_ms=30):
         self.activate(wid)
-        self.run(["xdotool", "type", "--clearmodifiers", "--delay", str(delay_ms), text], timeout=30)
+        self.run(["xdotool", "type", "--clearmodifiers", "--delay", str(delay_ms), text], timeout=HANG_GUARD)
 
-    def answer(self, wid, keyname, timeout=5.0):
+    def answer(self, wid, keyname, timeout=20.0):
         """Answers the box with a key and waits until it has gone. A key typed before the box
-        could take it is typed again, but only while the box is still shown."""
+        could take it is typed again, but only while the box is still shown; each try waits
+        long enough that a busy machine is not taken for a lost key."""
         for attempt in range(3):
             self.key(wid, keyname)
             try:
@@ -269,7 +294,7 @@ class X:
             raise Failure(f"xdotool cannot tell where the pointer is: {text!r}")
         return int(found.group(1)), int(found.group(2))
 
-    def move_pointer(self, x, y, timeout=5.0):
+    def move_pointer(self, x, y, timeout=HANG_GUARD):
         """Moves the pointer and waits until the server has it there. (xdotool's own --sync
         waits for ever when the pointer is there already.)"""
         target = (int(x), int(y))
@@ -299,11 +324,11 @@ class X:
 
     def screenshot(self, window="root"):
         """The screen (or one window) as an Image."""
-        return parse_ppm(self.run(["import", "-window", window, "-depth", "8", "ppm:-"], timeout=30).stdout)
+        return parse_ppm(self.run(["import", "-window", window, "-depth", "8", "ppm:-"]).stdout)
 
     def save_screenshot(self, path, window="root"):
         """Saves the screen (or one window) as a picture file; returns the path."""
-        self.run(["import", "-window", window, path], timeout=30)
+        self.run(["import", "-window", window, path])
         return path
 
     def pixel(self, x, y):
@@ -311,7 +336,7 @@ class X:
         return self.screenshot().pixel(x, y)
 
     def load_picture(self, path):
-        return parse_ppm(self.run(["convert", path, "-depth", "8", "ppm:-"], timeout=30).stdout)
+        return parse_ppm(self.run(["convert", path, "-depth", "8", "ppm:-"]).stdout)
 
 
 def processes_of(binary, display):

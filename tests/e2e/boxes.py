@@ -12,13 +12,14 @@ import difflib
 import os
 import re
 import shutil
-import subprocess
-import time
 
 from desktop import Failure, Image, Skip, log
+from desktop.board import BoardReader
 from desktop.layout import Places
+from desktop.ocr import Ocr
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, RECORD_FILE, WINNER
 from desktop.titles import NAME_PROMPT as PROMPT
+from desktop.x import HANG_GUARD
 # The game's own texts for the Information box: the maker's notice and the designer's credit.
 MAKER = "\u00a9 1997 Velmora Games"
 CREDIT = "Designed and written by the Zorvane team."
@@ -51,32 +52,20 @@ def best_match(haystack, needle):
     return best
 
 
-def ocr(path, options, language="eng", mode="6"):
-    """The text tesseract reads in a picture, prepared with ImageMagick `options`, in
-    tesseract's `language` (eng, deu, fra...) and page segmentation `mode`."""
-    prepared = path[:-4] + "-ocr.png"
-    subprocess.run(["convert", path, *options, prepared], check=True, capture_output=True, timeout=30)
-    try:
-        result = subprocess.run(["tesseract", prepared, "-", "-l", language, "--psm", mode], capture_output=True,
-                                timeout=60, text=True)
-    finally:
-        os.remove(prepared)
-    if result.returncode != 0:
-        raise Failure(f"tesseract failed on {path}: {result.stderr.strip()}")
-    return result.stdout
-
-
-def read_title_bar(path, height, language="eng"):
+def title_bar_way(height):
     """The title bar draws white letters on a colour: keep the letters alone, dark on white,
     enlarged, so that 8-point bold reads well. The window manager draws it unscaled."""
-    return ocr(path, ["-crop", f"x{height}+0+0", "+repage", "-colorspace", "Gray", "-threshold", "92%",
-                      "-negate", "-resize", "400%"], language)
+    return ["-crop", f"x{height}+0+0", "+repage", "-colorspace", "Gray", "-threshold", "92%", "-negate", "-resize",
+            "400%"]
 
 
-def read_client(path, top, scale, language="eng"):
+def client_way(top, scale):
     """The box's own text, enlarged to what 8-point text at three times 96 DPI would be."""
-    return ocr(path, ["-crop", f"+0+{top}", "+repage", "-resize", f"{int(300 / scale)}%", "-colorspace", "Gray"],
-               language)
+    return ["-crop", f"+0+{top}", "+repage", "-resize", f"{int(300 / scale)}%", "-colorspace", "Gray"]
+
+
+def fail(message):
+    raise Failure(message)
 
 
 def crop(image, left, top, width, height):
@@ -85,12 +74,29 @@ def crop(image, left, top, width, height):
     return Image(width, height, b"".join(rows))
 
 
+def steady_look(x, what, region=None, changed_from=None, timeout=HANG_GUARD):
+    """The screen once two looks in a row agree on `region` (left, top, width, height; the
+    whole screen without), with something drawn in it and, given `changed_from` (a look at the
+    region), other than that: a window paints itself a while after it is mapped or told to."""
+    last = {"seen": None}
+
+    def steady():
+        screen = x.screenshot()
+        now = crop(screen, *region) if region else screen
+        same = last["seen"] is not None and now.data == last["seen"].data
+        last["seen"] = now
+        drawn = now.data != now.data[:3] * (now.width * now.height)
+        return (screen, now) if same and drawn and (changed_from is None or now.data != changed_from.data) else None
+    return x.wait(steady, timeout, lambda: f"{what} never shows steady on the screen")
+
+
 class Reader:
-    def __init__(self, session, scale, language="eng"):
+    def __init__(self, session, scale, language="eng", ocr=None):
         self.session = session
         self.x = session.x
         self.scale = scale
         self.language = language
+        self.ocr = ocr or Ocr()
         self.seen = []
 
     def outer(self, wid):
@@ -106,49 +112,57 @@ class Reader:
         return self.x.wait(placed, 10, lambda: f"the window manager gives box {wid} no steady frame: {last['seen']}")
 
     def read_box(self, wid, title, texts, name, exact=(), title_by_name=False):
-        """Screenshots the box with its title bar as OUTDIR/NAME.png and checks that the OCR
-        reads the whole title and every whole text in it, and each of `exact` letter for
-        letter (a reason the system gives, which a near miss must not pass for). With
-        `title_by_name` the title is checked as the window manager is given it, letter for
-        letter, instead of read from its title bar."""
+        """Screenshots the box with its title bar as OUTDIR/NAME.png (the Picture returned)
+        and checks, once the readings are settled, that the OCR reads the whole title and
+        every whole text in it, and each of `exact` letter for letter (a reason the system
+        gives, which a near miss must not pass for). With `title_by_name` the title is checked
+        as the window manager is given it, letter for letter, instead of read from its title
+        bar."""
         left, top, width, height = self.outer(wid)
         screen_w, screen_h = self.x.screen_size()
         if left < 0 or top < 0 or left + width > screen_w or top + height > screen_h:
             raise Failure(f"box '{title}' at {width}x{height}+{left}+{top} does not fit the screen")
-        # The box paints itself once mapped: look twice until two looks agree.
+        _, image = steady_look(self.x, f"box '{title}'", (left, top, width, height))
         path = self.session.output_path(f"{name}.png")
-        previous = None
-        for _ in range(20):
-            image = crop(self.x.screenshot(), left, top, width, height)
-            if previous is not None and image.data == previous.data:
-                break
-            previous = image
-            time.sleep(0.1)
-        previous.save_ppm(path[:-4] + ".ppm")
-        subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
-        os.remove(path[:-4] + ".ppm")
+        picture = self.ocr.picture(image.save_png(path))
         _, _, bar, _ = self.x.frame_extents(wid)
-        title_read = read_title_bar(path, bar, self.language)
-        text_read = read_client(path, bar, self.scale, self.language)
         if title_by_name and self.x.window_name(wid) != title:
             raise Failure(f"box {wid} is called {self.x.window_name(wid)!r}, not {title!r}")
-        titles = () if title_by_name else ((title, title_read),)
-        for wanted, read in (*titles, *((text, text_read) for text in texts)):
-            # Most of it, read with the OCR's usual slips, and its very end exactly: a cut text
-            # loses its end, and one missing letter must not pass for a slip.
-            score = best_match(normalise(read), normalise(wanted))
-            last = normalise(wanted).split()[-1]
-            if score < 0.85 or last not in normalise(read).split():
-                raise Failure(f"box '{title}' ({width}x{height}, {path}) does not show the whole of "
-                              f"{wanted!r}: the OCR reads {read.strip()!r} (best match {score:.2f}, "
-                              f"last word {last!r} {'found' if last in normalise(read).split() else 'missing'})")
-        for wanted in exact:
-            if normalise(wanted) not in normalise(text_read):
-                raise Failure(f"box '{title}' ({path}) does not read {wanted!r}: the OCR reads {text_read.strip()!r}")
-        log(f"read the whole box '{title}' ({width}x{height} with its frame): title "
-            f"{' '.join(title_read.split())!r}, text {' '.join(text_read.split())!r}")
+        ways = (title_bar_way(bar), client_way(bar, self.scale))
+        for way in ways:
+            self.ocr.want(picture, way, self.language)
+
+        def fail(message):
+            # The file shows the box that failed, not a later one of the same name.
+            with open(path, "wb") as out:
+                out.write(picture.blob)
+            raise Failure(message)
+
+        def check():
+            title_read, text_read = (self.ocr.text(picture, way, self.language) for way in ways)
+            titles = () if title_by_name else ((title, title_read),)
+            for wanted, read in (*titles, *((text, text_read) for text in texts)):
+                # Most of it, read with the OCR's usual slips, and its very end exactly: a cut
+                # text loses its end, and one missing letter must not pass for a slip.
+                score = best_match(normalise(read), normalise(wanted))
+                last = normalise(wanted).split()[-1]
+                if score < 0.85 or last not in normalise(read).split():
+                    fail(f"box '{title}' ({width}x{height}, {path}) does not show the whole of "
+                                  f"{wanted!r}: the OCR reads {read.strip()!r} (best match {score:.2f}, "
+                                  f"last word {last!r} {'found' if last in normalise(read).split() else 'missing'})")
+            for wanted in exact:
+                if normalise(wanted) not in normalise(text_read):
+                    fail(f"box '{title}' ({path}) does not read {wanted!r}: the OCR reads "
+                                  f"{text_read.strip()!r}")
+            log(f"read the whole box '{title}' ({width}x{height} with its frame, {name}): title "
+                f"{' '.join(title_read.split())!r}, text {' '.join(text_read.split())!r}")
+        # Read with the others once the run is over (settle()).
+        self.ocr.check(check)
         self.seen.append(title)
-        return text_read
+        return picture
+
+    def settle(self):
+        self.ocr.settle()
 
 
 # --- the first map ------------------------------------------------------------------------
@@ -319,6 +333,27 @@ class Player:
         return {n for n in range(1, 10)
                 if self.distance(self.samples(image, self.places.cell_centre(n)), self.empty[n]) > 600}
 
+    def score_look(self):
+        """A look at the player's score label, which the referee writes only after the last box
+        of a game and the record's check that follows a win."""
+        return BoardReader(self.places, fail).score_look(self.x.screenshot(), "lblUser")
+
+    def name_prompt(self, title, scored_before, asked):
+        """After the win box was closed: the name prompt titled `title`, or None once the game
+        has gone on without asking (the score label shows the win). `asked` says whether this
+        win must ask, as the first one does; a busy machine only makes either take longer."""
+        def decided():
+            prompt = self.x.find_window(title)
+            if prompt:
+                return prompt
+            return "scored" if self.score_look() != scored_before else None
+        found = self.wait_for(decided, f"after the win box neither '{title}' came nor did the score change")
+        if found == "scored":
+            if asked:
+                raise Failure(f"the win went on without asking for a name ('{title}')")
+            return None
+        return found
+
     def box(self):
         for title in BOX_TITLES:
             wid = self.x.find_window(title)
@@ -326,7 +361,7 @@ class Player:
                 return title, wid
         return None
 
-    def wait_for(self, condition, what, timeout=10.0):
+    def wait_for(self, condition, what, timeout=HANG_GUARD):
         return self.x.wait(condition, timeout, what, interval=0.05)
 
     def new_game(self):
@@ -358,7 +393,7 @@ class Player:
             theirs = taken - mine
             board = "".join(MINE if n in mine else THEIRS if n in theirs else EMPTY for n in range(1, 10))
             if has_line(board, THEIRS):
-                found = self.wait_for(self.box, f"the computer's line {board} brought no box", 5)
+                found = self.wait_for(self.box, f"the computer's line {board} brought no box")
                 on_box(*found, board, False)
                 return "lost"
             if EMPTY not in board:
@@ -373,7 +408,7 @@ class Player:
             self.x.move_pointer(*self.places.resting_place())
             mine.add(move)
             if has_line(after, MINE):
-                found = self.wait_for(self.box, f"the winning line {after} brought no box", 5)
+                found = self.wait_for(self.box, f"the winning line {after} brought no box")
                 on_box(*found, after, True)
                 return "won"
             full = EMPTY not in after
@@ -382,7 +417,7 @@ class Player:
             def settled():
                 now = self.taken()
                 return now if len(now) >= expected and mine <= now else None
-            taken = self.wait_for(settled, f"no reply to the move on cell {move} ({after})", 10)
+            taken = self.wait_for(settled, f"no reply to the move on cell {move} ({after})")
 
 
 # --- the whole run ------------------------------------------------------------------------
@@ -413,14 +448,14 @@ def run(session, binary, scale):
     check_first_map(session, watch, main)
 
     x.key(main, "ctrl+x")
-    box = x.wait_window(GIVE_UP, 10)
+    box = x.wait_window(GIVE_UP)
     reader.read_box(box, GIVE_UP, ["Do you want to quit?"], f"{tag}-close-confirmation")
     answer(session, box, "Escape")
     if not game.running() or not x.is_mapped(main):
         raise Failure("No closed the game")
 
     x.key(main, "ctrl+i")
-    box = x.wait_window(MAKER, 10)
+    box = x.wait_window(MAKER)
     reader.read_box(box, MAKER, [CREDIT], f"{tag}-information")
     # The box blocks the main window: its New Game button shows no tip meanwhile.
     places = Places(x.geometry(main))
@@ -435,7 +470,7 @@ def run(session, binary, scale):
     record = os.path.join(folder, "record.dat")
     os.symlink("/proc/self/mem", record)
     x.key(main, "ctrl+r")
-    box = x.wait_window(RECORD_FILE, 10)
+    box = x.wait_window(RECORD_FILE)
     reader.read_box(box, RECORD_FILE, [f'Cannot read the best record file "{record}": Input/output error'],
                     f"{tag}-record-read-error", exact=["Input/output error"])
     answer(session, box)
@@ -452,25 +487,26 @@ def run(session, binary, scale):
             if not state["win box"]:
                 reader.read_box(wid, WINNER, ["You won in", "seconds"], f"{tag}-win")
                 state["win box"] = True
+            scored_before = player.score_look()
             answer(session, wid)
-            after_win()
+            after_win(scored_before)
         else:
             if not state["loss box"]:
                 reader.read_box(wid, WINNER, ["You lost"], f"{tag}-loss")
                 state["loss box"] = True
             answer(session, wid)
 
-    def after_win():
+    def after_win(scored_before):
         if os.path.isdir(record):
-            box = x.wait_window(RECORD_FILE, 10)
+            box = x.wait_window(RECORD_FILE)
             reader.read_box(box, RECORD_FILE, [f'Cannot create the best record file "{record}": '
                                                'Is a directory'], f"{tag}-record-create-error",
                             exact=["Is a directory"])
             answer(session, box)
             state["create error"] = True
             return
-        # Once a record stands, only a faster win asks; the question comes at once if it does.
-        prompt = x.wait_window(PROMPT, 3 if state["record"] else 10, absent_ok=state["record"])
+        # Once a record stands, only a faster win asks.
+        prompt = player.name_prompt(PROMPT, scored_before, asked=not state["record"])
         if prompt is None:
             return
         if state["write error wanted"]:
@@ -480,7 +516,7 @@ def run(session, binary, scale):
             os.mkdir(record)
             x.type_text(prompt, "Bo")
             answer(session, prompt)
-            box = x.wait_window(RECORD_FILE, 10)
+            box = x.wait_window(RECORD_FILE)
             reader.read_box(box, RECORD_FILE, [f'Cannot write the best record file "{record}": '
                                                'Is a directory'], f"{tag}-record-write-error",
                             exact=["Is a directory"])
@@ -490,10 +526,10 @@ def run(session, binary, scale):
         reader.read_box(prompt, PROMPT, ["May I have your autograph?"], f"{tag}-name-prompt")
         x.type_text(prompt, "Ann")
         answer(session, prompt)
-        box = x.wait_window(CONGRATULATIONS, 10)
+        box = x.wait_window(CONGRATULATIONS)
         reader.read_box(box, CONGRATULATIONS, ["New record established"], f"{tag}-congratulations")
         answer(session, box)
-        dialog = x.wait_window(BEST_RECORD, 10)
+        dialog = x.wait_window(BEST_RECORD)
         # Return closes it, as any one-button dialog.
         answer(session, dialog, "Return")
         state["record"] = True
@@ -519,8 +555,9 @@ def run(session, binary, scale):
     os.rmdir(record)
 
     x.key(main, "ctrl+x")
-    answer(session, x.wait_window(GIVE_UP, 10), "y")
+    answer(session, x.wait_window(GIVE_UP), "y")
     if game.wait_exit(10) != 0:
         raise Failure("Yes did not end the game cleanly")
     game.expect_silent()
+    reader.settle()
     log(f"at {tag} every box reads whole: {', '.join(dict.fromkeys(reader.seen))}")

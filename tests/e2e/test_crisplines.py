@@ -117,8 +117,9 @@ def finish_game(session, player):
     for game in range(1, MAX_GAMES + 1):
         player.new_game("Ball" if game % 2 else "Tube")
         outcome = player.play_one(game, careless=True)
-        # A win faster than the record asks for a name; any other win asks nothing.
-        if outcome == "won" and session.x.wait_window(NAME_PROMPT, 5, absent_ok=True):
+        # A win faster than the record asks for a name; any other win asks nothing. The player
+        # has seen the prompt by now, or the score the referee writes after it.
+        if outcome == "won" and session.x.find_window(NAME_PROMPT):
             player.best_record("Lines, Crisp")
         if outcome in ("won", "lost"):
             session.x.move_pointer(*player.places.resting_place())

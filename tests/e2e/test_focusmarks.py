@@ -12,6 +12,7 @@ import sys
 
 from desktop import Failure, layout, log, run_test
 from desktop.titles import MAIN_TITLE
+from desktop.x import HANG_GUARD
 
 RECORD_LINE = b'12.5,"01-02-2003","Old Champ"\r\n'
 
@@ -56,7 +57,7 @@ def check(session, scale, what, before, box, name):
     perimeter = 2 * ((x1 - x0) + (y1 - y0))
     enough = perimeter / 3
     after = x.wait(lambda: (lambda shot: shot if mark(before, shot, box)[0] >= enough else None)(x.screenshot()),
-                   10, lambda: f"scale {scale}: {what} shows no focus mark")
+                   HANG_GUARD, lambda: f"scale {scale}: {what} shows no focus mark")
     session.screenshot(f"focus-scale{scale}-{name}")
     count, ratio = mark(before, after, box, enough / 2)
     log(f"scale {scale}, {what}: {count} mark pixels, contrast {ratio:.2f}:1")
@@ -70,7 +71,7 @@ def run(session, binary, scale):
     with open(os.path.join(folder, "record.dat"), "wb") as out:
         out.write(RECORD_LINE)
     game = session.start_game(binary, f"focus-scale{scale}", env={"QT_SCALE_FACTOR": str(scale)}, cwd=folder)
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     x.wait_centred(main, scale)
     places = layout.Places(x.geometry(main))
     x.move_pointer_away()
@@ -87,22 +88,22 @@ def run(session, binary, scale):
     # Best Record's Ok, opened from the keyboard, against the same dialog once a click has
     # taken the keyboard's marks away.
     x.key(main, "ctrl+r")
-    dialog = x.wait_window("Best Record", 10)
+    dialog = x.wait_window("Best Record")
     dx, dy, dw, dh = x.geometry(dialog)
     x.click_in(dialog, 3 * scale, 3 * scale)
     x.move_pointer_away()
     clicked = x.wait(lambda: (lambda shot: shot if mark(shot, x.screenshot(), (dx, dy, dx + dw, dy + dh))[0] == 0
-                              else None)(x.screenshot()), 10, "the dialog kept changing after the click")
+                              else None)(x.screenshot()), HANG_GUARD, "the dialog kept changing after the click")
     x.key(dialog, "Tab")  # a key brings the marks back; Ok keeps the focus, the only control
     check(session, scale, "Best Record's Ok", clicked, (dx, dy, dx + dw, dy + dh // 3 * 3), "Form2")
     x.key(dialog, "Return")
-    x.wait(lambda: not x.find_windows("Best Record"), 10, "Best Record stayed after Return")
+    x.wait(lambda: not x.find_windows("Best Record"), HANG_GUARD, "Best Record stayed after Return")
 
     x.close(main)
-    box = x.wait_window("Give up", 10, absent_ok=True)
+    box = x.wait_window("Give up", absent_ok=True)
     if box is not None:
         x.answer(box, "y")
-    game.wait_exit(10)
+    game.wait_exit()
     game.expect_silent()
 
 

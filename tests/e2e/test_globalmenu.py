@@ -12,6 +12,7 @@ import sys
 from desktop import Failure, Skip, log, run_test
 from desktop.layout import Places
 from desktop.titles import GIVE_UP, MAIN_TITLE
+from desktop.x import HANG_GUARD
 
 
 
@@ -32,7 +33,7 @@ def test(session, binary):
 
     x = session.x
     game = session.start_game(binary, "globalmenu", cwd=session.fresh_folder())
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     places = Places(x.geometry(main))
     if not places.plausible():
         raise Failure(f"main window {places.geometry}: no menu bar above the board under a global menu")
@@ -43,16 +44,16 @@ def test(session, binary):
     # close confirmation.
     x.move_pointer(*places.resting_place())  # where no tip comes up to be taken for the menu
     x.key(main, "alt+o")
-    popups = x.wait(lambda: x.unmanaged_windows(game.pid), 10, "Alt+O opens no Options menu")
+    popups = x.wait(lambda: x.unmanaged_windows(game.pid), HANG_GUARD, "Alt+O opens no Options menu")
     _, left, top, _, _ = popups[0]
     wx, wy, ww, _ = places.geometry
     if not (wx <= left < wx + ww and wy < top <= wy + places.menu_bar + 4):
         raise Failure(f"the Options menu opens at +{left}+{top}, not under the menu bar of {places.geometry}")
     # The open menu has the keyboard; making the window active again would close it.
     x.run(["xdotool", "key", "x"])
-    box = x.wait_window(GIVE_UP, 10)
+    box = x.wait_window(GIVE_UP)
     x.answer(box, "y")
-    if game.wait_exit(10) != 0:
+    if game.wait_exit() != 0:
         raise Failure("Yes did not end the game cleanly")
     game.expect_silent()
     log(f"menu bar in the window ({places.geometry}), nothing handed to the registrar")

@@ -6,13 +6,13 @@ Usage: test_hidpi.py BINARY OUTDIR
 """
 
 import sys
-import time
 
 from desktop import Failure, layout, log, run_test
 from desktop.board import BoardReader
 from desktop.image import drawn_afresh, sharpness
 from desktop.player import Player
 from desktop.titles import MAIN_TITLE
+from desktop.x import HANG_GUARD
 
 
 def fail(message):
@@ -24,7 +24,7 @@ def measure(session, binary, scale):
     hidpi-scaleN.png (the screen) and hidpi-scaleN-window.png, quits; returns the client size."""
     x = session.x
     game = session.start_game(binary, f"hidpi-scale{scale}", env={"QT_SCALE_FACTOR": str(scale)})
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     # Centred in logical pixels, so up to one logical pixel (scale pixels) off.
     (_, _, w, h), _ = x.wait_centred(main, scale)
 
@@ -35,9 +35,10 @@ def measure(session, binary, scale):
     reader.remember_hidden_chooser(x.screenshot())
     x.click_in(main, (bx + bw // 2) * scale, (menu + by + bh // 2) * scale)
     x.move_pointer_away()
-    x.wait(lambda: reader.chooser_shown(x.screenshot()), 10, f"New Game showed no piece chooser at scale {scale}")
-    # The first frame with the chooser may still be half painted.
-    time.sleep(0.5)
+    # The first frame with the chooser may still be half painted: it is taken once alike on
+    # screenshots in a row.
+    x.wait_steady(lambda: (lambda shot: shot if reader.chooser_shown(shot) else None)(x.screenshot()), HANG_GUARD,
+                  f"New Game showed no piece chooser at scale {scale}", same=lambda a, b: a.data == b.data)
     log(f"scale {scale}: client {w}x{h}, screenshot {session.screenshot(f'hidpi-scale{scale}')}")
     session.screenshot(f"hidpi-scale{scale}-window", main)
 

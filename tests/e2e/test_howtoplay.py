@@ -9,11 +9,11 @@ Usage: test_howtoplay.py BINARY OUTDIR
 import os
 import subprocess
 import sys
-import time
 
 from desktop import Failure, log, run_test
 import boxes
 from desktop.titles import GIVE_UP
+from desktop.x import HANG_GUARD
 
 HOW_TO_PLAY = "How to Play"
 PLAY_ENTRIES = ["Against the computer", "Against an easy computer", "Against an unbeatable computer",
@@ -33,12 +33,18 @@ def read_popup(session, reader, game, name, entries):
     """Screenshots the menu that just opened (an override-redirect window of the game) and
     checks that the OCR reads each entry whole."""
     x = session.x
-    popups = x.wait(lambda: x.unmanaged_windows(game.pid), 10, f"the {name} menu did not open")
+    popups = x.wait(lambda: x.unmanaged_windows(game.pid), HANG_GUARD, f"the {name} menu did not open")
     _, left, top, width, height = popups[0]
-    time.sleep(0.3)  # the menu paints once mapped
+
+    def painted():
+        # The menu paints once mapped: more than one colour in it, and the same on looks in a row.
+        shot = boxes.crop(x.screenshot(), left, top, width, height)
+        return shot if len(set(shot.data[i:i + 3] for i in range(0, len(shot.data), 3))) > 1 else None
+
+    menu = x.wait_steady(painted, HANG_GUARD, f"the {name} menu was never painted", same=lambda a, b: a.data == b.data)
     path = session.output_path(f"{name}.png")
-    boxes.crop(x.screenshot(), left, top, width, height).save_ppm(path[:-4] + ".ppm")
-    subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
+    menu.save_ppm(path[:-4] + ".ppm")
+    subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=HANG_GUARD)
     os.remove(path[:-4] + ".ppm")
     read = boxes.ocr(path, ["-resize", f"{int(300 / reader.scale)}%", "-colorspace", "Gray"])
     for entry in entries:
@@ -59,7 +65,7 @@ def run(session, binary, scale):
 
     # F1: the window opens and the game goes on under it; Escape closes it.
     x.key(main, "F1")
-    wid = x.wait_window(HOW_TO_PLAY, 10)
+    wid = x.wait_window(HOW_TO_PLAY)
     reader.read_box(wid, HOW_TO_PLAY, HELP_TEXTS, f"{tag}-how-to-play")
     x.key(main, "ctrl+n")
     if x.find_windows(GIVE_UP) or not x.is_mapped(wid):
@@ -76,25 +82,25 @@ def run(session, binary, scale):
     if not ({"f1", "fl"} & set(read.split())):
         raise Failure(f"the Help menu shows no F1 beside How to Play: the OCR reads {read!r}")
     x.key(main, "h")
-    wid = x.wait_window(HOW_TO_PLAY, 10)
+    wid = x.wait_window(HOW_TO_PLAY)
     x.answer(wid, "Return")
     log(f"{tag}: Help > How to Play opened it, Return closed it")
 
     x.key(main, "alt+p")
     read_popup(session, reader, game, f"{tag}-play-menu", PLAY_ENTRIES)
     x.key(main, "Escape")
-    x.wait(lambda: not x.unmanaged_windows(game.pid), 10, "Escape did not close the Play menu")
+    x.wait(lambda: not x.unmanaged_windows(game.pid), HANG_GUARD, "Escape did not close the Play menu")
 
     # Ctrl+Q: the same question as Exit; No keeps the game, Yes ends it.
     x.key(main, "ctrl+q")
-    box = x.wait_window(GIVE_UP, 10)
+    box = x.wait_window(GIVE_UP)
     reader.read_box(box, GIVE_UP, ["Do you want to quit?"], f"{tag}-ctrl-q")
     x.answer(box, "Escape")
     if not game.running():
         raise Failure("No after Ctrl+Q ended the game")
     x.key(main, "ctrl+q")
-    x.answer(x.wait_window(GIVE_UP, 10), "y")
-    if game.wait_exit(10) != 0:
+    x.answer(x.wait_window(GIVE_UP), "y")
+    if game.wait_exit() != 0:
         raise Failure("Yes after Ctrl+Q did not end the game with status 0")
     game.expect_silent()
     if os.listdir(folder):

@@ -7,8 +7,10 @@ if the game's own question to the window manager goes to that display too.
 Usage: test_identity.py BINARY OUTDIR
 """
 
+import contextlib
 import os
 import re
+import socket
 import sys
 
 from desktop import Failure, log, run_test
@@ -27,11 +29,37 @@ def entry_value(key):
     return None
 
 
+@contextlib.contextmanager
 def dead_display():
-    for number in range(7300, 7400):
-        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-            return f":{number}"
+    """A display number nobody serves, held for the test: its lock file, as an X server writes
+    one, keeps any X server starting meanwhile off it (they pick the next free number)."""
+    for number in range(64, 1024):
+        lock = f"/tmp/.X{number}-lock"
+        try:
+            fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        except FileExistsError:
+            continue
+        try:
+            os.write(fd, b"%10d\n" % os.getpid())
+            os.close(fd)
+            if not served(number):
+                yield f":{number}"
+                return
+        finally:
+            os.unlink(lock)
     raise Failure("no free display number to leave unserved")
+
+
+def served(number):
+    """True when an X server listens on the display's socket, in the file system or abstract."""
+    for address in (f"/tmp/.X11-unix/X{number}", f"\0/tmp/.X11-unix/X{number}"):
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+            try:
+                probe.connect(address)
+                return True
+            except OSError:
+                pass
+    return False
 
 
 def test(session, binary):
@@ -40,9 +68,14 @@ def test(session, binary):
         raise Failure("the menu entry has no StartupWMClass")
     x = session.x
     watch = MapWatch(session, "identity")
-    game = session.start_game(binary, "identity", env={"DISPLAY": dead_display()},
-                              args=("-display", session.display))
-    main = x.wait_window(MAIN_TITLE, 30)
+    with dead_display() as nobody:
+        game = session.start_game(binary, "identity", env={"DISPLAY": nobody}, args=("-display", session.display))
+        check_identity(session, game, watch, startup_class)
+
+
+def check_identity(session, game, watch, startup_class):
+    x = session.x
+    main = x.wait_window(MAIN_TITLE)
     check_first_map(session, watch, main)
     text = x.prop(main, "WM_CLASS")
     found = re.search(r'WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"', text)

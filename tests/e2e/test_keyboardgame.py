@@ -10,15 +10,15 @@ Usage: test_keyboardgame.py BINARY OUTDIR
 
 import re
 import sys
-import time
 
 from desktop.atspi import use_system_python  # noqa: E402
 
 use_system_python()
 
 from desktop import Failure, layout, log  # noqa: E402
-from desktop.atspi import Reader, choose, held, run_reader_test  # noqa: E402
+from desktop.atspi import Reader, choose, game_over, held, run_reader_test  # noqa: E402
 from desktop.titles import MAIN_TITLE, WINNER  # noqa: E402
+from desktop.x import HANG_GUARD  # noqa: E402
 
 DRAW = "Nobody won this game, you are playing good"
 CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
@@ -41,16 +41,16 @@ def arrows(start, target):
 def test(session, binary):
     game = session.start_game(binary, "game")
     x = session.x
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     reader = Reader(session)
-    app = reader.wait_application(game.pid, 30)
+    app = reader.wait_application(game.pid, HANG_GUARD)
     cells = {cell_number(reader.name(c)): c
-             for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, 20)}
-    reader.listen("object:state-changed:focused", "object:state-changed:showing")
+             for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, HANG_GUARD)}
+    reader.listen("object:state-changed:focused", "object:state-changed:showing", running=cells[5])
 
     def focused_since(start, match, what):
         return reader.wait_event(lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1 and match(e),
-                                 10, what, start)
+                                 HANG_GUARD, what, start)
 
     def board():
         return {n: held(reader.description(cells[n])) for n in range(1, 10)}
@@ -85,7 +85,7 @@ def test(session, binary):
             if shot.pixel(round(x0 + 3 * places.scale), round((y0 + y1) / 2)) == KEY_MARK:
                 marked.append(n)
         return marked
-    x.wait(lambda: marked_cells() == [cursor], 10, lambda: f"the keyboard's frame is on cells {marked_cells()}")
+    x.wait(lambda: marked_cells() == [cursor], HANG_GUARD, lambda: f"the keyboard's frame is on cells {marked_cells()}")
 
     game_start = start
     for move in range(1, 6):
@@ -99,7 +99,7 @@ def test(session, binary):
             keys = [str(target)]
         log(f"move {move}: board {before}, keys {keys}")
         x.key(main, *keys)
-        reader.wait(lambda: reader.description(cells[target]) == "taken by Ball", 10,
+        reader.wait(lambda: reader.description(cells[target]) == "taken by Ball", HANG_GUARD,
                     lambda: f"cell {target} reads {reader.description(cells[target])!r} after {keys}")
         if move == 1 and cursor != target:
             focused_since(start, lambda e: cell_number(e.name) == target, f"the cursor did not reach cell {target}")
@@ -108,13 +108,11 @@ def test(session, binary):
         outcome = reader.wait(
             lambda: ("box" if box() else "draw" if drawn(game_start) else
                      "reply" if list(board().values()).count("Tube") > tubes else None),
-            10, "after the move neither the computer replied nor the game ended")
-        if outcome == "reply":
+            HANG_GUARD, "after the move neither the computer replied nor the game ended")
+        if outcome == "reply" and game_over(board()):
             # The computer's line, or the board it filled, is judged at the timer's next pass.
-            deadline = time.monotonic() + 1.0
-            while outcome == "reply" and time.monotonic() < deadline:
-                reader.pump(0.1)
-                outcome = "box" if box() else "draw" if drawn(game_start) else "reply"
+            outcome = reader.wait(lambda: "box" if box() else "draw" if drawn(game_start) else None, HANG_GUARD,
+                                  "the board is over but neither a box nor a draw came")
         log(f"move {move}: {outcome}")
         if outcome != "reply":
             break
@@ -124,8 +122,8 @@ def test(session, binary):
     if outcome == "draw":
         log("the draw was announced as a notification")
     else:
-        wid = x.wait_window(WINNER, 10)
-        alerts = reader.wait(lambda: reader.find_all(app, lambda o: o.get_role_name() == "alert"), 10,
+        wid = x.wait_window(WINNER)
+        alerts = reader.wait(lambda: reader.find_all(app, lambda o: o.get_role_name() == "alert"), HANG_GUARD,
                              "the box did not reach the reader as an alert")
         said = " ".join(reader.name(o) or reader.text(o) or "" for o in reader.find_all(alerts[0], bool))
         log(f"the alert says: {said!r}")

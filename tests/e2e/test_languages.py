@@ -4,8 +4,9 @@ French every box, the Options menu and the main window's captions are in that la
 own buttons and shortcut names too); under C and en_US they are today's English, word for
 word. The record the game writes has the same form in every language.
 
-The locales are made for the test alone with localedef into a folder of its own (LOCPATH), as a
-fresh machine has none but C; without localedef and Debian's locale sources the test is skipped.
+The locales are made with localedef into a folder of their own (LOCPATH), once per build folder
+(ZV_TEST_LOCPATH), as a fresh machine has none but C; without localedef and Debian's locale
+sources the test is skipped.
 Usage: test_languages.py BINARY OUTDIR
 """
 
@@ -20,6 +21,7 @@ import time
 from desktop import Failure, log, run_test
 from desktop import layout
 from desktop.layout import Places
+from desktop.ocr import Ocr
 import boxes
 from desktop.titles import MAIN_TITLE
 
@@ -112,7 +114,12 @@ RECORD_LINE = re.compile(rb'^\d+(\.\d+)?,"(\d\d)-(\d\d)-(\d{4})","Ann"\r\n$')
 
 
 def make_locales(folder):
-    """The locales of the runs, made with localedef; None when this machine cannot."""
+    """The locales of the runs: those the build made once (ZV_TEST_LOCPATH), else made here with
+    localedef; None when this machine cannot."""
+    made = os.environ.get("ZV_TEST_LOCPATH")
+    if made:
+        whole = all(os.path.isdir(os.path.join(made, f"{name}.UTF-8")) for _, name, _, _ in RUNS if name)
+        return made if whole else None
     if not shutil.which("localedef") or not os.path.isdir("/usr/share/i18n/locales"):
         return None
     for _, name, _, _ in RUNS:
@@ -125,107 +132,103 @@ def make_locales(folder):
     return folder
 
 
-def tesseract_has(language):
+def tesseract_languages():
     listed = subprocess.run(["tesseract", "--list-langs"], capture_output=True, text=True, timeout=30)
-    return language in listed.stdout.split()
+    return listed.stdout.split()
 
 
-def read_region(session, image, rect, name, language, edge=3):
+def save_region(session, ocr, image, x0, y0, width, height, name):
+    path = session.output_path(f"{name}.png")
+    return ocr.picture(boxes.crop(image, x0, y0, width, height).save_png(path))
+
+
+def read_region(session, ocr, image, rect, name, language, edge=3, at_once=False):
     """One line of text in `rect` (screen x0, y0, x1, y1) of a screenshot, inside the control's
     3D edge of `edge` pixels (a negative edge takes some room around a plain label), enlarged
-    for OCR."""
+    for OCR; read when the readings settle, or `at_once`."""
     x0, y0, x1, y1 = (int(round(v)) for v in rect)
     inset = min(edge, 2)
-    region = boxes.crop(image, x0 + edge, y0 + inset, x1 - x0 - 2 * edge, y1 - y0 - 2 * inset)
-    path = session.output_path(f"{name}.png")
-    region.save_ppm(path[:-4] + ".ppm")
-    subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
-    os.remove(path[:-4] + ".ppm")
-    return Readings(path, language)
+    picture = save_region(session, ocr, image, x0 + edge, y0 + inset, x1 - x0 - 2 * edge, y1 - y0 - 2 * inset, name)
+    return Readings(ocr, picture, language, at_once)
 
 
 class Readings:
     """A line of small type read a few ways (enlarged, thresholded at two levels), since one
-    reading can slip on a letter such as B or I: it reads as the text when one of them does."""
+    reading can slip on a letter such as B or I: it reads as the text when one of them does.
+    The next way is read only when the ones before miss."""
 
     WAYS = (["-resize", "400%", "-colorspace", "Gray"],
             ["-resize", "400%", "-colorspace", "Gray", "-threshold", "55%"],
             ["-resize", "300%", "-colorspace", "Gray", "-threshold", "70%"])
 
-    def __init__(self, path, language):
-        self.path = path
+    def __init__(self, ocr, picture, language, at_once=False):
+        self.ocr = ocr
+        self.picture = picture
+        self.path = picture.path
         self.language = language
+        self.read = ocr.now if at_once else ocr.text
         self.reads = []
+        ocr.want(picture, self.WAYS[0], language, "7")
 
     def __iter__(self):
-        yield from self.reads
-        for way in self.WAYS[len(self.reads):]:
-            self.reads.append(boxes.ocr(self.path, way, self.language, "7").strip())
-            yield self.reads[-1]
-
-    def first(self):
-        return next(iter(self))
+        for number, way in enumerate(self.WAYS):
+            if number == len(self.reads):
+                self.reads.append(self.read(self.picture, way, self.language, "7").strip())
+            yield self.reads[number]
 
 
 def expect_read(what, readings, wanted, clean=lambda text: text):
-    for read in readings:
-        if boxes.normalise(clean(read)) == boxes.normalise(wanted):
-            log(f"{what}: {read!r}")
-            return
-    raise Failure(f"{what} reads {readings.reads!r}, not {wanted!r} ({readings.path})")
+    """Checks, once the readings settle, that one of them reads `wanted`."""
+    def check():
+        for read in readings:
+            if boxes.normalise(clean(read)) == boxes.normalise(wanted):
+                log(f"{what}: {read!r}")
+                return
+        raise Failure(f"{what} reads {readings.reads!r}, not {wanted!r} ({readings.path})")
+    readings.ocr.check(check)
 
 
-def steady_screenshot(x):
-    previous = None
-    for _ in range(20):
-        image = x.screenshot()
-        if previous is not None and image.data == previous.data:
-            return image
-        previous = image
-        time.sleep(0.1)
-    return previous
-
-
-def read_window(session, game, main, texts, language, tag):
+def read_window(session, ocr, game, main, texts, language, tag):
     """The menu bar, the Options menu and the main window's captions, from the screen."""
     x = session.x
     places = Places(x.geometry(main))
-    gx, gy, gw, _ = x.geometry(main)
-    image = steady_screenshot(x)
+    gx, gy, gw, gh = x.geometry(main)
+    image, _ = boxes.steady_look(x, f"{tag}: the main window", (gx, gy, gw, gh))
     menu_bar = (gx, gy, gx + gw // 3, gy + places.menu_bar)
-    expect_read(f"{tag} menu bar", read_region(session, image, menu_bar, f"{tag}-menubar", language),
+    expect_read(f"{tag} menu bar", read_region(session, ocr, image, menu_bar, f"{tag}-menubar", language),
                 " ".join(texts["menu"]))
     for control, wanted in texts["captions"].items():
         if control == "SSPanel1":
             continue
-        expect_read(f"{tag} {control}", read_region(session, image, places.rect(control), f"{tag}-{control}",
+        expect_read(f"{tag} {control}", read_region(session, ocr, image, places.rect(control), f"{tag}-{control}",
                                                     language), wanted)
 
     # The menu opens from its title; its popup is a window of the game's own.
     x.click(gx + 20, gy + places.menu_bar // 2)
     popup = x.wait(lambda: x.unmanaged_windows(game.pid), 10, "the Options menu does not open")[0]
     _, px, py, pw, ph = popup
-    time.sleep(0.3)
-    image = steady_screenshot(x)
-    path = session.output_path(f"{tag}-menu.png")
-    boxes.crop(image, px, py, pw, ph).save_ppm(path[:-4] + ".ppm")
-    subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
-    os.remove(path[:-4] + ".ppm")
+    image, _ = boxes.steady_look(x, f"{tag}: the Options menu", (px, py, pw, ph))
+    picture = save_region(session, ocr, image, px, py, pw, ph, f"{tag}-menu")
     wanted = [boxes.normalise(entry) for entry in texts["entries"]]
     # Read a few ways, as a slip in the small type of one reading spoils a whole line.
+    ways = [["-resize", "400%", *options] for options in (["-colorspace", "Gray"],
+                                                          ["-colorspace", "Gray", "-threshold", "55%"],
+                                                          ["-colorspace", "Gray", "-threshold", "70%"])]
+    ocr.want(picture, ways[0], language, "6")
     readings = []
-    for options in (["-colorspace", "Gray"], ["-colorspace", "Gray", "-threshold", "55%"],
-                    ["-colorspace", "Gray", "-threshold", "70%"]):
-        read = boxes.ocr(path, ["-resize", "400%", *options], language, "6")
-        # The OCR takes the I of Ctrl+I for a 1 or an l, and the l of Ctrl for an i.
-        lines = [re.sub(r"\+[1l]$", "+i", re.sub(r"\bctri\+", "ctrl+", re.sub(r"\s+", " ", line)))
-                 for line in (boxes.normalise(line) for line in read.splitlines()) if line]
-        readings.append(lines)
-        if lines == wanted:
-            break
-    else:
-        raise Failure(f"{tag} Options menu reads {readings!r}, not {wanted!r} ({path})")
-    log(f"{tag} Options menu: {lines!r}")
+
+    def menu_reads():
+        for way in ways[len(readings):]:
+            read = ocr.text(picture, way, language, "6")
+            # The OCR takes the I of Ctrl+I for a 1 or an l, and the l of Ctrl for an i.
+            lines = [re.sub(r"\+[1l]$", "+i", re.sub(r"\bctri\+", "ctrl+", re.sub(r"\s+", " ", line)))
+                     for line in (boxes.normalise(line) for line in read.splitlines()) if line]
+            readings.append(lines)
+            if lines == wanted:
+                log(f"{tag} Options menu: {lines!r}")
+                return
+        raise Failure(f"{tag} Options menu reads {readings!r}, not {wanted!r} ({picture.path})")
+    ocr.check(menu_reads)
     x.key(main, "Escape")
     x.wait(lambda: not x.unmanaged_windows(game.pid), 10, "the Options menu stays open")
 
@@ -234,24 +237,30 @@ def read_window(session, game, main, texts, language, tag):
     places = Places(x.geometry(main))
 
     def chooser():
-        image = steady_screenshot(x)
-        readings = read_region(session, image, places.rect("SSPanel1"), f"{tag}-SSPanel1", language)
+        image, _ = boxes.steady_look(x, f"{tag}: the main window", (gx, gy, gw, gh))
+        readings = read_region(session, ocr, image, places.rect("SSPanel1"), f"{tag}-SSPanel1", language,
+                               at_once=True)
         wanted = boxes.normalise(texts["captions"]["SSPanel1"])
         return image if any(boxes.normalise(read) == wanted for read in readings) else None
     image = x.wait(chooser, 10, f"{tag}: the piece chooser's caption never reads "
                                 f"{texts['captions']['SSPanel1']!r}")
     log(f"{tag} SSPanel1: {texts['captions']['SSPanel1']!r}")
-    status = read_status(session, image, places.rect("txtMessage"), f"{tag}-status", language)
-    if boxes.normalise(texts["pick"]) not in boxes.normalise(status):
-        raise Failure(f"{tag} status box reads {status!r}, not {texts['pick']!r}")
-    log(f"{tag} status: {' '.join(status.split())!r}")
+    pick_status = read_status(session, ocr, image, places.rect("txtMessage"), f"{tag}-status", language)
+
+    def pick():
+        read = pick_status()
+        if boxes.normalise(texts["pick"]) not in boxes.normalise(read):
+            raise Failure(f"{tag} status box reads {read!r}, not {texts['pick']!r}")
+        log(f"{tag} status: {' '.join(read.split())!r}")
+    ocr.check(pick)
     # The Ball taken, the coin toss is told and the pictures go: the games played next start
     # from a hidden chooser.
     x.key(main, "b")
 
     def tossed():
-        status = read_status(session, steady_screenshot(x), places.rect("txtMessage"), f"{tag}-status-toss",
-                             language)
+        image, _ = boxes.steady_look(x, f"{tag}: the main window", (gx, gy, gw, gh))
+        status = read_status(session, ocr, image, places.rect("txtMessage"), f"{tag}-status-toss", language,
+                             at_once=True)()
         return status if any(boxes.normalise(toss) in boxes.normalise(status) for toss in texts["toss"]) else None
     status = x.wait(tossed, 10, f"{tag}: taking the Ball tells no coin toss in {texts['toss']!r}")
     log(f"{tag} status: {' '.join(status.split())!r}")
@@ -266,34 +275,35 @@ def press_for_box(x, game, main, keys, title):
         return next((wid for wid in x.windows_of_pid(game.pid) if x.window_name(wid) == title), None)
     for _ in range(3):
         x.key(main, keys)
-        found = None
-        deadline = time.monotonic() + 4
-        while found is None and time.monotonic() < deadline:
-            found = box()
-            time.sleep(0.05)
-        if found is not None:
-            return found
+        if not x.holds(lambda: box() is None, 4):
+            return box()
     raise Failure(f"no window titled {title!r} after {keys} three times\n" + x.window_list())
 
 
-def read_buttons(session, name, buttons, language):
-    """The buttons' words in the lower part of a box read_box saved as NAME.png: Qt's own, in
+def read_buttons(ocr, picture, buttons, language):
+    """The buttons' words in the lower part of a box, the Picture read_box saved: Qt's own, in
     the player's language too. The row is read a few ways, its pictures and edges thresholded
     away at different levels, as a button's underlined letter can spoil one reading."""
-    path = session.output_path(f"{name}.png")
-    words, reads = set(), []
-    for level in ("40%", "55%", "70%"):
-        read = boxes.ocr(path, ["-gravity", "South", "-crop", "100%x35%+0+0", "+repage", "-resize", "400%",
-                                "-colorspace", "Gray", "-threshold", level], language, "6")
-        reads.append(read.split())
-        words.update(re.sub(r"[^\w]", "", word) for word in boxes.normalise(read).split())
-        if all(boxes.normalise(button) in words for button in buttons):
-            log(f"{name}: buttons {buttons!r}")
-            return
-    raise Failure(f"{name}: not every one of the buttons {buttons!r} read, the OCR reads {reads!r} ({path})")
+    name = os.path.basename(picture.path)[:-4]
+    ways = [["-gravity", "South", "-crop", "100%x35%+0+0", "+repage", "-resize", "400%", "-colorspace", "Gray",
+             "-threshold", level] for level in ("40%", "55%", "70%")]
+    ocr.want(picture, ways[0], language, "6")
+
+    def check():
+        words, reads = set(), []
+        for way in ways:
+            read = ocr.text(picture, way, language, "6")
+            reads.append(read.split())
+            words.update(re.sub(r"[^\w]", "", word) for word in boxes.normalise(read).split())
+            if all(boxes.normalise(button) in words for button in buttons):
+                log(f"{name}: buttons {buttons!r}")
+                return
+        raise Failure(f"{name}: not every one of the buttons {buttons!r} read, the OCR reads {reads!r} "
+                      f"({picture.path})")
+    ocr.check(check)
 
 
-def read_best_record(session, dialog, title, words, name, language):
+def read_best_record(session, ocr, dialog, title, words, name, language):
     """The Best Record dialog, control by control from its layout table: the frame's caption,
     the three labels, the name, the time in seconds, today's date and the button."""
     x = session.x
@@ -301,7 +311,7 @@ def read_best_record(session, dialog, title, words, name, language):
         raise Failure(f"the Best Record dialog is called {x.window_name(dialog)!r}, not {title!r}")
     caption, champion, elapsed, date, seconds, ok = words
     controls = layout.read(layout.FORM2_TABLE)[0]
-    dx, dy, _, _ = x.geometry(dialog)
+    dx, dy, dw, dh = x.geometry(dialog)
     frame = controls["SSFrame1"]
 
     def rect(control, inside_frame=True):
@@ -311,8 +321,14 @@ def read_best_record(session, dialog, title, words, name, language):
 
     def on_screen(r):
         return (dx + r[0], dy + r[1], dx + r[2], dy + r[3])
-    time.sleep(0.3)
-    image = steady_screenshot(x)
+    # The game was played by keys, which marks the focused Ok once the dialog is active; a
+    # click on the dialog's edge, where it does nothing, takes the mark away, so that the
+    # button reads as a mouse player sees it: the dialog is drawn again, without it.
+    x.wait(lambda: x.active_window() == int(dialog), 10, f"{name}: the dialog never becomes the active window")
+    _, marked = boxes.steady_look(x, f"{name}: the dialog", (dx, dy, dw, dh))
+    x.click_in(dialog, 4, dh // 2)
+    image, _ = boxes.steady_look(x, f"{name}: the dialog without its focus mark", (dx, dy, dw, dh),
+                                 changed_from=marked)
     today = time.localtime()
     fx0, fy0, fx1, _ = rect(frame, False)
     wanted = {
@@ -325,32 +341,40 @@ def read_best_record(session, dialog, title, words, name, language):
     }
     # The caption sits in the frame's top edge, from its left end; the edge's line after it
     # reads as dashes.
-    read = read_region(session, image, on_screen((fx0 + 4, fy0 - 8, fx0 + (fx1 - fx0) / 3, fy0 + 12)),
+    read = read_region(session, ocr, image, on_screen((fx0 + 4, fy0 - 8, fx0 + (fx1 - fx0) / 3, fy0 + 12)),
                        f"{name}-caption", language)
     expect_read(f"{name} caption", read, caption, lambda text: re.sub(r"[\s_\-\u2014\u2013~=]+$", "", text))
     for control, (place, text) in wanted.items():
         edge = -2 if control.startswith("Label") else 3
-        expect_read(f"{name} {control}", read_region(session, image, place, f"{name}-{control}", language, edge),
-                    text)
-    readings = read_region(session, image, on_screen(rect(controls["SSPanel2"])), f"{name}-SSPanel2", language)
+        expect_read(f"{name} {control}",
+                    read_region(session, ocr, image, place, f"{name}-{control}", language, edge), text)
+    readings = read_region(session, ocr, image, on_screen(rect(controls["SSPanel2"])), f"{name}-SSPanel2", language)
     pattern = rf"\d+(\.\d+)? {re.escape(boxes.normalise(seconds))}"
-    read = next((read for read in readings if re.fullmatch(pattern, boxes.normalise(read))), None)
-    if read is None:
-        raise Failure(f"{name} time reads {readings.reads!r}, not seconds with a point and {seconds!r}")
-    log(f"{name} SSPanel2: {read!r}")
+
+    def elapsed_time():
+        read = next((read for read in readings if re.fullmatch(pattern, boxes.normalise(read))), None)
+        if read is None:
+            raise Failure(f"{name} time reads {readings.reads!r}, not seconds with a point and {seconds!r}")
+        log(f"{name} SSPanel2: {read!r}")
+    ocr.check(elapsed_time)
 
 
-def read_status(session, image, rect, name, language):
+STATUS_WAY = ["-resize", "400%", "-colorspace", "Gray"]
+
+
+def read_status(session, ocr, image, rect, name, language, at_once=False):
+    """The status box's text in a screenshot: a function that reads it, when the readings
+    settle, or `at_once`."""
     x0, y0, x1, y1 = (int(round(v)) for v in rect)
     # Inside the box's sunken edge.
-    region = boxes.crop(image, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6)
-    path = session.output_path(f"{name}.png")
-    region.save_ppm(path[:-4] + ".ppm")
-    subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=30)
-    os.remove(path[:-4] + ".ppm")
-    read = boxes.ocr(path, ["-resize", "400%", "-colorspace", "Gray"], language, "6")
-    # A lone capital I reads as a bar.
-    return re.sub(r"(?<!\S)\|(?!\S)", "I", read)
+    picture = save_region(session, ocr, image, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6, name)
+    ocr.want(picture, STATUS_WAY, language, "6")
+
+    def read():
+        text = (ocr.now if at_once else ocr.text)(picture, STATUS_WAY, language, "6")
+        # A lone capital I reads as a bar.
+        return re.sub(r"(?<!\S)\|(?!\S)", "I", text)
+    return read
 
 
 class Reader(boxes.Reader):
@@ -374,10 +398,11 @@ class Player(boxes.Player):
         return None
 
 
-def play(session, binary, lang, language, texts, locales):
+def play(session, ocr, binary, lang, language, texts, locales):
+    """Plays through every box under `lang`; the texts are checked when `ocr` settles."""
     x = session.x
     tag = lang.split(".")[0]
-    reader = Reader(session, 1, language)
+    reader = Reader(session, 1, language, ocr)
     folder = session.fresh_folder()
     # C needs no locale of the test's; the folder would hide the system's C.UTF-8, which Qt
     # switches to from plain C.
@@ -385,12 +410,12 @@ def play(session, binary, lang, language, texts, locales):
     game = session.start_game(binary, f"game-{tag}", env=env, cwd=folder)
     main = x.wait_window(MAIN_TITLE, 30)
     x.wait_centred(main, 1)
-    read_window(session, game, main, texts, language, tag)
+    read_window(session, ocr, game, main, texts, language, tag)
 
     title, words, buttons = texts["give up"]
     box = press_for_box(x, game, main, "ctrl+x", title)
-    reader.read_box(box, title, words, f"{tag}-close-confirmation", exact=words)
-    read_buttons(session, f"{tag}-close-confirmation", buttons, language)
+    read_buttons(ocr, reader.read_box(box, title, words, f"{tag}-close-confirmation", exact=words), buttons,
+                 language)
     x.answer(box, "Escape")
 
     box = press_for_box(x, game, main, "ctrl+i", MAKER)
@@ -412,47 +437,48 @@ def play(session, binary, lang, language, texts, locales):
     def on_box(title, wid, board, won):
         if won:
             reader.read_box(wid, winner, texts["won"], f"{tag}-win", exact=texts["won"])
+            scored_before = player.score_look()
             x.answer(wid, "Return")
-            after_win()
+            after_win(scored_before)
         else:
             reader.read_box(wid, winner, texts["lost"], f"{tag}-loss", exact=texts["lost"])
             x.answer(wid, "Return")
             state["lost"] = True
 
-    def after_win():
+    def after_win(scored_before):
         if os.path.isdir(record):
-            box = x.wait_window(texts["record file"], 10)
+            box = x.wait_window(texts["record file"])
             reader.read_box(box, texts["record file"], [texts["create error"], "Is a directory"],
                             f"{tag}-record-create-error", exact=[texts["create error"], "Is a directory"])
             x.answer(box, "Return")
             state["create error"] = True
             return
         prompt_title, prompt_words, buttons = texts["prompt"]
-        prompt = x.wait_window(prompt_title, 3 if state["won"] else 10, absent_ok=state["won"])
+        prompt = player.name_prompt(prompt_title, scored_before, asked=not state["won"])
         if prompt is None:
             return
-        reader.read_box(prompt, prompt_title, prompt_words, f"{tag}-name-prompt", exact=prompt_words)
-        read_buttons(session, f"{tag}-name-prompt", buttons, language)
+        read_buttons(ocr, reader.read_box(prompt, prompt_title, prompt_words, f"{tag}-name-prompt",
+                                          exact=prompt_words), buttons, language)
         x.type_text(prompt, "Ann")
         x.answer(prompt, "Return")
         title, words, buttons = texts["congratulations"]
-        box = x.wait_window(title, 10)
-        reader.read_box(box, title, words, f"{tag}-congratulations", exact=words)
-        read_buttons(session, f"{tag}-congratulations", buttons, language)
+        box = x.wait_window(title)
+        read_buttons(ocr, reader.read_box(box, title, words, f"{tag}-congratulations", exact=words), buttons,
+                     language)
         x.answer(box, "Return")
         title, words = texts["best record"]
-        dialog = x.wait_window(title, 10)
-        # The game was played by keys, which marks the focused Ok; a click on the dialog's edge,
-        # where it does nothing, takes the mark away, so that the button reads as a mouse player
-        # sees it.
-        x.click_in(dialog, 4, x.geometry(dialog)[3] // 2)
-        read_best_record(session, dialog, title, words, f"{tag}-best-record", language)
+        dialog = x.wait_window(title)
+        read_best_record(session, ocr, dialog, title, words, f"{tag}-best-record", language)
         x.answer(dialog, "Return")
-        image = steady_screenshot(x)
-        status = read_status(session, image, Places(x.geometry(main)).rect("txtMessage"), f"{tag}-status-record",
-                             language)
-        if boxes.normalise(texts["destroyed"]) not in boxes.normalise(status):
-            raise Failure(f"{tag} status box reads {status!r} after the record, not {texts['destroyed']!r}")
+        image, _ = boxes.steady_look(x, f"{tag}: the screen after Best Record")
+        status = read_status(session, ocr, image, Places(x.geometry(main)).rect("txtMessage"),
+                             f"{tag}-status-record", language)
+
+        def destroyed():
+            read = status()
+            if boxes.normalise(texts["destroyed"]) not in boxes.normalise(read):
+                raise Failure(f"{tag} status box reads {read!r} after the record, not {texts['destroyed']!r}")
+        ocr.check(destroyed)
         state["won"] = True
 
     def play_until(key, target, what, games=25):
@@ -479,17 +505,17 @@ def play(session, binary, lang, language, texts, locales):
 
     title = texts["give up"][0]
     x.key(main, "ctrl+x")
-    box = x.wait_window(title, 10)
+    box = x.wait_window(title)
     # Qt's Yes, by its letter in the player's language.
     x.answer(box, texts["yes key"])
     if game.wait_exit(10) != 0:
         raise Failure(f"{tag}: Yes did not end the game cleanly")
     game.expect_silent()
-    log(f"{tag}: every box, the menu and the captions read as expected")
 
 
 def main():
-    missing = [language for _, _, language, _ in RUNS if not tesseract_has(language)]
+    known = tesseract_languages()
+    missing = [language for _, _, language, _ in RUNS if language not in known]
     if missing:
         print(f"SKIP: tesseract has no {', '.join(missing)} (scripts/deps.sh test installs them)")
         return SKIP
@@ -502,8 +528,13 @@ def main():
             return SKIP
 
         def test(session, binary):
+            # The languages' texts are read together once all are played.
+            ocr = Ocr()
             for lang, _, language, texts in RUNS:
-                play(session, binary, lang, language, texts, locales)
+                play(session, ocr, binary, lang, language, texts, locales)
+            ocr.settle()
+            log("every box, the menu and the captions read as expected in " +
+                ", ".join(lang for lang, _, _, _ in RUNS))
         # Only LANG chooses the language: the other variables that could are left out.
         return run_test(test, env={"LC_ALL": None, "LC_MESSAGES": None, "LANGUAGE": None})
     finally:

@@ -19,7 +19,7 @@ def test(session, binary):
     client_width, board_height = layout.client_size()
 
     game = session.start_game(binary, "mainwindow")
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     log(f"main window {main}")
 
     # Centred by the outer size, decorations included. The window centres itself again once it
@@ -97,7 +97,7 @@ def test(session, binary):
     def ask_and_answer(how, key, command):
         """`command` asks to close the window; "Give up" must show and take `key`."""
         command()
-        box = x.wait_window(GIVE_UP, 10, absent_ok=True)
+        box = x.wait_window(GIVE_UP, absent_ok=True)
         if box is None:
             raise Failure(f"{how} showed no window titled 'Give up'")
         try:
@@ -137,7 +137,7 @@ def test(session, binary):
     # Answered Yes, the game ends with status 0.
     ask_and_answer("the Quit button", "y", quit_button)
     try:
-        status = game.wait_exit(10)
+        status = game.wait_exit()
     except Failure:
         raise Failure("the game still runs 10 s after Yes to 'Give up'") from None
     if status != 0:

@@ -14,6 +14,7 @@ import sys
 import boxes
 from desktop import Failure, log, run_test
 from desktop.titles import GIVE_UP, MAIN_TITLE, RECORD_FILE
+from desktop.x import HANG_GUARD
 
 # Two folders deep, as the slash of the closing tag makes it.
 MARKUP = "<font size=99 color=red>HACKED</font><img src=pipe>"
@@ -28,9 +29,9 @@ def reddish(image):
 def quit_game(session, game, main, what):
     x = session.x
     x.close(main)
-    box = x.wait_window(GIVE_UP, 10)
+    box = x.wait_window(GIVE_UP)
     x.answer(box, "y")
-    status = game.wait_exit(10)
+    status = game.wait_exit()
     if status != 0:
         raise Failure(f"the game ended with status {status} after {what}")
 
@@ -46,9 +47,9 @@ def markup_in_the_path(session, binary):
     os.symlink("/proc/self/mem", record)
 
     game = session.start_game(binary, "markup-path", cwd=folder)
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     x.key(main, "ctrl+r")
-    box = x.wait_window(RECORD_FILE, 10)
+    box = x.wait_window(RECORD_FILE)
     reader = boxes.Reader(session, 1)
     read = reader.read_box(box, RECORD_FILE, [f'Cannot read the best record file "{record}": Input/output error'],
                            "markup-path-box", exact=["Input/output error"])
@@ -71,7 +72,7 @@ def under_limits(session, binary, name, limit):
     """The game started through prlimit with a soft limit below its needs and the hard one above."""
     x = session.x
     game = session.start_game("prlimit", name, args=[limit, "--", binary], cwd=session.fresh_folder())
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     # The window paints: its client area holds the board's gray and more, not one flat colour.
     left, top, width, height = x.geometry(main)
 
@@ -79,7 +80,7 @@ def under_limits(session, binary, name, limit):
         picture = x.screenshot().crop(left, top, width, height)
         colours = {picture.data[i:i + 3] for i in range(0, len(picture.data), 3 * 97)}
         return colours if len(colours) > 8 else None
-    x.wait(painted, 10, lambda: f"the window started with {limit} is never painted")
+    x.wait(painted, HANG_GUARD, lambda: f"the window started with {limit} is never painted")
     session.screenshot(name)
     quit_game(session, game, main, f"a start with {limit}")
     log(f"started with {limit}: the window came up painted and the game quit cleanly")

@@ -10,15 +10,15 @@ Usage: test_playmodes.py BINARY OUTDIR
 import os
 import re
 import sys
-import time
 
 from desktop.atspi import use_system_python  # noqa: E402
 
 use_system_python()
 
 from desktop import Failure, layout, log  # noqa: E402
-from desktop.atspi import Reader, choose, held, run_reader_test  # noqa: E402
+from desktop.atspi import Reader, choose, game_over, held, run_reader_test  # noqa: E402
 from desktop.titles import GIVE_UP, MAIN_TITLE, NAME_PROMPT, WINNER  # noqa: E402
+from desktop.x import HANG_GUARD  # noqa: E402
 
 PICK = "Pick the PIECE you want to use in this game"
 DRAW = "Nobody won this game, you are playing good"
@@ -44,19 +44,20 @@ def test(session, binary):
     x = session.x
     folder = session.fresh_folder()
     game = session.start_game(binary, "playmodes", cwd=folder)
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     places = layout.Places(x.geometry(main))
     reader = Reader(session)
-    app = reader.wait_application(game.pid, 30)
+    app = reader.wait_application(game.pid, HANG_GUARD)
     cells = {cell_number(reader.name(c)): c
-             for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, 20)}
-    status = reader.wait_all(app, lambda o: o.get_role_name() == "text", 1, 20, "no status box")[0]
+             for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, HANG_GUARD)}
+    status = reader.wait_all(app, lambda o: o.get_role_name() == "text", 1, HANG_GUARD, "no status box")[0]
 
     def status_text():
         return reader.text(status)
 
     def wait_status(match, what):
-        return reader.wait(lambda: match(status_text()), 10, lambda: f"{what}: the status box reads {status_text()!r}")
+        return reader.wait(lambda: match(status_text()), HANG_GUARD,
+                           lambda: f"{what}: the status box reads {status_text()!r}")
 
     def board():
         return {n: held(reader.description(cells[n])) for n in range(1, 10)}
@@ -64,14 +65,14 @@ def test(session, binary):
     def choose_mode(letter):
         # The menu by its Alt key, the entry by its underlined letter.
         x.key(main, "alt+p")
-        x.wait(lambda: x.unmanaged_windows(game.pid), 10, "Alt+P did not open the Play menu")
+        x.wait(lambda: x.unmanaged_windows(game.pid), HANG_GUARD, "Alt+P did not open the Play menu")
         x.key(main, letter)
         wait_status(lambda t: t == CHOSEN[letter], f"Play > {letter}")
         log(f"Play menu, '{letter}': {CHOSEN[letter]!r}")
 
     def close_win_box(expected):
-        wid = x.wait_window(WINNER, 10)
-        alerts = reader.wait(lambda: reader.find_all(app, lambda o: o.get_role_name() == "alert"), 10,
+        wid = x.wait_window(WINNER)
+        alerts = reader.wait(lambda: reader.find_all(app, lambda o: o.get_role_name() == "alert"), HANG_GUARD,
                              "the win box did not reach the reader as an alert")
         said = " ".join(reader.name(o) or reader.text(o) or "" for o in reader.find_all(alerts[0], bool))
         log(f"the win box says {said!r}")
@@ -87,7 +88,7 @@ def test(session, binary):
             raise Failure(f"{what}: the game wrote {os.listdir(folder)}")
 
     def score(name):
-        label = reader.wait_all(app, lambda o: o.get_name() == name, 1, 10, f"no score named {name!r}")[0]
+        label = reader.wait_all(app, lambda o: o.get_name() == name, 1, HANG_GUARD, f"no score named {name!r}")[0]
         return reader.description(label)
 
     # --- two players -----------------------------------------------------------------------
@@ -119,7 +120,7 @@ def test(session, binary):
                 x.click(*places.cell_centre(n))
             else:
                 x.key(main, str(n))
-            reader.wait(lambda: held(reader.description(cells[n])) == turn, 10,
+            reader.wait(lambda: held(reader.description(cells[n])) == turn, HANG_GUARD,
                         lambda: f"cell {n} reads {held(reader.description(cells[n]))!r}, expected the {turn}")
             if i < len(order) - 1:
                 turn = other(turn)
@@ -127,7 +128,8 @@ def test(session, binary):
         close_win_box(rf"\b{opener} won in\s+[\d.]+ seconds")
         wins[opener] += 1
         no_record_asked(f"two players by {how}")
-        reader.wait(lambda: score("Ball wins") == str(wins["Ball"]) and score("Tube wins") == str(wins["Tube"]), 5,
+        reader.wait(lambda: score("Ball wins") == str(wins["Ball"]) and score("Tube wins") == str(wins["Tube"]),
+                    HANG_GUARD,
                     lambda: f"the scores read Ball {score('Ball wins')!r}, Tube {score('Tube wins')!r}; "
                             f"expected {wins}")
         log(f"{how}: the {opener} won; scores {wins}")
@@ -144,12 +146,12 @@ def test(session, binary):
         wait_status(lambda t: "coin toss" in t, "the coin toss")
         if status_text().startswith("The CPU won"):
             # Its opening piece is placed in the same click as the toss.
-            reader.wait(lambda: "Tube" in board().values(), 10, "the computer won the toss and did not open")
+            reader.wait(lambda: "Tube" in board().values(), HANG_GUARD, "the computer won the toss and did not open")
         for _ in range(6):
             before = board()
             target = choose(before, "Ball", "Tube")
             x.key(main, str(target))
-            reader.wait(lambda: held(reader.description(cells[target])) == "Ball", 10,
+            reader.wait(lambda: held(reader.description(cells[target])) == "Ball", HANG_GUARD,
                         lambda: f"cell {target} reads {held(reader.description(cells[target]))!r} after its key")
             tubes = list(before.values()).count("Tube")
 
@@ -159,13 +161,12 @@ def test(session, binary):
                 if status_text() == DRAW:
                     return "draw"
                 return "reply" if list(board().values()).count("Tube") > tubes else None
-            result = reader.wait(outcome, 10, "after the move neither the computer replied nor the game ended")
-            if result == "reply":
-                # The computer's line is judged by the timer's next pass.
-                deadline = time.monotonic() + 1.0
-                while result == "reply" and time.monotonic() < deadline:
-                    reader.pump(0.1)
-                    result = "box" if x.find_windows(WINNER) else "draw" if status_text() == DRAW else "reply"
+            result = reader.wait(outcome, HANG_GUARD, "after the move neither the computer replied nor the game ended")
+            if result == "reply" and game_over(board()):
+                # The computer's line, or the board it filled, is judged by the timer's next pass.
+                result = reader.wait(
+                    lambda: "box" if x.find_windows(WINNER) else "draw" if status_text() == DRAW else None, HANG_GUARD,
+                    "the board is over but neither a box nor a draw came")
             if result != "reply":
                 break
         else:
@@ -180,9 +181,9 @@ def test(session, binary):
     if "You won" in said:
         raise Failure("the unbeatable computer lost a game")
     x.key(main, "ctrl+q")
-    box = x.wait_window(GIVE_UP, 10)
+    box = x.wait_window(GIVE_UP)
     x.answer(box, "y")
-    if game.wait_exit(10) != 0:
+    if game.wait_exit() != 0:
         raise Failure("the game did not end with status 0")
     game.expect_silent()
 

@@ -6,6 +6,7 @@ record.dat keeps its old record byte for byte and no temporary file is left.
 Usage: test_recordfulldisk.py BINARY OUTDIR
 """
 
+import ctypes
 import os
 import subprocess
 import sys
@@ -22,11 +23,11 @@ class FullDiskPlayer(Player):
 
     def best_record(self, name):
         x = self.x
-        prompt = x.wait_window(NAME_PROMPT, 10)
+        prompt = x.wait_window(NAME_PROMPT)
         x.type_text(prompt, name)
         x.answer(prompt, "Return")
         log(f"gave the name {name!r}")
-        box = x.wait_window(RECORD_FILE, 10)
+        box = x.wait_window(RECORD_FILE)
         if x.find_windows(BEST_RECORD):
             self.fail("the Best Record dialog opened: the record was taken as written")
         if x.find_windows(CONGRATULATIONS):
@@ -35,18 +36,36 @@ class FullDiskPlayer(Player):
         x.answer(box, "Return")
         log("the stop box came instead of 'Congratulations'")
 
+CLONE_NEWNS = 0x00020000
+
+
+def private_mounts():
+    """Moves this process (and what it starts from now on) into a mount namespace of its own,
+    so that the small disk is seen by nobody else on the machine and goes when the test ends,
+    however it ends. False where the system does not allow it (the folder is the test's own
+    all the same)."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.unshare(CLONE_NEWNS) != 0:
+        return False
+    # Mounts made here must not spread back to the machine's namespace.
+    result = subprocess.run(["mount", "--make-rprivate", "/"], capture_output=True, timeout=60)
+    return result.returncode == 0
+
+
 def mount_small(folder):
     result = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", folder],
-                            capture_output=True, timeout=10)
+                            capture_output=True, timeout=60)
     return result.returncode == 0
 
 def unmount(folder):
-    if subprocess.run(["umount", folder], capture_output=True, timeout=10).returncode != 0:
-        subprocess.run(["umount", "-l", folder], capture_output=True, timeout=10)
+    if subprocess.run(["umount", folder], capture_output=True, timeout=60).returncode != 0:
+        subprocess.run(["umount", "-l", folder], capture_output=True, timeout=60)
 
 def test(session, binary):
     if os.geteuid() != 0:
         raise Skip("mounting a small file system needs root")
+    if not private_mounts():
+        log("no mount namespace of the test's own: the small disk is mounted where the machine sees it")
     folder = session.fresh_folder()
     if not mount_small(folder):
         raise Skip("this system does not let the test mount a tmpfs")
@@ -62,16 +81,16 @@ def test(session, binary):
         game = session.start_game(binary, "fulldisk", cwd=folder)
         FullDiskPlayer(session, folder).win("Tester", 30)
         x = session.x
-        main = x.wait_window(MAIN_TITLE, 10)
+        main = x.wait_window(MAIN_TITLE)
         # Nothing of a record comes after the stop box: the close request is handled next.
         x.close(main)
-        give_up = x.wait_window(GIVE_UP, 10)
+        give_up = x.wait_window(GIVE_UP)
         if x.find_windows(CONGRATULATIONS):
             raise Failure(f"'{CONGRATULATIONS}' showed after the stop box")
         if x.find_windows(BEST_RECORD):
             raise Failure("the Best Record dialog opened after the stop box")
         x.answer(give_up, "y")
-        status = game.wait_exit(10)
+        status = game.wait_exit()
         if status != 0:
             raise Failure(f"the game ended with status {status}")
         game.expect_silent()

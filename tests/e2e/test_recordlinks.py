@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """What stands under the name record.dat, through the real window. Records (Ctrl+R) with a link
 to a pipe, or to a device when the test may make one, shows nothing and leaves the window
-answering at once; with a link to a record elsewhere it shows the Best Record dialog. The link
-and what it points to stay as they were, and the game prints nothing.
+answering at once; with a link to a record elsewhere it shows the Best Record dialog. A link
+that another user made (where the test runs as root) in a folder open to all, to an empty file
+of the player's, is not followed: a win shows the stop box titled "Best Record file" instead of
+the name prompt. The link and what it points to stay as they were, and the game prints nothing.
 Usage: test_recordlinks.py BINARY OUTDIR
 """
 
@@ -11,9 +13,11 @@ import stat
 import sys
 
 from desktop import Failure, log, run_test, skip_part
-from desktop.titles import BEST_RECORD, GIVE_UP, MAIN_TITLE
+from desktop.player import Player
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE
 
 RECORD = b'9999,"01-01-2000","Old"\r\n'
+STRANGER = 65533  # another user of the machine, not the player
 
 
 def make(kind, path):
@@ -56,19 +60,19 @@ def records_through_link(session, binary, kind, shows_dialog):
 
     game = session.start_game(binary, f"records-{kind}", cwd=folder)
     x = session.x
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     x.key(main, "ctrl+r")
     if shows_dialog:
-        x.wait_window(BEST_RECORD, 10)
+        x.wait_window(BEST_RECORD)
     # The close request comes after Ctrl+R, so once "Give up" shows the command has been handled;
     # a window stuck opening the pipe would never show it.
     x.close(main)
-    box = x.wait_window(GIVE_UP, 10)
+    box = x.wait_window(GIVE_UP)
     if not shows_dialog and x.find_windows(BEST_RECORD):
         raise Failure(f"Records showed a record for a link to a {kind}")
     session.screenshot(f"records-{kind}")
     x.answer(box, "y")
-    status = game.wait_exit(10)
+    status = game.wait_exit()
     if status != 0:
         raise Failure(f"the game ended with status {status} after the link to a {kind}")
     game.expect_silent()
@@ -81,7 +85,55 @@ def records_through_link(session, binary, kind, shows_dialog):
         "answered at once, link and target unchanged")
 
 
+class RefusedLinkPlayer(Player):
+    """Plays to a win like any player, then finds that the record is not to be made there."""
+
+    def best_record(self, name):
+        x = self.x
+        box = x.wait_window(RECORD_FILE, 10)
+        for other in (NAME_PROMPT, CONGRATULATIONS, BEST_RECORD):
+            if x.find_windows(other):
+                self.fail(f"'{other}' shows for another user's link")
+        self.session.screenshot("strangers-link-box")
+        x.answer(box, "Return")
+        log("the stop box came instead of the name prompt")
+
+
+def strangers_link(session, binary):
+    if os.geteuid() != 0:
+        skip_part("another user's link: giving a link to a second user needs root")
+        return
+    folder, elsewhere = session.fresh_folder(), session.fresh_folder()
+    # Open to all, and not sticky, so the system itself would follow anyone's link there.
+    os.chmod(folder, 0o777)
+    target = os.path.join(elsewhere, "hushlogin")
+    with open(target, "wb"):
+        pass
+    link = os.path.join(folder, "record.dat")
+    os.symlink(target, link)
+    os.lchown(link, STRANGER, STRANGER)
+    before = (look(link), look(target))
+
+    game = session.start_game(binary, "strangers-link", cwd=folder)
+    RefusedLinkPlayer(session, folder).win("Tester", 30)
+    x = session.x
+    main = x.wait_window(MAIN_TITLE, 10)
+    x.close(main)
+    x.answer(x.wait_window(GIVE_UP, 10), "y")
+    status = game.wait_exit(10)
+    if status != 0:
+        raise Failure(f"the game ended with status {status} after another user's link")
+    game.expect_silent()
+    after = (look(link), look(target))
+    if after != before:
+        raise Failure(f"another user's link or its target changed: {before} became {after}")
+    if sorted(os.listdir(folder)) != ["record.dat"]:
+        raise Failure(f"the game left more than record.dat in its folder: {os.listdir(folder)}")
+    log("another user's link: the stop box at the win, link and empty file unchanged")
+
+
 def test(session, binary):
+    strangers_link(session, binary)
     records_through_link(session, binary, "pipe", False)
     records_through_link(session, binary, "device", False)
     records_through_link(session, binary, "record", True)

@@ -18,6 +18,7 @@ from desktop import Failure, log, run_test
 from desktop.player import Player, close_record
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT
 from desktop.titles import RECORD_FILE as STOP_BOX
+from desktop.x import HANG_GUARD
 
 OLD = b'9999,"01-01-2000","Old"\r\n'
 NOBODY = 65534
@@ -52,7 +53,7 @@ class Holder:
     def stop(self):
         if self.process.poll() is None:
             self.process.stdin.close()
-            self.process.wait(10)
+            self.process.wait(HANG_GUARD)
 
 
 def picture(x, rect):
@@ -65,12 +66,12 @@ class StrangerPlayer(Player):
 
     def best_record(self, name):
         x = self.x
-        prompt = x.wait_window(NAME_PROMPT, 10)
+        prompt = x.wait_window(NAME_PROMPT)
         x.type_text(prompt, name)
         x.answer(prompt, "Return")
-        box = x.wait_window(CONGRATULATIONS, 10)
+        box = x.wait_window(CONGRATULATIONS)
         x.answer(box, "Return")
-        x.wait_window(BEST_RECORD, 10)
+        x.wait_window(BEST_RECORD)
         close_record(x)
         log("the stranger's locks held nothing up: name asked, record stored")
 
@@ -80,12 +81,12 @@ class LockedOutPlayer(Player):
 
     def best_record(self, name):
         x = self.x
-        prompt = x.wait_window(NAME_PROMPT, 10)
+        prompt = x.wait_window(NAME_PROMPT)
         x.type_text(prompt, name)
         # The part of the prompt over the main window: the root window around it is the X
         # server's to paint, whatever the game does.
         pl, pt, pw, ph = x.geometry(prompt)
-        ml, mt, mw, mh = x.geometry(x.wait_window(MAIN_TITLE, 10))
+        ml, mt, mw, mh = x.geometry(x.wait_window(MAIN_TITLE))
         left, top = max(pl, ml), max(pt, mt)
         where = (left, top, min(pl + pw, ml + mw) - left, min(pt + ph, mt + mh) - top)
         if where[2] <= 0 or where[3] <= 0:
@@ -101,9 +102,9 @@ class LockedOutPlayer(Player):
             if x.find_windows(STOP_BOX):
                 raise Failure("the stop box came before the window had painted where the prompt was")
             return picture(x, where) != covered
-        x.wait(repainted, 10, lambda: "the window did not paint while the game waited for its lock")
+        x.wait(repainted, HANG_GUARD, lambda: "the window did not paint while the game waited for its lock")
         log("the window painted where the prompt was while the game waited")
-        box = x.wait_window(STOP_BOX, 10)
+        box = x.wait_window(STOP_BOX)
         for other in (CONGRATULATIONS, BEST_RECORD):
             if x.find_windows(other):
                 self.fail(f"'{other}' shows although the record could not be stored")
@@ -114,10 +115,10 @@ class LockedOutPlayer(Player):
 
 def quit_game(session, game):
     x = session.x
-    main = x.wait_window(MAIN_TITLE, 10)
+    main = x.wait_window(MAIN_TITLE)
     x.close(main)
-    x.answer(x.wait_window(GIVE_UP, 10), "y")
-    status = game.wait_exit(10)
+    x.answer(x.wait_window(GIVE_UP), "y")
+    status = game.wait_exit()
     if status != 0:
         raise Failure(f"the game ended with status {status}")
     game.expect_silent()

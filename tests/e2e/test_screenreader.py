@@ -20,6 +20,7 @@ use_system_python()
 from desktop import Failure, log  # noqa: E402
 from desktop.atspi import Reader, held, run_reader_test  # noqa: E402
 from desktop.titles import MAIN_TITLE  # noqa: E402
+from desktop.x import HANG_GUARD  # noqa: E402
 
 CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 HOW_TO_PLAY = ("Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, "
@@ -30,7 +31,7 @@ RECORD_SAID = "Champion: Old Champ. Time elapsed: 12.5 seconds. Date: 01-02-2003
 
 
 def cells_of(reader, app):
-    cells = reader.wait_all(app, lambda o: bool(CELL_NAME.match(o.get_name() or "")), 9, 20,
+    cells = reader.wait_all(app, lambda o: bool(CELL_NAME.match(o.get_name() or "")), 9, HANG_GUARD,
                             "the nine cells named 'Row R, column C' never appeared")
     by_number = {}
     for cell in cells:
@@ -64,9 +65,9 @@ def test(session, binary):
     reader.listen("object:state-changed:showing", "object:property-change:accessible-description",
                   "object:text-changed:insert", "object:state-changed:focused", "object:text-selection-changed")
     game = session.start_game(binary, "game")
-    session.x.wait_window(MAIN_TITLE, 30)
-    app = reader.wait_application(game.pid, 30)
-    reader.wait(lambda: told(reader), 10, "nothing was told at start-up")
+    session.x.wait_window(MAIN_TITLE)
+    app = reader.wait_application(game.pid, HANG_GUARD)
+    reader.wait(lambda: told(reader), HANG_GUARD, "nothing was told at start-up")
 
     cells = cells_of(reader, app)
     for n, cell in cells.items():
@@ -92,22 +93,23 @@ def test(session, binary):
     reader.do_action(named(reader, app, "push button", "New Game"), "Press")
     prompt = "Pick the PIECE you want to use in this game"
     shown = reader.wait_event(lambda e: e.type == "object:state-changed:showing" and e.role == "notification"
-                              and e.detail1 == 1, 10, "New Game's status text was not announced", start)
-    reader.wait(lambda: reader.text(status) == prompt, 10, "the status box never read the prompt")
+                              and e.detail1 == 1, HANG_GUARD, "New Game's status text was not announced", start)
+    reader.wait(lambda: reader.text(status) == prompt, HANG_GUARD, "the status box never read the prompt")
     notification = shown.source
     if reader.name(notification) != "Status Messages:":
         raise Failure(f"the announcement is named {reader.name(notification)!r}")
-    reader.wait(lambda: reader.description(notification) == prompt, 10,
+    reader.wait(lambda: reader.description(notification) == prompt, HANG_GUARD,
                 lambda: f"the announcement says {reader.description(notification)!r}")
     reader.pump(0.5)
     if [said for _, said in told(reader, start)].count(prompt) != 1:
         raise Failure(f"New Game's status was told {told(reader, start)}")
 
     ball = named(reader, app, "push button", "Ball")
-    reader.wait(lambda: "Press" in reader.actions(ball) and "showing" in reader.states(ball), 10,
+    reader.wait(lambda: "Press" in reader.actions(ball) and "showing" in reader.states(ball), HANG_GUARD,
                 "the Ball picture never became pressable")
     reader.do_action(ball, "Press")
-    reader.wait(lambda: "showing" not in reader.states(ball), 10, "the chooser stayed after the Ball was pressed")
+    reader.wait(lambda: "showing" not in reader.states(ball), HANG_GUARD,
+                "the chooser stayed after the Ball was pressed")
 
     # The computer may have opened: press the first empty cell and read it back.
     before = contents(reader, cells)
@@ -118,17 +120,18 @@ def test(session, binary):
     log(f"board before: {before}; pressing cell {target}")
     start = len(reader.events)
     reader.do_action(cells[target], "Press")
-    reader.wait(lambda: reader.description(cells[target]) == "taken by Ball", 10,
+    reader.wait(lambda: reader.description(cells[target]) == "taken by Ball", HANG_GUARD,
                 lambda: f"cell {target} reads {reader.description(cells[target])!r} after Press")
     reader.wait_event(lambda e: e.type == "object:property-change:accessible-description"
-                      and e.name == reader.name(cells[target]), 10,
+                      and e.name == reader.name(cells[target]), HANG_GUARD,
                       "no description change was heard for the pressed cell", start)
     # A reader keeps quiet about a description change, so the move is announced as well.
     move = f"Ball in {reader.name(cells[target])}"
     reader.wait_event(lambda e: e.type == "object:state-changed:showing" and e.role == "notification"
-                      and e.name == "Your move" and e.description == move, 10, f"'{move}' was not announced", start)
+                      and e.name == "Your move" and e.description == move, HANG_GUARD, f"'{move}' was not announced",
+                      start)
     after = reader.wait(lambda: (lambda c: c if list(c.values()).count("Tube") == tubes + 1 else None)(
-        contents(reader, cells)), 10, "the computer's reply never showed in the tree")
+        contents(reader, cells)), HANG_GUARD, "the computer's reply never showed in the tree")
     log(f"board after: {after}")
     # Taken, not "grayed": a reader would call an insensitive cell unavailable on every visit.
     if "sensitive" not in reader.states(cells[target]) or reader.description(cells[target]) != "taken by Ball":
@@ -148,7 +151,7 @@ def test(session, binary):
 def heard_whole_game(session, reader, app, cells, status):
     x = session.x
     start = len(reader.events)
-    main = x.wait_window(MAIN_TITLE, 10)
+    main = x.wait_window(MAIN_TITLE)
     startup = [said for said in told(reader) if said[0] == "How to play"]
     if startup != [("How to play", HOW_TO_PLAY)]:
         raise Failure(f"how to play was told {len(startup)} times: {startup}")
@@ -157,7 +160,7 @@ def heard_whole_game(session, reader, app, cells, status):
     start = len(reader.events)
     x.key(main, "shift+Tab")
     reader.wait_event(lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1 and e.role == "text",
-                      10, "Shift+Tab did not bring the focus back to the status box", start)
+                      HANG_GUARD, "Shift+Tab did not bring the focus back to the status box", start)
     reader.pump(0.5)
     selected = [e[:4] for e in reader.events[start:] if e.type == "object:text-selection-changed"]
     if selected or "selected" in reader.states(status):
@@ -166,7 +169,7 @@ def heard_whole_game(session, reader, app, cells, status):
     # Records with no record: nothing shows, the reader alone is told.
     start = len(reader.events)
     x.key(main, "ctrl+r")
-    reader.wait(lambda: ("Best Record", "No best record yet") in told(reader, start), 10,
+    reader.wait(lambda: ("Best Record", "No best record yet") in told(reader, start), HANG_GUARD,
                 lambda: f"Records with no record told {told(reader, start)}")
     if x.find_windows("Best Record"):
         raise Failure("Records with no record showed a window")
@@ -175,14 +178,14 @@ def heard_whole_game(session, reader, app, cells, status):
     with open(os.path.join(session.work, "record.dat"), "wb") as out:
         out.write(RECORD_LINE)
     x.key(main, "ctrl+r")
-    dialog_window = x.wait_window("Best Record", 10)
-    dialog = reader.wait(lambda: next(iter(reader.find_all(app, lambda o: o.get_role_name() == "dialog")), None), 10,
-                         "no dialog in the tree after Records")
+    dialog_window = x.wait_window("Best Record")
+    dialog = reader.wait(lambda: next(iter(reader.find_all(app, lambda o: o.get_role_name() == "dialog")), None),
+                         HANG_GUARD, "no dialog in the tree after Records")
     if reader.name(dialog) != "Best Record" or reader.description(dialog) != RECORD_SAID:
         raise Failure(f"the dialog is {reader.name(dialog)!r} described {reader.description(dialog)!r}")
     log(f"Best Record: dialog described {reader.description(dialog)!r}")
     x.key(dialog_window, "Return")
-    x.wait(lambda: not x.find_windows("Best Record"), 10, "the Best Record dialog stayed after Return")
+    x.wait(lambda: not x.find_windows("Best Record"), HANG_GUARD, "the Best Record dialog stayed after Return")
     os.remove(os.path.join(session.work, "record.dat"))
 
     for attempt in range(1, 4):
@@ -197,10 +200,10 @@ def play_to_a_line(session, reader, main, cells, status, attempt):
     start = len(reader.events)
     x.key(main, "ctrl+n")
     reader.wait(lambda: "showing" in reader.states(named(reader, reader.fresh(cells[1]).get_parent(), "push button",
-                                                         "Ball")), 10, "the chooser never showed")
+                                                         "Ball")), HANG_GUARD, "the chooser never showed")
     x.key(main, "b")
     # The toss is told once, and "Your turn" ends the last message, whoever opened.
-    reader.wait(lambda: told(reader, start) and told(reader, start)[-1][1].endswith("Your turn"), 10,
+    reader.wait(lambda: told(reader, start) and told(reader, start)[-1][1].endswith("Your turn"), HANG_GUARD,
                 lambda: f"after the toss: {told(reader, start)}")
     tosses = [said for said in told(reader, start) if "coin toss" in said[1]]
     if len(tosses) != 1:
@@ -213,19 +216,19 @@ def play_to_a_line(session, reader, main, cells, status, attempt):
             return False
         start = len(reader.events)
         x.key(main, str(target))
-        reader.wait(lambda: held(reader.description(cells[target])) == "Ball", 10,
+        reader.wait(lambda: held(reader.description(cells[target])) == "Ball", HANG_GUARD,
                     lambda: f"cell {target} reads {reader.description(cells[target])!r} after its digit")
         outcome = reader.wait(lambda: ("line" if any(t == "Winning line" for t, _ in told(reader, start)) else
                                        "draw" if any("Nobody won" in said for _, said in told(reader, start)) else
                                        "reply" if told(reader, start) and told(reader, start)[-1][1].endswith(
-                                           "Your turn") else None), 10,
+                                           "Your turn") else None), HANG_GUARD,
                               lambda: f"after the digit {target} heard {told(reader, start)}")
         if outcome == "line":
             line = next(said for title, said in told(reader, start) if title == "Winning line")
             if not LINE.match(line):
                 raise Failure(f"the line was told as {line!r}")
-            box = x.wait_window("We have a winner", 10)
-            reader.wait(lambda: any(e.role == "alert" for e in reader.events[start:]), 10,
+            box = x.wait_window("We have a winner")
+            reader.wait(lambda: any(e.role == "alert" for e in reader.events[start:]), HANG_GUARD,
                         "the winner's box was never heard")
             events = reader.events[start:]
             said_at = next(i for i, e in enumerate(events) if e.role == "notification" and e.name == "Winning line")
@@ -234,7 +237,7 @@ def play_to_a_line(session, reader, main, cells, status, attempt):
                 raise Failure(f"the line was told after its box: {[e[:4] for e in events]}")
             log(f"game {attempt}: the line told before its box: {line!r}")
             x.key(box, "Return")
-            x.wait(lambda: not x.find_windows("We have a winner"), 10, "the winner's box stayed")
+            x.wait(lambda: not x.find_windows("We have a winner"), HANG_GUARD, "the winner's box stayed")
             return True
         if outcome == "draw":
             log(f"game {attempt}: a draw")

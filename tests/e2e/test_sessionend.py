@@ -64,7 +64,7 @@ class SessionManager:
 def start(session, binary, helper, name):
     manager = SessionManager(session, helper, f"sessionmanager-{name}")
     game = session.start_game(binary, name, env={"SESSION_MANAGER": manager.address}, cwd=session.fresh_folder())
-    main = session.x.wait_window(MAIN_TITLE, 30)
+    main = session.x.wait_window(MAIN_TITLE)
     manager.expect("registered")
     return manager, game, main
 
@@ -79,7 +79,7 @@ def test(session, binary):
     manager, game, main = start(session, binary, helper, "asked")
     manager.send("logout")
     manager.expect("interact-request")
-    box = x.wait_window(GIVE_UP, 10)
+    box = x.wait_window(GIVE_UP)
     session.screenshot("logout-asks")
     x.answer(box, "Escape")  # No
     manager.expect("interact-done cancel=1", "shutdown-cancelled")
@@ -87,14 +87,14 @@ def test(session, binary):
         raise Failure("No to the logout's question ended the game")
     # The game goes on: its menu still answers.
     x.key(main, "ctrl+i")
-    x.answer(x.wait_window(MAKER, 10), "Return")
+    x.answer(x.wait_window(MAKER), "Return")
     log("logout asked \"Do you want to quit?\"; No cancelled the logout and the game goes on")
 
     manager.send("logout")
     manager.expect("interact-request")
-    x.answer(x.wait_window(GIVE_UP, 10), "y")
+    x.answer(x.wait_window(GIVE_UP), "y")
     manager.expect("interact-done cancel=0")
-    if game.wait_exit(10) != 0:
+    if game.wait_exit() != 0:
         raise Failure("Yes to the logout's question did not end the game cleanly")
     game.expect_silent()
     log("Yes let the logout go on and ended the game")
@@ -102,7 +102,7 @@ def test(session, binary):
     manager, game, main = start(session, binary, helper, "unasked")
     manager.send("logout-fast")
     manager.expect("save-yourself-done success=1", "die")
-    status = game.wait_exit(10)
+    status = game.wait_exit()
     if x.find_window(GIVE_UP):
         raise Failure("a logout that lets nobody be asked showed the close confirmation")
     if status != 0:

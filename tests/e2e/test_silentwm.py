@@ -13,6 +13,7 @@ import sys
 
 from desktop import Failure, Session, log, run_test
 from desktop.titles import MAIN_TITLE
+from desktop.x import HANG_GUARD
 
 SETTLE_SECONDS = 2.0  # long enough for a move after the first paint
 
@@ -41,9 +42,9 @@ def check(session, binary):
     x = session.x
     mode = "names the request, never answers" if session.lists_request else "does not name the request"
     game = session.start_game(binary, "game-listing" if session.lists_request else "game")
-    main = int(x.wait_window(MAIN_TITLE, 30))
+    main = int(x.wait_window(MAIN_TITLE))
     framed = x.wait(lambda: re.search(rf"^map {main} (-?\d+) (-?\d+) (\d+) (\d+)$", session.read_log(session.wm_log),
-                                      re.M), 10, f"silentwm has not framed the main window ({mode})")
+                                      re.M), HANG_GUARD, f"silentwm has not framed the main window ({mode})")
     left, top, width, height = map(int, framed.groups())
     screen_w, screen_h = x.screen_size()
     # Twice the offset, so one pixel of rounding is 2.

@@ -9,9 +9,11 @@ import sys
 
 from desktop import Failure, layout, log, run_test
 from desktop.titles import MAIN_TITLE
+from desktop.x import HANG_GUARD
 
-# Generous for a loaded machine: the engine looks once a second while no tip shows.
-TIP_SECONDS = 5
+# A tip is bound to come (the engine looks once a second while no tip shows): the bound only
+# guards against a hang.
+TIP_SECONDS = HANG_GUARD
 
 
 def screen_point(point):
@@ -21,7 +23,7 @@ def screen_point(point):
 def test(session, binary):
     x = session.x
     game = session.start_game(binary, "tips")
-    main = x.wait_window(MAIN_TITLE, 20)
+    main = x.wait_window(MAIN_TITLE)
     if not x.activate(main):
         raise Failure("the main window could not be made active")
     main = int(main)
@@ -51,7 +53,8 @@ def test(session, binary):
 
     log("resting on New Game")
     x.move_pointer(*new_game)
-    tip_id, tip_x, tip_y, tip_w, tip_h = wait_tip(TIP_SECONDS, f"no tip within {TIP_SECONDS}s of resting on New Game")
+    tip_id, tip_x, tip_y, tip_w, tip_h = wait_tip(TIP_SECONDS,
+                                                  f"no tip within {TIP_SECONDS:g} s of resting on New Game")
     log(f"tip {tip_id} at {tip_x},{tip_y} {tip_w}x{tip_h}")
     print(f"screenshot: {session.screenshot('tip-on-new-game')}", flush=True)
 
@@ -62,9 +65,14 @@ def test(session, binary):
     if not (10 < tip_w < 300 and 5 < tip_h < 60):
         raise Failure(f"tip size {tip_w}x{tip_h} is not a tip's")
     # Pale yellow inside the thin border, away from the text.
-    colour = x.pixel(tip_x + tip_w - 2, tip_y + tip_h - 2)
-    if colour != (255, 255, 128):
-        raise Failure(f"tip background is {colour}, not (255, 255, 128)")
+    # A tip just mapped may not be painted yet.
+    seen = {}
+
+    def pale_yellow():
+        seen["colour"] = x.pixel(tip_x + tip_w - 2, tip_y + tip_h - 2)
+        return seen["colour"] == (255, 255, 128)
+
+    x.wait(pale_yellow, HANG_GUARD, lambda: f"tip background is {seen['colour']}, not (255, 255, 128)")
 
     active = x.active_window()
     if active != main:
@@ -78,7 +86,7 @@ def test(session, binary):
     log("leaving for the logo")
     x.move_pointer(*logo)
     try:
-        x.wait_gone(tip_id, 3)
+        x.wait_gone(tip_id)
     except Failure:
         raise Failure("the tip did not go when the pointer left New Game") from None
     active = x.active_window()

@@ -10,10 +10,10 @@ Usage: test_titlebuttons.py BINARY OUTDIR
 import glob
 import os
 import sys
-import time
 
 from desktop import Failure, Session, log, run_test
 from desktop.titles import BEST_RECORD, MAIN_TITLE
+from desktop.x import HANG_GUARD
 
 RECORD = b'9999,"01-01-2000","Old"\r\n'
 BUTTONS_WIDTH = 80  # the right end of a title bar where xfwm4 puts its buttons
@@ -38,7 +38,8 @@ class Xfwm4Session(Session):
 
         self.spawn([XFCONFD], "xfconfd.log", what="xfconfd", ready=serving)
         self.spawn(["xfwm4", "--compositor=off", "--sm-client-disable"], "xfwm4.log", what=f"xfwm4 on {self.display}",
-                   ready=lambda: "Xfwm4" in self.x.run(["wmctrl", "-m"], check=False, text=True).stdout, timeout=30)
+                   ready=lambda: "Xfwm4" in self.x.run(["wmctrl", "-m"], check=False, text=True).stdout,
+                   timeout=2 * HANG_GUARD)
 
 
 def glyphs(image, left, top, width, height):
@@ -82,12 +83,14 @@ def glyphs(image, left, top, width, height):
 def title_buttons(session, wid, name):
     """The buttons on a window's title bar and the window manager's allowed actions."""
     x = session.x
-    extents = x.wait(lambda: x.frame_extents(wid), 10, f"xfwm4 gave {name} no frame extents")
+    extents = x.wait(lambda: x.frame_extents(wid), HANG_GUARD, f"xfwm4 gave {name} no frame extents")
     _, _, top, _ = extents
     cx, cy, w, _ = x.geometry(wid)
-    image = x.screenshot()
-    # Inside the frame's outline: clear of its edge lines at the top and the right.
-    found = glyphs(image, cx + w - BUTTONS_WIDTH, cy - top + 3, BUTTONS_WIDTH, top - 4)
+    # Inside the frame's outline: clear of its edge lines at the top and the right. The title
+    # bar is drawn some time after the window is framed: read once its buttons stay alike (every
+    # window here has one at least, the shade) on looks in a row.
+    found = x.wait_steady(lambda: glyphs(x.screenshot(), cx + w - BUTTONS_WIDTH, cy - top + 3, BUTTONS_WIDTH, top - 4),
+                          HANG_GUARD, f"xfwm4 drew no button on {name}'s title bar")
     actions = x.prop(wid, "_NET_WM_ALLOWED_ACTIONS")
     log(f"{name}: title-bar buttons {found}; allowed actions {actions.split('=')[-1].strip()}")
     return found, actions
@@ -98,10 +101,8 @@ def test(session, binary):
     with open(os.path.join(session.work, "record.dat"), "wb") as out:
         out.write(RECORD)
     game = session.start_game(binary, "titlebuttons")
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     x.move_pointer(5, 5)
-    # The title bar is drawn once the window is framed.
-    time.sleep(1.0)
     found, actions = title_buttons(session, main, "main window")
     if found.count("bar") != 1 or found.count("cross") != 1 or "box" in found:
         session.screenshot("main-title-bar")
@@ -111,8 +112,7 @@ def test(session, binary):
         raise Failure(f"xfwm4 allows the main window {actions}")
 
     x.key(main, "ctrl+r")
-    dialog = x.wait_window(BEST_RECORD, 10)
-    time.sleep(1.0)
+    dialog = x.wait_window(BEST_RECORD)
     found, actions = title_buttons(session, dialog, "Best Record")
     if {"bar", "box", "cross"} & set(found):
         session.screenshot("best-record-title-bar")

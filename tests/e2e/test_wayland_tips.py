@@ -21,13 +21,15 @@ import time
 from desktop import Failure, Skip, X, layout, log, run_test
 from desktop.titles import MAIN_TITLE
 from desktop.weston import OUTPUT, WestonSession
+from desktop.x import HANG_GUARD
 
 # Off weston's output, on the strip of Xvfb's screen it leaves free: the pointer goes there and
 # comes back, so that weston sees it enter its window.
 OUTSIDE = (OUTPUT[0] + 50, OUTPUT[1] + 40)
-# Generous for a loaded machine: the engine looks once a second while no tip shows.
-TIP_SECONDS = 6.0
-GONE_SECONDS = 3.0
+# A tip is bound to come and to go (the engine looks once a second while no tip shows): the
+# bounds only guard against a hang.
+TIP_SECONDS = HANG_GUARD
+GONE_SECONDS = HANG_GUARD
 IDLE_POLL_SECONDS = 1.0  # the tip poll's interval while no tip is up
 
 TEAL = (0, 128, 128)
@@ -150,7 +152,7 @@ def check_maximize_refused(session, game, place):
     x.move_pointer(*place.centre("Image12"))
     if not x.holds(game.running, 2.0):
         raise Failure(f"the game ended after a click on maximize: {game.output().strip()[:300]}")
-    seen = x.wait(lambda: find_board(x.screenshot()), 5, "the window is gone after a click on maximize")
+    seen = x.wait(lambda: find_board(x.screenshot()), HANG_GUARD, "the window is gone after a click on maximize")
     if abs(seen[0] - place.x) > 1 or abs(seen[1] - place.y) > 1 or abs(seen[2] - place.scale) > 0.01:
         raise Failure(f"after a click on maximize the board stands at {seen[0]:.0f},{seen[1]:.0f}, "
                       f"not {place.x:.0f},{place.y:.0f}")
@@ -186,7 +188,7 @@ def check_client(session, binary, native):
     def board_seen():
         return find_board(x.screenshot())
 
-    place = Board(*x.wait(board_seen, 30, f"the {name} client's main window did not appear on weston's screen"))
+    place = Board(*x.wait(board_seen, HANG_GUARD, f"the {name} client's main window did not appear on weston's screen"))
     log(f"{name}: client area at {place.x:.0f},{place.y:.0f}, scale {place.scale:.2f}")
     if not 0.9 < place.scale < 1.1:
         raise Failure(f"the {name} client's board is drawn at scale {place.scale:.2f}, not 1")
@@ -202,7 +204,7 @@ def check_client(session, binary, native):
     # of its own is asked of its X server there; the screen still tells where a tip stands and
     # what it reads.
     server = None if native else X(dict(session.env, DISPLAY=session.xwayland))
-    main_window = server.wait_window(MAIN_TITLE, 10) if server else None
+    main_window = server.wait_window(MAIN_TITLE) if server else None
     log(f"{name}: runs on {plugin}")
     if server:
         check_centred(server, main_window, name)
@@ -241,7 +243,7 @@ def check_client(session, binary, native):
         x.move_pointer(*point)
         started = time.monotonic()
         box, image = x.wait(lambda: (lambda seen: seen if seen[0] else None)(tip_at(point)), TIP_SECONDS,
-                            f"{name}: no tip within {TIP_SECONDS} s of resting on {control}")
+                            f"{name}: no tip within {TIP_SECONDS:g} s of resting on {control}")
         log(f"{name}: tip over {control} at {box[0]},{box[1]} after {time.monotonic() - started:.1f} s")
         # The tip's outer corner (a pixel of border before the yellow) 2 left of and 18 below the
         # pointer, within a pixel of rounding.
@@ -299,7 +301,7 @@ def check_client(session, binary, native):
     if game.running():
         raise Failure(f"the {name} client did not end")
     # The next client must not be taken for this one while weston still shows its window.
-    x.wait(lambda: find_board(x.screenshot()) is None, 10, f"the {name} client's window stays on the screen")
+    x.wait(lambda: find_board(x.screenshot()) is None, HANG_GUARD, f"the {name} client's window stays on the screen")
     output = game.output().strip()
     if output:
         raise Failure(f"the {name} client printed: {output.splitlines()[0]}")

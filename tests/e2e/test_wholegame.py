@@ -50,6 +50,8 @@ def test(session, binary):
         raise Failure("Best Record went away by itself")
     main = x.find_window(MAIN_TITLE)
     x.close(dialog)
+    # The close was handled once the dialog has gone; a "Give up" would have come with it.
+    x.wait_gone(dialog)
     x.holds(lambda: not x.find_windows(GIVE_UP) and game.running() and x.is_mapped(main), 1)
     if x.find_windows(GIVE_UP):
         raise Failure("closing Best Record asked 'Give up'")
@@ -58,7 +60,7 @@ def test(session, binary):
     if not x.is_mapped(main):
         raise Failure("closing Best Record took the main window with it")
     x.key(main, "ctrl+r")
-    if not x.wait_window(BEST_RECORD, 10, absent_ok=True):
+    if not x.wait_window(BEST_RECORD, absent_ok=True):
         raise Failure("Records shows no Best Record after it was closed")
     log("Best Record closed by the window manager: the game goes on, Records opens it again")
 

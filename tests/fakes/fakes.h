@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace zv::test {
 
@@ -73,8 +74,48 @@ public:
     bool programEnding() const override { return endCount > 0; }
 };
 
+// A timer that ticks only when the test ticks it, so that no beat falls between two steps of
+// a test at a moment the machine's speed chooses.
+class ScriptedTicker : public Ticker
+{
+public:
+    ScriptedTicker(int intervalMs, std::function<void()> onTick, ScriptedTicker **latest)
+        : intervalMs(intervalMs), m_onTick(std::move(onTick)), m_latest(latest)
+    {
+        *m_latest = this;
+    }
+    ~ScriptedTicker() override
+    {
+        if (*m_latest == this)
+            *m_latest = nullptr;
+    }
+    ScriptedTicker(const ScriptedTicker &) = delete;
+    ScriptedTicker &operator=(const ScriptedTicker &) = delete;
+
+    void start() override { m_active = true; }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+
+    // One beat, as the real timer gives it: only while it runs. True when it ticked.
+    bool tick()
+    {
+        if (!m_active)
+            return false;
+        m_onTick();
+        return true;
+    }
+
+    const int intervalMs;
+
+private:
+    std::function<void()> m_onTick;
+    bool m_active = false;
+    ScriptedTicker **m_latest;
+};
+
 // The time stands still unless step moves it on after each reading; with events set, each
-// reading is added to that list as "time S", beside a ScriptedRandom's events.
+// reading is added to that list as "time S", beside a ScriptedRandom's events. Its timers tick
+// only through tick().
 class FixedClock : public Clock
 {
 public:
@@ -83,6 +124,8 @@ public:
     Date date{1996, 12, 19};
     int secondsReads = 0;
     QStringList *events = nullptr;
+    // The last timer made and still alive: the main window's referee timer.
+    ScriptedTicker *ticker = nullptr;
 
     float secondsSinceMidnight() override
     {
@@ -94,6 +137,21 @@ public:
         return now;
     }
     Date today() override { return date; }
+    std::unique_ptr<Ticker> timer(int intervalMs, std::function<void()> onTick) override
+    {
+        return std::make_unique<ScriptedTicker>(intervalMs, std::move(onTick), &ticker);
+    }
+
+    // `count` beats of the timer; those that fall while it is stopped do nothing. The number
+    // that ticked.
+    int tick(int count = 1)
+    {
+        int ticked = 0;
+        for (int i = 0; i < count; ++i)
+            ticked += ticker && ticker->tick();
+        return ticked;
+    }
+    bool timerRunning() const { return ticker && ticker->isActive(); }
 };
 
 // Records every reseed and counts every draw. Draws come from a script (past its end it

@@ -5,6 +5,7 @@
 
 #include "board/window/form1.h"
 #include "fakes/formcontrols.h"
+#include "fakes/hangguard.h"
 #include "fakes/gamefixture.h"
 
 #include <QTest>
@@ -29,7 +30,7 @@ struct WindowFixture : GameFixture
     {
         form.show();
         form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form))
+        if (!QTest::qWaitForWindowActive(&form, test::HangGuardMs))
             qFatal("the main window never became active");
     }
 };

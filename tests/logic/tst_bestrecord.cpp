@@ -276,6 +276,11 @@ void TestBestRecord::emptyOrCancelledNameIsStoredAsAnonymous_data()
     QTest::newRow("confirmed empty") << false << QStringLiteral("") << QStringLiteral("Anonymous");
     QTest::newRow("blanks kept") << false << QStringLiteral("   ") << QStringLiteral("   ");
     QTest::newRow("commas and edge blanks kept") << false << QStringLiteral(" Jo, Jr. ") << QStringLiteral(" Jo, Jr. ");
+    // The file keeps no format character, so a name of nothing else is empty once cleaned.
+    QTest::newRow("only bidi marks and zero-width spaces")
+        << false << QStringLiteral("\u200f\u200b\u202e\u2066\u200e\u2069\ufeff") << QStringLiteral("Anonymous");
+    QTest::newRow("format characters around blanks keep the blanks")
+        << false << QStringLiteral("\u200b \u200f") << QStringLiteral(" ");
 }
 
 void TestBestRecord::emptyOrCancelledNameIsStoredAsAnonymous()

@@ -23,15 +23,17 @@ void TstPlatform::choosesFromTheDisplayVariables_data()
     QTest::addColumn<QString>("qtQpaPlatform");
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("displayOption"); // -display on the command line
     QTest::addColumn<Platform>("expected");
 
-    QTest::newRow("X11 desktop") << "" << "" << ":0" << Platform::X11;
-    QTest::newRow("Wayland session with XWayland") << "" << "wayland-0" << ":0" << Platform::X11;
-    QTest::newRow("Wayland without XWayland") << "" << "wayland-0" << "" << Platform::Wayland;
-    QTest::newRow("no display at all") << "" << "" << "" << Platform::NoDisplay;
-    QTest::newRow("player picked Wayland") << "wayland" << "wayland-0" << ":0" << Platform::AsChosen;
-    QTest::newRow("player picked X11") << "xcb" << "wayland-0" << "" << Platform::AsChosen;
-    QTest::newRow("player picked a platform without a display") << "offscreen" << "" << ""
+    QTest::newRow("X11 desktop") << "" << "" << ":0" << "" << Platform::X11;
+    QTest::newRow("Wayland session with XWayland") << "" << "wayland-0" << ":0" << "" << Platform::X11;
+    QTest::newRow("Wayland without XWayland") << "" << "wayland-0" << "" << "" << Platform::Wayland;
+    QTest::newRow("no display at all") << "" << "" << "" << "" << Platform::NoDisplay;
+    QTest::newRow("-display given in a Wayland session") << "" << "wayland-0" << "" << ":77" << Platform::X11;
+    QTest::newRow("player picked Wayland") << "wayland" << "wayland-0" << ":0" << "" << Platform::AsChosen;
+    QTest::newRow("player picked X11") << "xcb" << "wayland-0" << "" << "" << Platform::AsChosen;
+    QTest::newRow("player picked a platform without a display") << "offscreen" << "" << "" << ""
                                                                 << Platform::AsChosen;
 }
 
@@ -40,9 +42,10 @@ void TstPlatform::choosesFromTheDisplayVariables()
     QFETCH(QString, qtQpaPlatform);
     QFETCH(QString, waylandDisplay);
     QFETCH(QString, display);
+    QFETCH(QString, displayOption);
     QFETCH(Platform, expected);
 
-    QCOMPARE(choosePlatform(DisplayEnvironment{qtQpaPlatform, waylandDisplay, display}), expected);
+    QCOMPARE(choosePlatform(DisplayEnvironment{qtQpaPlatform, waylandDisplay, display, displayOption}), expected);
 }
 
 void TstPlatform::selectionMakesQtFollowTheChoice_data()
@@ -83,7 +86,7 @@ void TstPlatform::selectionMakesQtFollowTheChoice()
 
     QCOMPARE(chosen, choosePlatform(DisplayEnvironment{QString::fromLatin1(qtQpaPlatform),
                                                        QString::fromLatin1(waylandDisplay),
-                                                       QString::fromLatin1(display)}));
+                                                       QString::fromLatin1(display), QString()}));
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), plugin);
 }
 

@@ -9,10 +9,12 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <sys/mount.h>
 #include <sys/stat.h>
 #endif
 
@@ -559,13 +561,16 @@ void TestRecordFile::recordStaysInTheFolderTheGameStartedIn()
 
 void TestRecordFile::lockGoesToAPrivateFolderOrNowhere_data()
 {
-    QTest::addColumn<QString>("runtime"); // "private", "open to others", "unset"
+    QTest::addColumn<QString>("runtime"); // "private", "open to others", "unset", "no free inode"
     QTest::addColumn<QString>("home");    // "writable", "missing"
     QTest::addColumn<QString>("lockIn");  // "runtime", "cache", "nowhere"
     QTest::newRow("the player's runtime folder") << "private" << "writable" << "runtime";
     QTest::newRow("a runtime folder open to others is passed over") << "open to others" << "writable" << "cache";
     QTest::newRow("no runtime folder") << "unset" << "writable" << "cache";
     QTest::newRow("neither: written unlocked") << "unset" << "missing" << "nowhere";
+    // The runtime folder is the player's but has no room for another file: the next place.
+    QTest::newRow("a runtime folder without a free inode is passed over") << "no free inode" << "writable" << "cache";
+    QTest::newRow("a full runtime folder and no home: written unlocked") << "no free inode" << "missing" << "nowhere";
 }
 
 void TestRecordFile::lockGoesToAPrivateFolderOrNowhere()
@@ -587,7 +592,23 @@ void TestRecordFile::lockGoesToAPrivateFolderOrNowhere()
     const QString runtimeDir = places.filePath(QStringLiteral("runtime"));
     const QString homeDir = places.filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkdir(runtimeDir));
-    QVERIFY(::chmod(QFile::encodeName(runtimeDir).constData(), runtime == QLatin1String("private") ? 0700 : 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(runtimeDir).constData(), runtime == QLatin1String("open to others") ? 0755 : 0700) == 0);
+    bool mounted = false;
+    const auto unmount = qScopeGuard([&] {
+        if (mounted)
+            ::umount2(QFile::encodeName(runtimeDir).constData(), MNT_DETACH);
+    });
+    if (runtime == QLatin1String("no free inode")) {
+        if (::geteuid() != 0)
+            QSKIP("mounting a file system without free inodes needs root");
+        // Its one inode is the folder itself.
+        mounted = ::mount("tmpfs", QFile::encodeName(runtimeDir).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                          "size=64k,nr_inodes=1,mode=0700") == 0;
+        if (!mounted)
+            QSKIP(qPrintable(QStringLiteral("this system does not let the test mount a tmpfs: ")
+                             + QString::fromLocal8Bit(std::strerror(errno))));
+        QVERIFY(!writeFileBytes(QByteArray(), runtimeDir + QStringLiteral("/probe")));
+    }
     if (home == QLatin1String("writable"))
         QVERIFY(QDir().mkdir(homeDir));
     if (runtime == QLatin1String("unset"))

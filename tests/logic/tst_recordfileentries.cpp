@@ -4,6 +4,7 @@
 // that blocks fails its row instead of hanging the test.
 
 #include "fakes/recordfakes.h"
+#include "fakes/hangguard.h"
 #include "referee/recordfile.h"
 
 #include <QDirIterator>
@@ -46,6 +47,10 @@ enum class Kind {
     LinkToRecord,
     LinkToEmpty,
     LinkToForeign,
+    LinkToRecordAndMore,
+    StrangersLinkToEmpty,
+    StrangersLinkToRecord,
+    FolderOwnersLink,
     LinkToFolder,
     LinkToFifo,
     LinkToCharDevice,
@@ -60,8 +65,11 @@ enum class Operation { Read, CreateEmpty, Write };
 
 const QByteArray OldLine("9999,\"01-01-2000\",\"Old\"\r\n");
 const QByteArray ForeignBytes("root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n");
+// A file of the player's whose first line reads as a record, but which goes on.
+const QByteArray BudgetBytes("9999,\"01-01-2000\",\"Old\"\r\nrent,\"01-02-2000\",\"1200\"\r\nfood,\"01-03-2000\",\"300\"\r\n");
 const Record NewRecord{Currency::fromTicks(14), QStringLiteral("12-20-2026"), QStringLiteral("New")};
-constexpr int TimeLimitMs = 5000;
+// A call that blocks is the fault looked for; one that returns may take long on a busy machine.
+constexpr int TimeLimitMs = test::HangGuardMs;
 constexpr uid_t Nobody = 65534;
 
 const QString GameFolder = QStringLiteral("game");
@@ -162,6 +170,8 @@ QString make(const QString &what, const QString &path)
         return writeBytes(path, QByteArray()) ? QString() : QStringLiteral("cannot write ") + path;
     if (what == QLatin1String("foreign"))
         return writeBytes(path, ForeignBytes) ? QString() : QStringLiteral("cannot write ") + path;
+    if (what == QLatin1String("budget"))
+        return writeBytes(path, BudgetBytes) ? QString() : QStringLiteral("cannot write ") + path;
     if (what == QLatin1String("folder"))
         return ::mkdir(where.constData(), 0755) == 0 ? QString() : QStringLiteral("mkdir failed");
     if (what == QLatin1String("fifo"))
@@ -288,6 +298,7 @@ void TestRecordFileEntries::eachKindOfEntry_data()
     constexpr int Failed = int(WriteStatus::Failed);
     const QString notFile = QStringLiteral("It is not a regular file");
     const QString linkToOther = QStringLiteral("It is a link to something other than a file");
+    const QString strangersLink = QStringLiteral("It is a link made by another user");
 
     struct Row
     {
@@ -314,6 +325,11 @@ void TestRecordFileEntries::eachKindOfEntry_data()
         {"link to an empty file", Kind::LinkToEmpty, Damaged, Written, Target, {}},
         {"link to a foreign file", Kind::LinkToForeign, Damaged, Failed, {},
          QStringLiteral("It is a link to a file that holds no best record")},
+        {"link to a file whose first line is a record and which goes on", Kind::LinkToRecordAndMore, Damaged, Failed,
+         {}, QStringLiteral("It is a link to a file that holds more than a best record")},
+        {"another user's link to an empty file", Kind::StrangersLinkToEmpty, Damaged, Failed, {}, strangersLink},
+        {"another user's link to a record", Kind::StrangersLinkToRecord, Damaged, Failed, {}, strangersLink},
+        {"the folder owner's link to a record", Kind::FolderOwnersLink, Found, Written, Target, {}},
         {"link to a folder", Kind::LinkToFolder, Absent, Failed, {}, linkToOther},
         {"link to a fifo", Kind::LinkToFifo, Absent, Failed, {}, linkToOther},
         {"link to a character device", Kind::LinkToCharDevice, Absent, Failed, {}, linkToOther},
@@ -419,6 +435,39 @@ void TestRecordFileEntries::eachKindOfEntry()
         break;
     case Kind::LinkToForeign:
         link(QStringLiteral("foreign"));
+        break;
+    case Kind::LinkToRecordAndMore:
+        link(QStringLiteral("budget"));
+        break;
+    case Kind::StrangersLinkToEmpty:
+    case Kind::StrangersLinkToRecord:
+        // Made by someone else in a folder open to all, without the sticky bit that would have
+        // the system refuse to follow it.
+        if (::geteuid() != 0) {
+            skip = QStringLiteral("giving the link to another user needs root");
+            break;
+        }
+        link(kind == Kind::StrangersLinkToEmpty ? QStringLiteral("empty") : QStringLiteral("record"));
+        if (skip.isEmpty()) {
+            QVERIFY(::lchown(QFile::encodeName(at(GameRecord)).constData(), Nobody - 1, Nobody - 1) == 0);
+            QVERIFY(::chmod(QFile::encodeName(at(GameFolder)).constData(), 0777) == 0);
+        }
+        break;
+    case Kind::FolderOwnersLink:
+        // The player keeps the record in a folder that someone else owns and opened to all; the
+        // link is the folder owner's, who could as well have put any file there.
+        if (::geteuid() != 0) {
+            skip = QStringLiteral("a folder of another user needs root");
+            break;
+        }
+        link(QStringLiteral("record"));
+        if (skip.isEmpty()) {
+            QVERIFY(::chown(QFile::encodeName(at(Target)).constData(), Nobody, Nobody) == 0);
+            QVERIFY(::chmod(QFile::encodeName(root).constData(), 0755) == 0);
+            QVERIFY(::chmod(QFile::encodeName(at(QStringLiteral("elsewhere"))).constData(), 0755) == 0);
+            QVERIFY(::chmod(QFile::encodeName(at(GameFolder)).constData(), 0777) == 0);
+        }
+        asNobody = true;
         break;
     case Kind::LinkToFolder:
         link(QStringLiteral("folder"));

@@ -10,8 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QTranslator>
 
@@ -44,26 +43,23 @@ private:
     // Switches the C library, Qt's default locale and the game's texts to `locale`.
     bool speak(const QString &locale, const QString &language);
 
-    QTemporaryDir m_locales;
+    QString m_locales;
     QStringList m_made;
     std::unique_ptr<QTranslator> m_translator;
 };
 
 void TestRecordLocale::initTestCase()
 {
-    // The locales are made for this test alone (a fresh machine has none but C), in a folder of
-    // its own that the C library is pointed at.
-    QVERIFY(m_locales.isValid());
+    // The locales are made once per build folder (a fresh machine has none but C), in a folder
+    // of their own that the C library is pointed at.
+    m_locales = qEnvironmentVariable("ZV_TEST_LOCPATH");
+    if (m_locales.isEmpty())
+        QSKIP("ZV_TEST_LOCPATH names no folder of locales (the build makes them in tests/locales)");
     for (const char *name : {"de_DE", "fr_FR", "ru_RU", "pl_PL"}) {
-        const QString target = m_locales.filePath(QLatin1String(name) + QStringLiteral(".UTF-8"));
-        QProcess localedef;
-        localedef.start(QStringLiteral("localedef"),
-                        {QStringLiteral("-c"), QStringLiteral("-i"), QLatin1String(name), QStringLiteral("-f"),
-                         QStringLiteral("UTF-8"), target});
-        if (localedef.waitForFinished(60000) && QFileInfo(target).isDir())
+        if (QFileInfo(QDir(m_locales).filePath(QLatin1String(name) + QStringLiteral(".UTF-8"))).isDir())
             m_made << QLatin1String(name);
     }
-    qputenv("LOCPATH", QFile::encodeName(m_locales.path()));
+    qputenv("LOCPATH", QFile::encodeName(m_locales));
 }
 
 void TestRecordLocale::cleanup()

@@ -3,6 +3,7 @@
 // that the next write does not clear away.
 
 #include "fakes/recordfakes.h"
+#include "fakes/hangguard.h"
 #include "referee/recordfile.h"
 
 #include <QDir>
@@ -80,20 +81,20 @@ void TestRecordRace::fasterTimeAlwaysWins()
             copies[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
             copies[i].start(QStringLiteral(RECORD_RACER),
                             QStringList{"check", folder.path(), QStringLiteral("Copy %1").arg(i + 1)} + *times[i]);
-            QVERIFY(copies[i].waitForStarted(10000));
+            QVERIFY(copies[i].waitForStarted(test::HangGuardMs));
         }
         for (QProcess &copy : copies) {
             while (!copy.canReadLine())
-                QVERIFY(copy.waitForReadyRead(10000));
+                QVERIFY(copy.waitForReadyRead(test::HangGuardMs));
             QCOMPARE(copy.readLine(), QByteArray("ready\n"));
         }
         // Both are up: let them go at once.
         for (QProcess &copy : copies)
             copy.write("go\n");
         for (QProcess &copy : copies)
-            QVERIFY(copy.waitForBytesWritten(10000));
+            QVERIFY(copy.waitForBytesWritten(test::HangGuardMs));
         for (QProcess &copy : copies) {
-            QVERIFY(copy.waitForFinished(30000));
+            QVERIFY(copy.waitForFinished(test::HangGuardMs));
             QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
             QCOMPARE(copy.exitCode(), 0);
             const QString output = QString::fromUtf8(copy.readAllStandardOutput());
@@ -124,12 +125,12 @@ void TestRecordRace::killedWhileWritingLeavesNothingUnknown()
         QProcess hammer;
         hammer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         hammer.start(QStringLiteral(RECORD_RACER), {"hammer", folder.path()});
-        QVERIFY(hammer.waitForStarted(10000));
+        QVERIFY(hammer.waitForStarted(test::HangGuardMs));
         // Once it is writing, at a random moment of its writes.
-        QVERIFY(hammer.waitForReadyRead(10000));
+        QVERIFY(hammer.waitForReadyRead(test::HangGuardMs));
         QTest::qSleep(QRandomGenerator::global()->bounded(1, 40));
         ::kill(static_cast<pid_t>(hammer.processId()), SIGKILL);
-        QVERIFY(hammer.waitForFinished(10000));
+        QVERIFY(hammer.waitForFinished(test::HangGuardMs));
         QVERIFY2(!hammer.readAllStandardOutput().contains("error"), "the writer failed before it was killed");
 
         // Never an invalid record, and nothing but the record and our own temporary file.

@@ -2,6 +2,7 @@
 // placeholders, its blanks at either end and its menu accelerator; and every text the code
 // marks for translation present in every language, so a new one cannot ship in English alone.
 #include "board/playmode.h"
+#include "fakes/hangguard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -203,7 +204,7 @@ void TestTranslations::everyMarkedTextIsInEveryLanguage()
     arguments << QStringLiteral("-ts") << fresh;
     QProcess lupdate;
     lupdate.start(QStringLiteral(ZV_LUPDATE), arguments);
-    QVERIFY2(lupdate.waitForFinished(60000), qPrintable(lupdate.errorString()));
+    QVERIFY2(lupdate.waitForFinished(zv::test::HangGuardMs), qPrintable(lupdate.errorString()));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
     QString error;
     const QList<Message> marked = readTs(fresh, &error);

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 using namespace zv;
@@ -33,7 +32,6 @@ struct Fixture : test::WindowFixture
         game.flow().newGame();
         random.draws = {test::ScriptedRandom::forToss(toss), test::ScriptedRandom::forCell(1), 0.5};
         game.flow().choosePiece(Piece::Ball);
-        control<QTimer>("Timer1")->stop();
     }
     // The reader's Press arrives from the bus and is run from the event loop.
     void press(QAccessibleInterface *iface)
@@ -272,7 +270,6 @@ void TestAccessibility::statusTextsAndComputerMovesAreAnnounced()
 
     // The user's move and the computer's reply are told in that order.
     const int afterOpening = announcer->count();
-    f.control<QTimer>("Timer1")->stop();
     f.random.draws = {0.5};
     f.game.flow().cellClick(5);
     QCOMPARE(announcer->count(), afterOpening + 2);
@@ -439,7 +436,7 @@ void TestAccessibility::howToPlayIsToldOncePerRun()
     QWidget other;
     other.show();
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, test::HangGuardMs));
     f.showActive();
     QCOMPARE(announcer->count(), once);
     f.game.flow().newGame();

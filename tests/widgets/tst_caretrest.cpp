@@ -1,8 +1,11 @@
 // The text caret blinks while the player is at work and rests, shown but still, once the
 // keyboard and mouse have been left alone; an idle window then wakes only for its own timers.
+// A test of real time: every bound in it is one that a busy machine only lengthens.
 
 #include "board/ui/caretrest.h"
+#include "fakes/hangguard.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStyleHints>
 #include <QtTest>
@@ -11,45 +14,111 @@ using namespace zv;
 
 namespace {
 
-// Long enough to see the caret blink before it rests.
+// Long enough to see the caret blink before it rests: three half-periods of a blink at a
+// flash time of one second fall before it.
 constexpr int RestMs = 2000;
+constexpr int FlashMs = 1000;
+// A timer may fire up to 5% of its period early, to share a wake-up with another, and the
+// millisecond that its clock and ours each round away.
+constexpr int RestEarlyMs = RestMs / 20 + 2;
 
 enum class Input { Key, Click, PointerMove };
-// Two half-periods of a blink at a flash time of one second, and some.
-constexpr int WatchMs = 1200;
 
-class PaintCounter : public QObject
+// Watches the program as the caret rest does: the time since the last input that wakes it,
+// how long after its input the rest began, and the field's paints before and after.
+class Watch : public QObject
 {
 public:
-    int paints = 0;
+    explicit Watch(QWidget &field) : m_field(field)
+    {
+        sinceInput.start();
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this, [this](int flashTime) {
+            if (flashTime == 0) {
+                resting = true;
+                restAfterMs = sinceInput.elapsed();
+            } else {
+                resting = false;
+            }
+        });
+    }
+    ~Watch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    // From here on, the paints counted are those still to come.
+    void recount()
+    {
+        paintsBeforeRest = 0;
+        paintsAfterRest = 0;
+    }
+
+    QElapsedTimer sinceInput;
+    bool resting = false;
+    qint64 restAfterMs = -1;
+    int paintsBeforeRest = 0;
+    int paintsAfterRest = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    // The inputs the rest wakes at, so that the rest is measured from the same one.
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::InputMethod:
+        case QEvent::FocusIn:
+            sinceInput.restart();
+            break;
+        case QEvent::Paint:
+            if (watched == &m_field)
+                ++(resting ? paintsAfterRest : paintsBeforeRest);
+            break;
+        default:
+            break;
+        }
         return false;
     }
+
+private:
+    QWidget &m_field;
 };
 
 struct FocusedField
 {
     QLineEdit field;
-    PaintCounter counter;
+    Watch watch{field};
 
     FocusedField()
     {
-        field.installEventFilter(&counter);
         field.show();
         field.activateWindow();
         field.setFocus();
     }
-    // Repaints of the field while nothing else happens to it: the caret's blinking.
-    int paintsWithin(int ms)
+
+    // Shown, active and focused, its first paints made: what comes after is the caret's.
+    bool settle()
     {
-        counter.paints = 0;
-        QTest::qWait(ms);
-        return counter.paints;
+        if (!QTest::qWaitForWindowActive(&field, test::HangGuardMs) || !field.hasFocus())
+            return false;
+        const bool painted =
+            QTest::qWaitFor([this] { return watch.paintsBeforeRest + watch.paintsAfterRest > 0; }, test::HangGuardMs);
+        drain();
+        return painted;
+    }
+
+    // Repaints already asked for (expose, focus, a key) are made now, before any timer runs.
+    static void drain() { QCoreApplication::sendPostedEvents(); }
+
+    // Once the rest begins: the repaint that shows the caret still, then none over two flash
+    // periods, however long the wait runs over.
+    bool staysStill()
+    {
+        if (!QTest::qWaitFor([this] { return watch.resting && watch.paintsAfterRest > 0; }, test::HangGuardMs))
+            return false;
+        drain();
+        watch.recount();
+        QTest::qWait(2 * FlashMs);
+        return watch.resting && watch.paintsAfterRest == 0;
     }
 };
 
@@ -62,19 +131,26 @@ class TestCaretRest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QGuiApplication::styleHints()->setCursorFlashTime(1000); }
+    void init() { QGuiApplication::styleHints()->setCursorFlashTime(FlashMs); }
 
     void caretStopsBlinkingAfterTheRestAndStaysShown()
     {
-        const CaretRest rest(RestMs);
         FocusedField f;
-        QVERIFY(QTest::qWaitForWindowActive(&f.field));
+        QVERIFY(f.settle());
         QVERIFY(f.field.hasFocus());
-        QVERIFY(f.paintsWithin(WatchMs) > 0);
+        // The rest's wait starts here, the field's own paints done: the paints until the rest
+        // are the caret's blinking.
+        f.watch.sinceInput.restart();
+        f.watch.recount();
+        const CaretRest rest(RestMs);
         QVERIFY(!rest.resting());
-        QTRY_VERIFY_WITH_TIMEOUT(rest.resting(), 5000);
+        QVERIFY(QTest::qWaitFor([&] { return rest.resting(); }, test::HangGuardMs));
+        QVERIFY(f.watch.resting);
+        QVERIFY2(f.watch.restAfterMs >= RestMs - RestEarlyMs,
+                 qPrintable(QStringLiteral("rested %1 ms after the last input").arg(f.watch.restAfterMs)));
+        QVERIFY2(f.watch.paintsBeforeRest > 0, "the caret did not blink before its rest");
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
-        QCOMPARE(f.paintsWithin(WatchMs), 0);
+        QVERIFY2(f.staysStill(), qPrintable(QStringLiteral("%1 paints after the rest").arg(f.watch.paintsAfterRest)));
     }
 
     void inputStartsTheBlinkingAgain_data()
@@ -90,8 +166,8 @@ private slots:
         QFETCH(Input, input);
         const CaretRest rest(RestMs);
         FocusedField f;
-        QVERIFY(QTest::qWaitForWindowActive(&f.field));
-        QTRY_VERIFY_WITH_TIMEOUT(rest.resting(), 5000);
+        QVERIFY(f.settle());
+        QVERIFY(QTest::qWaitFor([&] { return rest.resting(); }, test::HangGuardMs));
         switch (input) {
         case Input::Key:
             QTest::keyClick(&f.field, Qt::Key_A);
@@ -105,20 +181,25 @@ private slots:
             break;
         }
         QVERIFY(!rest.resting());
-        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 1000);
-        // The repaint of the key or click itself, then the blinking.
-        QCoreApplication::processEvents();
-        QVERIFY(f.paintsWithin(WatchMs) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(rest.resting(), 5000);
+        QVERIFY(!f.watch.resting);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), FlashMs);
+        // The repaint of the input itself, then the blinking until the next rest.
+        f.drain();
+        f.watch.recount();
+        QVERIFY(QTest::qWaitFor([&] { return rest.resting(); }, test::HangGuardMs));
+        QVERIFY2(f.watch.restAfterMs >= RestMs - RestEarlyMs,
+                 qPrintable(QStringLiteral("rested %1 ms after the last input").arg(f.watch.restAfterMs)));
+        QVERIFY2(f.watch.paintsBeforeRest > 0, "the caret did not blink again after the input");
     }
 
     void endingTheRestGivesBackTheDesktopsFlashTime()
     {
         {
             const CaretRest rest(RestMs);
-            QTRY_VERIFY_WITH_TIMEOUT(rest.resting(), 5000);
+            QVERIFY(QTest::qWaitFor([&] { return rest.resting(); }, test::HangGuardMs));
+            QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
         }
-        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 1000);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), FlashMs);
     }
 };
 

@@ -223,7 +223,6 @@ void TestCommandsHeld::nothingRunsInsideAndThePlayerGoesOn()
     QFETCH(Arrival, arrival);
     QFETCH(QByteArray, what);
     Fixture f;
-    auto *timer = f.control<QTimer>("Timer1");
 
     // What comes in, once, from inside what is under way; it must reach its target and change
     // nothing there.
@@ -355,7 +354,6 @@ void TestCommandsHeld::nothingRunsInsideAndThePlayerGoesOn()
     case UnderWay::InformationBox:
     case UnderWay::GiveUpBox:
         // While the player picks a piece: the pictures are shown and every cell is free.
-        timer->stop();
         f.game.flow().newGame();
         if (underWay == UnderWay::InformationBox)
             f.control<QAction>("mnuInformation")->trigger();
@@ -369,12 +367,10 @@ void TestCommandsHeld::nothingRunsInsideAndThePlayerGoesOn()
         f.random.draws = {test::ScriptedRandom::forToss(1)};
         f.game.flow().choosePiece(Piece::Ball);
         test::placeFrom(f.board(), "BBT.T.T..");
-        QObject::connect(timer, &QTimer::timeout, &f.form, [&] { finished = !f.dialogs.boxes.isEmpty(); });
-        QTRY_VERIFY(finished);
-        timer->stop();
+        QCOMPARE(f.clock.tick(), 1);
+        finished = true;
         break;
     default:
-        timer->stop();
         f.oneMoveFromAWin();
         f.cell(3)->press();
         finished = true;
@@ -426,7 +422,6 @@ void TestCommandsHeld::theLockWaitKeepsTheWindowsEventsGoing()
 {
     // The window paints and its timers run while the game waits for another copy's lock.
     Fixture f;
-    f.control<QTimer>("Timer1")->stop();
     const QString lock = RecordFile(QDir::currentPath()).lockPath();
     QVERIFY(test::writeFileBytes(QByteArray(), lock));
     test::LockHolder copy({lock});
@@ -460,7 +455,6 @@ void TestCommandsHeld::aSessionEndedInsideTheChainWritesNothingMore()
     // given, so no record is written and no box comes after.
     QFETCH(UnderWay, underWay);
     Fixture f;
-    f.control<QTimer>("Timer1")->stop();
     const auto end = [&f] { f.game.endUnasked(); };
     if (underWay == UnderWay::WinBox)
         f.dialogs.whileBoxOpen = [&](const test::ShownBox &) { end(); };

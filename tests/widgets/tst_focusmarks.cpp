@@ -130,7 +130,7 @@ void TestFocusMarks::everyFocusableControlShowsAMarkOfEnoughContrast()
         record->setAttribute(Qt::WA_DeleteOnClose, false);
         record->show();
         record->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(record.get()));
+        QVERIFY(QTest::qWaitForWindowActive(record.get(), test::HangGuardMs));
         target = record->findChild<QWidget *>(QStringLiteral("SSCommand1"));
     } else if (control == QLatin1String("Image1") || control == QLatin1String("Image2")) {
         f.game.flow().newGame();

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -213,10 +212,11 @@ void TestForm1::windowIsFixedWithCaptionMenuAndStartUpState()
     QCOMPARE(user->font().pointSize(), 12);
     QCOMPARE(user->alignment(), Qt::AlignCenter);
     QVERIFY(f.control<QLineEdit>("txtMessage")->text().isEmpty());
-    QVERIFY(f.control<QTimer>("Timer1")->isActive());
-    QCOMPARE(f.control<QTimer>("Timer1")->interval(), 250);
+    // The referee timer runs, asked of the clock at its beat of a quarter second.
+    QVERIFY(f.clock.timerRunning());
+    QCOMPARE(f.clock.ticker->intervalMs, 250);
     f.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form, test::HangGuardMs));
     QVERIFY(!f.control("Image1")->isVisible());
     QVERIFY(!f.control("Image2")->isVisible());
     QVERIFY(!f.control("Blank")->isVisible());
@@ -370,7 +370,7 @@ void TestForm1::ctrlXRunsExitEvenWithTheStatusBoxFocused()
     status->setText(QStringLiteral("some text"));
     status->setFocus();
     status->selectAll();
-    QTRY_VERIFY(status->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(status->hasFocus(), test::HangGuardMs);
     f.dialogs.answers = {AnswerNo};
     QTest::keyClick(status, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(f.dialogs.boxes.size(), 1);
@@ -403,7 +403,7 @@ void TestForm1::everyCloseAsksAndNoKeepsTheGame()
     QCOMPARE(f.dialogs.endCount, 0);
     QVERIFY(f.game.state().GameOn);
     QCOMPARE(f.game.state().ClockTicks, 9);
-    QVERIFY(f.control<QTimer>("Timer1")->isActive());
+    QVERIFY(f.clock.timerRunning());
 }
 
 void TestForm1::yesEndsTheProgramAndStopsTheClock()
@@ -416,7 +416,7 @@ void TestForm1::yesEndsTheProgramAndStopsTheClock()
     QVERIFY(f.form.close());
     QCOMPARE(f.dialogs.endCount, 1);
     QVERIFY(!f.form.isVisible());
-    QVERIFY(!f.control<QTimer>("Timer1")->isActive());
+    QVERIFY(!f.clock.timerRunning());
 }
 
 void TestForm1::sessionEndAsksThroughTheCloseConfirmation_data()
@@ -500,7 +500,7 @@ void TestForm1::hoverFramesFollowThePointer()
     QFETCH(QStringList, framed);
     Fixture f;
     f.showActive();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form, test::HangGuardMs));
     f.action("mnuNew")->trigger();
     auto *frame = f.control("SSFrame1");
     // The first synthetic move only brings the pointer into the window; start off the board.
@@ -547,29 +547,23 @@ void TestForm1::hoverFramesFollowThePointer()
 
 void TestForm1::timerTickWhileABoxIsOpenStartsNoSecondPass()
 {
-    // A box that stays open for several real ticks of the referee timer, as a player reading it.
+    // A box that stays open for several ticks of the referee timer, as a player reading it: the
+    // real timer keeps firing inside the box's event loop, and here the box ticks it itself.
     class SlowDialogs : public test::ScriptedDialogs
     {
     public:
-        QTimer *timer = nullptr;
+        test::FixedClock *clock = nullptr;
         QList<int> ticksWhileOpen;
         int msgBox(const QString &text, int style, const QString &title) override
         {
             const int answer = ScriptedDialogs::msgBox(text, style, title);
-            QEventLoop loop;
-            int seen = 0;
-            auto c = QObject::connect(timer, &QTimer::timeout, &loop, [&] {
-                if (++seen == 4)
-                    loop.quit();
-            });
-            loop.exec();
-            QObject::disconnect(c);
-            ticksWhileOpen.append(seen);
+            ticksWhileOpen.append(clock->tick(4));
             return answer;
         }
     };
     SlowDialogs dialogs;
     test::FixedClock clock;
+    dialogs.clock = &clock;
     test::ScriptedRandom random;
     const test::PrivateRuntimeDir runtime;
     test::ScratchCurrentDir scratch;
@@ -577,7 +571,6 @@ void TestForm1::timerTickWhileABoxIsOpenStartsNoSecondPass()
     Game game(dialogs, clock, random, records);
     Form1 form(game);
     form.Load();
-    dialogs.timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
     form.show();
     game.flow().newGame();
     random.draws = {test::ScriptedRandom::forToss(1)};
@@ -606,7 +599,10 @@ void TestForm1::timerTickWhileABoxIsOpenStartsNoSecondPass()
     QCOMPARE(game.state().UserScore, 1);
     QCOMPARE(game.state().ClockTicks, ticksBefore + 1); // the dropped ticks counted nothing
     // The later passes find the game over and only refresh the labels.
-    QTRY_COMPARE(form.findChild<QLabel *>(QStringLiteral("lblUser"))->text(), QStringLiteral("1"));
+    auto *userScore = form.findChild<QLabel *>(QStringLiteral("lblUser"));
+    QCOMPARE(userScore->text(), QStringLiteral("0"));
+    QVERIFY(clock.tick());
+    QCOMPARE(userScore->text(), QStringLiteral("1"));
     QCOMPARE(game.state().ClockTicks, 0);
     QCOMPARE(wins(), 1);
 }

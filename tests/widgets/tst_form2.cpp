@@ -4,6 +4,7 @@
 #include "referee/recordfile.h"
 #include "referee/ui/bestrecordview.h"
 #include "referee/ui/form2.h"
+#include "fakes/hangguard.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -126,7 +127,7 @@ void TestForm2::controlsSitInTheirTwipsAt96Dpi()
 
     const FormPtr form(new Form2(Champion));
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), test::HangGuardMs));
     const QWidget *widget = control(form.get(), name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
@@ -178,7 +179,7 @@ void TestForm2::titleBarHasNoCloseMinimizeOrMaximizeButton()
 {
     const FormPtr form(new Form2(Champion));
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), test::HangGuardMs));
 
     const Qt::WindowFlags flags = form->windowFlags();
     QCOMPARE(flags, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -211,13 +212,13 @@ void TestForm2::okUnloadsTheDialog()
 {
     QPointer<Form2> form = new Form2(Champion);
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(form, test::HangGuardMs));
     auto *ok = qobject_cast<QPushButton *>(control(form, QStringLiteral("SSCommand1")));
     QVERIFY(ok);
 
     QTest::mouseClick(ok, Qt::LeftButton);
 
-    QTRY_VERIFY(form.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), test::HangGuardMs);
 }
 
 void TestForm2::keysOfTheOneButtonUnloadTheDialog_data()
@@ -239,7 +240,7 @@ void TestForm2::keysOfTheOneButtonUnloadTheDialog()
     QPointer<Form2> form = new Form2(Champion);
     form->show();
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    QVERIFY(QTest::qWaitForWindowActive(form, test::HangGuardMs));
     auto *ok = qobject_cast<QPushButton *>(control(form, QStringLiteral("SSCommand1")));
     QVERIFY(ok);
     // The key goes where the keyboard is, as the player's would.
@@ -252,10 +253,12 @@ void TestForm2::keysOfTheOneButtonUnloadTheDialog()
     QTest::keyClick(target, Qt::Key(key));
 
     if (unloads) {
-        QTRY_VERIFY(form.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), test::HangGuardMs);
         QCOMPARE(clicks, 1);
     } else {
-        QTest::qWait(50);
+        // Whatever the key set going is done now, a close's deletion included.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!form.isNull());
         QVERIFY(form->isVisible());
         QCOMPARE(clicks, 0);
@@ -269,7 +272,7 @@ void TestForm2::recordsLoadsOnceAndOnlyRaisesWhileOpen()
     view.showBestRecord(Champion);
     QPointer<Form2> first = view.form();
     QVERIFY(first);
-    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QVERIFY(QTest::qWaitForWindowExposed(first, test::HangGuardMs));
     QCOMPARE(captionOf(control(first, QStringLiteral("SSPanel1"))), QStringLiteral("Jo, the Champ"));
 
     // A new record while the dialog is open: it comes to the front with what it was loaded with.
@@ -280,7 +283,7 @@ void TestForm2::recordsLoadsOnceAndOnlyRaisesWhileOpen()
     QCOMPARE(captionOf(control(first, QStringLiteral("SSPanel2"))), QStringLiteral("12.5 seconds "));
 
     QTest::mouseClick(qobject_cast<QPushButton *>(control(first, QStringLiteral("SSCommand1"))), Qt::LeftButton);
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), test::HangGuardMs);
     QVERIFY(!view.form());
 
     // Opened again, it shows the record it is handed now.

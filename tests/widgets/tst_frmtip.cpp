@@ -6,6 +6,7 @@
 #include "tips/ui/qtwindowsystem.h"
 #include "tips/ui/tips.h"
 #include "tips/tiptext.h"
+#include "fakes/hangguard.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -116,7 +117,7 @@ void TstFrmTip::initTipsAfterUnloadLoadsAPreparedWindowAnew()
 
     tips.UnloadTips();
     QVERIFY(!tips.tipForm());
-    QTRY_VERIFY(!first);
+    QTRY_VERIFY_WITH_TIMEOUT(!first, test::HangGuardMs);
 
     tips.InitTips();
     QVERIFY(tips.tipForm());

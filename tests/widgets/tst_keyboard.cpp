@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
 
 using namespace zv;
@@ -24,9 +23,8 @@ struct Fixture : test::WindowFixture
     QWidget *focused() { return QApplication::focusWidget(); }
     QString focusedName() { return focused() ? focused()->objectName() : QStringLiteral("(none)"); }
 
-    // The referee timer only adds ticks between steps, at moments no test can choose; with it held,
-    // every tick counted is one that a move ran.
-    void holdTimer() { control<QTimer>("Timer1")->stop(); }
+    // The referee timer ticks only when the test ticks it (clock.tick()): between steps no beat
+    // falls, so every tick counted is one that a move ran or that the test gave.
 
     // Keys by name: "^N" is Ctrl+N, "kp5" the keypad's 5, "1".."9" the top row, else a key name.
     void key(const QString &name)
@@ -41,7 +39,6 @@ struct Fixture : test::WindowFixture
         else
             QTest::keyClick(target, Qt::Key(QKeySequence::fromString(name)[0].key()));
         QCoreApplication::processEvents();
-        holdTimer();
     }
     void keys(const QString &names)
     {
@@ -58,7 +55,6 @@ struct Fixture : test::WindowFixture
                                                               : cell(name.mid(1).toInt());
             QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
             QCoreApplication::processEvents();
-            holdTimer();
         }
     }
 
@@ -81,7 +77,7 @@ struct Fixture : test::WindowFixture
             boxes << box.text;
         return QStringLiteral("cells %1 enabled %2 markers %3 chooser %4 | GameOn %5 MovesAllowed %6 LineMade %7 "
                               "UserWon %8 GameDrawn %9 SkipCpuReply %10 ClockTicks %11 UserPiece %12 CpuPiece %13 "
-                              "UserScore %14 CpuScore %15 | status %16 | boxes %17 | asked %18")
+                              "UserScore %14 CpuScore %15 | status %16 | boxes %17 | asked %18 | Timer1 %19")
             .arg(cells, enabled, markers)
             .arg(b.chooserVisible())
             .arg(s.GameOn)
@@ -96,7 +92,8 @@ struct Fixture : test::WindowFixture
             .arg(s.UserScore)
             .arg(s.CpuScore)
             .arg(b.statusText(), boxes.join(u'/'))
-            .arg(dialogs.inputs.size());
+            .arg(dialogs.inputs.size())
+            .arg(clock.timerRunning());
     }
 };
 
@@ -240,6 +237,8 @@ void TestKeyboard::keyboardGameLeavesTheStateOfTheSameClicks()
         Fixture f;
         f.random.draws.assign(draws.begin(), draws.end());
         f.keys(keys);
+        // One beat of the referee timer after the last step, in both games alike.
+        f.clock.tick();
         byKeys = f.snapshot();
         int taken = 0;
         for (int n = 1; n <= CellCount; ++n)
@@ -251,6 +250,7 @@ void TestKeyboard::keyboardGameLeavesTheStateOfTheSameClicks()
         Fixture f;
         f.random.draws.assign(draws.begin(), draws.end());
         f.clicks(clicks);
+        f.clock.tick();
         byClicks = f.snapshot();
     }
     QCOMPARE(byKeys, byClicks);

@@ -175,13 +175,13 @@ struct Sitting
         return 0;
     }
 
-    // New Game, a piece, then the player's moves until the game ends; the referee's timer is
-    // stood in for by its tick, so nothing depends on how fast the test runs.
+    // New Game, a piece, then the player's moves until the game ends; the referee's timer ticks
+    // only when the test ticks it (its clock is a test's), and its tick is stood in for by the
+    // referee's, so nothing depends on how fast the test runs.
     void playOne()
     {
         ++played;
         click(control("SSCommand1"));
-        control<QTimer>("Timer1")->stop();
         random.draws = {ScriptedRandom::forToss(played % 3 == 0 && played % 5 ? 2 : 1), ScriptedRandom::forCell(played % 9 + 1)};
         click(control(played % 2 ? "Image1" : "Image2"));
         if (played % 5 == 0) {

@@ -9,6 +9,7 @@
 #include "referee/ui/form2.h"
 #include "tips/ui/autosizelabel.h"
 #include "tips/ui/frmtip.h"
+#include "fakes/hangguard.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,7 +28,7 @@
 #include <unistd.h>
 
 using namespace zv;
-using test::whileShown;
+using ::test::whileShown;
 
 namespace {
 
@@ -161,7 +162,7 @@ void TestPlainText::outsideTextIsShownAsTyped()
         const std::unique_ptr<Form2> form(new Form2(record));
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), zv::test::HangGuardMs));
         form->grab();
         auto *panel = form->findChild<SSPanel *>(QLatin1String(name ? "SSPanel1" : "SSPanel3"));
         shown = readLabel(panel);

@@ -187,7 +187,7 @@ void TestPlayMenu::ctrlQAsksTheSameQuestionAsExit()
     if (fromStatusBox) {
         auto *status = f.control<QLineEdit>("txtMessage");
         status->setFocus();
-        QTRY_VERIFY(status->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(status->hasFocus(), test::HangGuardMs);
         target = status;
     }
     f.dialogs.answers = {AnswerNo, AnswerYes};
@@ -254,21 +254,21 @@ void TestPlayMenu::howToPlayClosesWithEscapeReturnAndItsButton()
     HowToPlay *help = f.howToPlay();
     QVERIFY(help);
     help->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(QTest::qWaitForWindowActive(help, test::HangGuardMs));
     auto *text = help->findChild<QTextBrowser *>(QStringLiteral("txtHowToPlay"));
     auto *button = help->findChild<QPushButton *>(QStringLiteral("cmdClose"));
     QVERIFY(text && button);
     QCOMPARE(button->text(), QStringLiteral("Close"));
-    QTRY_VERIFY(text->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(text->hasFocus(), test::HangGuardMs);
     if (onButton) {
         button->setFocus();
-        QTRY_VERIFY(button->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(button->hasFocus(), test::HangGuardMs);
     }
     if (key != 0)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     else
         QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY(!help->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!help->isVisible(), test::HangGuardMs);
     QVERIFY(f.form.isVisible());
     QVERIFY(f.dialogs.boxes.isEmpty());
 }

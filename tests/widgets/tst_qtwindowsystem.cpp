@@ -4,6 +4,7 @@
 #include "tips/ui/frmtip.h"
 #include "tips/ui/qtwindowsystem.h"
 #include "tips/ui/tips.h"
+#include "fakes/hangguard.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -113,7 +114,7 @@ bool showAndActivate(QWidget &window)
 {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, test::HangGuardMs);
 }
 
 } // namespace
@@ -189,7 +190,7 @@ void TstQtWindowSystem::windowUnderPointerIsTheNearestWindowedContainer()
     form.framedPicture->setObjectName(QStringLiteral("framedPicture"));
     form.loosePicture->setObjectName(QStringLiteral("loosePicture"));
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, test::HangGuardMs));
     QtWindowSystem windows;
 
     auto *target = over == QLatin1String("form") ? &form : form.findChild<QWidget *>(over);
@@ -224,7 +225,7 @@ void TstQtWindowSystem::hitTestGoesByTheServersPositionNotAStaleOne()
 
     SampleForm form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, test::HangGuardMs));
     QCOMPARE(form.geometry().topLeft(), QPoint(100, 100));
     QtWindowSystem windows(std::make_unique<StaleWindowLocator>(&form, QPoint(130, 160)));
 
@@ -261,7 +262,7 @@ void TstQtWindowSystem::outsideOurWindowsIsAnotherProgramsThread()
 {
     SampleForm form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, test::HangGuardMs));
     QtWindowSystem windows;
 
     const WindowHandle outside = windows.WindowFromPoint(ScreenPoint{form.geometry().right() + 50, 5});
@@ -301,7 +302,7 @@ void TstQtWindowSystem::comboBoxEditFieldIsItsFirstChildWindow()
     markWindowed(form.editable);
     markWindowed(form.fixed);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, test::HangGuardMs));
     QtWindowSystem windows;
     const FormRef ref{windows.handleOf(&form)};
 
@@ -330,7 +331,7 @@ void TstQtWindowSystem::activeFormIsTheActiveFormOrTheOwnerOfTheActiveBox()
     QWidget ownedBox(&form, Qt::Dialog);
     showAndActivate(ownedBox);
     // A transient window counts as active with its owner, so wait for the application's view.
-    QTRY_COMPARE(QApplication::activeWindow(), &ownedBox);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &ownedBox, test::HangGuardMs);
     QCOMPARE(windows.GetActiveWindow(), windows.handleOf(&ownedBox));
     QCOMPARE(windows.activeForm(), FormRef{windows.handleOf(&form)});
     ownedBox.hide();
@@ -364,7 +365,7 @@ void TstQtWindowSystem::noTipOverAFormThatAModalBoxBlocks()
                     QMessageBox::Ok, &form);
     box.setWindowModality(Qt::WindowModality(modality));
     box.show();
-    QTRY_COMPARE(QApplication::activeModalWidget(), &box);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), &box, test::HangGuardMs);
     QtWindowSystem &windows = tips.windowSystem();
     QVERIFY(!windows.activeForm());
 
@@ -464,10 +465,10 @@ void TstQtWindowSystem::tipTimerTickPollsThePointer()
 
     tips.StartTips(20, 20);
 
-    QTRY_VERIFY(tips.tipForm()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(tips.tipForm()->isVisible(), test::HangGuardMs);
     QCOMPARE(tips.tipForm()->lblTip->text(), QStringLiteral("Status Message"));
     QCursor::setPos(centreOf(form.plain));
-    QTRY_VERIFY(!tips.tipForm()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!tips.tipForm()->isVisible(), test::HangGuardMs);
 }
 
 QTEST_MAIN(TstQtWindowSystem)

@@ -2,6 +2,8 @@
 
 // An X server of the test's own, for the tests that need a real one.
 
+#include "fakes/hangguard.h"
+
 #include <QApplication>
 #include <QtTest>
 
@@ -33,9 +35,10 @@ public:
         }
         close(fds[1]);
         std::string number;
+        // Twice the hang guard: a busy machine may take long to start an X server.
         pollfd wait{fds[0], POLLIN, 0};
         char c = 0;
-        while (m_pid > 0 && poll(&wait, 1, 20000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+        while (m_pid > 0 && poll(&wait, 1, 2 * zv::test::HangGuardMs) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(fds[0]);
         if (!number.empty())

@@ -8,6 +8,7 @@
 #include "tips/ui/qtwindowsystem.h"
 #include "tips/ui/xcbwindowlocator.h"
 #include "xserver/ownxserver.h"
+#include "fakes/hangguard.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -115,7 +116,7 @@ void TstXcbWindowLocator::initTestCase()
     m_form = std::make_unique<SampleForm>();
     m_form->setGeometry(100, 100, 400, 300);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), test::HangGuardMs));
 
     // The window manager of this test: a frame at 40,60, our window 30,50 inside it; then the
     // frame moves to 200,150 and our window, 230,200 in truth, is never told.

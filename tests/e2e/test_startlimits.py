@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""The game starts under a small stack limit of the shell, through the real window: with a soft
+limit of 64 KiB (ulimit -S -s 64) its window opens and it ends cleanly through the close
+confirmation, printing nothing. Every thread it starts has a stack of its own size; the main
+thread's limit is raised to what the game needs.
+Usage: test_startlimits.py BINARY OUTDIR
+"""
+
+import sys
+
+from desktop import Failure, log, run_test
+from desktop.titles import GIVE_UP, MAIN_TITLE
+
+
+def start_under(session, binary, name, limits):
+    game = session.start_game("prlimit", name, args=(*limits, binary))
+    x = session.x
+    main = x.wait_window(MAIN_TITLE, 30)
+    session.screenshot(name)
+    x.close(main)
+    x.answer(x.wait_window(GIVE_UP, 10), "y")
+    status = game.wait_exit(10)
+    if status != 0:
+        raise Failure(f"under {' '.join(limits)} the game ended with status {status}")
+    game.expect_silent()
+    log(f"under {' '.join(limits)}: the window opened and the game ended cleanly")
+
+
+def test(session, binary):
+    start_under(session, binary, "stack-64k-soft", ("--stack=65536:unlimited",))
+
+
+if __name__ == "__main__":
+    sys.exit(run_test(test))
