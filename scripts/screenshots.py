@@ -15,7 +15,10 @@ sys.dont_write_bytecode = True  # leave no cache beside the sources
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests"))
 from desktop import Failure, Session, log  # noqa: E402
-from desktop.titles import BEST_RECORD, GIVE_UP, MAIN_TITLE  # noqa: E402
+from desktop.board import EMPTY, THEIRS, completing  # noqa: E402
+from desktop.player import Player  # noqa: E402
+from desktop.titles import BEST_RECORD, GIVE_UP  # noqa: E402
+from desktop.x import HANG_GUARD  # noqa: E402
 
 # A record the dialog shows: a quick win by a named player.
 RECORD = b'2.75,"12-20-2026","Ann"\r\n'
@@ -24,20 +27,15 @@ RECORD = b'2.75,"12-20-2026","Ann"\r\n'
 def shoot(session, wid, path):
     """The window with its frame, once two looks in a row agree, as a PNG."""
     x = session.x
-    left, top, width, height = x.wait(lambda: x.outer_geometry(wid), 10, f"window {wid} has no frame")
-    previous = None
-    for _ in range(30):
-        image = x.screenshot()
-        if previous is not None and image.data == previous.data:
-            break
-        previous = image
-        x.holds(lambda: True, 0.2)
+    left, top, width, height = x.wait(lambda: x.outer_geometry(wid), HANG_GUARD, f"window {wid} has no frame")
+    image = x.wait_steady(x.screenshot, HANG_GUARD, f"window {wid} never shows steady", looks=2,
+                          same=lambda a, b: a.data == b.data)
     rows = [image.data[((top + j) * image.width + left) * 3:((top + j) * image.width + left + width) * 3]
             for j in range(height)]
     ppm = path[:-4] + ".ppm"
     with open(ppm, "wb") as out:
         out.write(b"P6\n%d %d\n255\n" % (width, height) + b"".join(rows))
-    subprocess.run(["convert", ppm, "-strip", path], check=True, capture_output=True, timeout=30)
+    subprocess.run(["convert", ppm, "-strip", path], check=True, capture_output=True, timeout=HANG_GUARD)
     os.remove(ppm)
     log(f"{path}: {width}x{height}")
     return width, height
@@ -50,24 +48,30 @@ def make(session, binary, outdir):
         record.write(RECORD)
     # English, whatever the machine's locale.
     game = session.start_game(binary, "screenshots", env={"LANG": "C"}, cwd=folder)
-    main = x.wait_window(MAIN_TITLE, 30)
+    player = Player(session, folder)
+    main = player.find_main_window()
     x.wait_centred(main, 1)
 
-    # A game under way: the Ball taken, the centre and a corner played.
-    x.key(main, "ctrl+n")
-    x.key(main, "b")
-    for cell in ("5", "1", "9"):
-        x.key(main, cell)
-        x.holds(lambda: True, 0.5)
-    # A click where it does nothing (the menu bar's empty end) ends the keyboard's use, as a
-    # player's would, so that the pictures show no focus marks.
+    # A game under way: the Ball taken, the centre or a corner played twice, the computer's
+    # two-in-a-row blocked, so that whatever the computer does the game goes on.
+    player.new_game("Ball")
+    board, _ = player.read_board()
+    mine = set()
+    for _ in range(2):
+        threats = completing(board, THEIRS)
+        move = threats[0] if threats else next(n for n in (5, 1, 9, 3, 7) if board[n - 1] == EMPTY)
+        board = player.move(board, move, mine)
+    log(f"the game under way: cells {sorted(mine)} the Ball's, {[n for n in range(1, 10) if board[n - 1] == THEIRS]} "
+        "the Tube's")
+    # A click where it does nothing (the menu bar's empty end), as a player's would, so that the
+    # pictures show no focus marks.
     width = x.geometry(main)[2]
     x.click_in(main, width - 4, 4)
     x.move_pointer_away()
     sizes = {"game": shoot(session, main, os.path.join(outdir, "game.png"))}
 
     x.key(main, "ctrl+r")
-    dialog = x.wait_window(BEST_RECORD, 10)
+    dialog = x.wait_window(BEST_RECORD)
     # On the dialog's frame, left of its captions, where a click does nothing either.
     x.click_in(dialog, 4, x.geometry(dialog)[3] // 2)
     x.move_pointer_away()
@@ -75,8 +79,8 @@ def make(session, binary, outdir):
     x.answer(dialog, "Return")
 
     x.key(main, "ctrl+x")
-    x.answer(x.wait_window(GIVE_UP, 10), "y")
-    if game.wait_exit(10) != 0:
+    x.answer(x.wait_window(GIVE_UP), "y")
+    if game.wait_exit() != 0:
         raise Failure("the game did not end cleanly")
     return sizes
 

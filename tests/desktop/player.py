@@ -13,7 +13,7 @@ from . import layout
 from .board import EMPTY, LINES, MINE, THEIRS, BoardReader, completing, forks, has_line, show
 from .failure import Failure, log
 from .image import read_ppm
-from .titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, WINNER
+from .titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE, WINNER
 from .x import HANG_GUARD, processes_of
 
 
@@ -326,6 +326,11 @@ class Player:
             log(f"click on cell {cell} changed nothing visible (attempt {attempt + 1})")
         self.fail(f"clicking cell {cell} did not place my piece: {show(board)}")
 
+    def record_asked(self):
+        """Whether the win went on to the record: the name prompt, or the stop box of a record
+        that cannot be made where it would go."""
+        return bool(self.x.find_windows(NAME_PROMPT) or self.x.find_windows(RECORD_FILE))
+
     def next_announcement(self, won, score, scored_before):
         """After an announcement was closed: the next one's box, or None once the game has
         moved on without one (the winner's score label shows the new score, which the referee
@@ -334,7 +339,7 @@ class Player:
             box = self.x.find_window(WINNER)
             if box:
                 return box
-            if won and self.x.find_windows(NAME_PROMPT):
+            if won and self.record_asked():
                 return "prompt"
             return "scored" if self.reader.score_look(self.x.screenshot(), score) != scored_before else None
 
@@ -366,7 +371,7 @@ class Player:
             self.x.answer(box, "Return")
             if boxes > 4:
                 self.fail("more announcements than lines one move can make")
-            if won and self.x.find_windows(NAME_PROMPT):
+            if won and self.record_asked():
                 break
         if boxes == 0:
             self.fail("the game ended without a 'We have a winner' box")

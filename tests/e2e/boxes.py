@@ -109,7 +109,7 @@ class Reader:
             steady = now is not None and now == last["seen"]
             last["seen"] = now
             return now if steady else None
-        return self.x.wait(placed, 10, lambda: f"the window manager gives box {wid} no steady frame: {last['seen']}")
+        return self.x.wait(placed, HANG_GUARD, lambda: f"the window manager gives box {wid} no steady frame: {last['seen']}")
 
     def read_box(self, wid, title, texts, name, exact=(), title_by_name=False):
         """Screenshots the box with its title bar as OUTDIR/NAME.png (the Picture returned)
@@ -181,7 +181,7 @@ class MapWatch:
             session.x.run(["xprop", "-root", "-f", marker, "8s", "-set", marker, "1"], check=False)
             return marker in self.read()
 
-        session.x.wait(ready, 10, "xev does not report the root window's events")
+        session.x.wait(ready, HANG_GUARD, "xev does not report the root window's events")
 
     def read(self):
         return self.session.read_log(self.log)
@@ -427,7 +427,7 @@ def start(session, binary, scale, name):
     folder = session.fresh_folder()
     watch = MapWatch(session, name)
     game = session.start_game(binary, name, env=env, cwd=folder)
-    main = session.x.wait_window(MAIN_TITLE, 30)
+    main = session.x.wait_window(MAIN_TITLE)
     return game, main, folder, watch
 
 
@@ -556,7 +556,7 @@ def run(session, binary, scale):
 
     x.key(main, "ctrl+x")
     answer(session, x.wait_window(GIVE_UP), "y")
-    if game.wait_exit(10) != 0:
+    if game.wait_exit() != 0:
         raise Failure("Yes did not end the game cleanly")
     game.expect_silent()
     reader.settle()

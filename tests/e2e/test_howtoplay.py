@@ -7,7 +7,6 @@ Usage: test_howtoplay.py BINARY OUTDIR
 """
 
 import os
-import subprocess
 import sys
 
 from desktop import Failure, log, run_test
@@ -42,11 +41,8 @@ def read_popup(session, reader, game, name, entries):
         return shot if len(set(shot.data[i:i + 3] for i in range(0, len(shot.data), 3))) > 1 else None
 
     menu = x.wait_steady(painted, HANG_GUARD, f"the {name} menu was never painted", same=lambda a, b: a.data == b.data)
-    path = session.output_path(f"{name}.png")
-    menu.save_ppm(path[:-4] + ".ppm")
-    subprocess.run(["convert", path[:-4] + ".ppm", path], check=True, capture_output=True, timeout=HANG_GUARD)
-    os.remove(path[:-4] + ".ppm")
-    read = boxes.ocr(path, ["-resize", f"{int(300 / reader.scale)}%", "-colorspace", "Gray"])
+    path = menu.save_png(session.output_path(f"{name}.png"))
+    read = reader.ocr.now(reader.ocr.picture(path), ["-resize", f"{int(300 / reader.scale)}%", "-colorspace", "Gray"])
     for entry in entries:
         score = boxes.best_match(boxes.normalise(read), boxes.normalise(entry))
         last = boxes.normalise(entry).split()[-1]

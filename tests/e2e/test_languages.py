@@ -24,6 +24,7 @@ from desktop.layout import Places
 from desktop.ocr import Ocr
 import boxes
 from desktop.titles import MAIN_TITLE
+from desktop.x import HANG_GUARD
 
 SKIP = 77
 MAKER = "\u00a9 1997 Velmora Games"
@@ -242,7 +243,7 @@ def read_window(session, ocr, game, main, texts, language, tag):
                                at_once=True)
         wanted = boxes.normalise(texts["captions"]["SSPanel1"])
         return image if any(boxes.normalise(read) == wanted for read in readings) else None
-    image = x.wait(chooser, 10, f"{tag}: the piece chooser's caption never reads "
+    image = x.wait(chooser, HANG_GUARD, f"{tag}: the piece chooser's caption never reads "
                                 f"{texts['captions']['SSPanel1']!r}")
     log(f"{tag} SSPanel1: {texts['captions']['SSPanel1']!r}")
     pick_status = read_status(session, ocr, image, places.rect("txtMessage"), f"{tag}-status", language)
@@ -262,7 +263,7 @@ def read_window(session, ocr, game, main, texts, language, tag):
         status = read_status(session, ocr, image, places.rect("txtMessage"), f"{tag}-status-toss", language,
                              at_once=True)()
         return status if any(boxes.normalise(toss) in boxes.normalise(status) for toss in texts["toss"]) else None
-    status = x.wait(tossed, 10, f"{tag}: taking the Ball tells no coin toss in {texts['toss']!r}")
+    status = x.wait(tossed, HANG_GUARD, f"{tag}: taking the Ball tells no coin toss in {texts['toss']!r}")
     log(f"{tag} status: {' '.join(status.split())!r}")
 
 
@@ -408,7 +409,7 @@ def play(session, ocr, binary, lang, language, texts, locales):
     # switches to from plain C.
     env = {"LANG": lang, "LOCPATH": locales} if lang != "C" else {"LANG": lang}
     game = session.start_game(binary, f"game-{tag}", env=env, cwd=folder)
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     x.wait_centred(main, 1)
     read_window(session, ocr, game, main, texts, language, tag)
 
@@ -508,7 +509,7 @@ def play(session, ocr, binary, lang, language, texts, locales):
     box = x.wait_window(title)
     # Qt's Yes, by its letter in the player's language.
     x.answer(box, texts["yes key"])
-    if game.wait_exit(10) != 0:
+    if game.wait_exit() != 0:
         raise Failure(f"{tag}: Yes did not end the game cleanly")
     game.expect_silent()
 

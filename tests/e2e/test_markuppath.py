@@ -51,8 +51,10 @@ def markup_in_the_path(session, binary):
     x.key(main, "ctrl+r")
     box = x.wait_window(RECORD_FILE)
     reader = boxes.Reader(session, 1)
-    read = reader.read_box(box, RECORD_FILE, [f'Cannot read the best record file "{record}": Input/output error'],
-                           "markup-path-box", exact=["Input/output error"])
+    picture = reader.read_box(box, RECORD_FILE, [f'Cannot read the best record file "{record}": Input/output error'],
+                              "markup-path-box", exact=["Input/output error"])
+    reader.settle()
+    read = reader.ocr.text(picture, boxes.client_way(x.frame_extents(box)[2], 1))
     # The markup letter for letter; the OCR may see a blank where two tags meet or where the box
     # wraps the path, so blanks are left out on both sides.
     if "".join(boxes.normalise(MARKUP + "/").split()) not in "".join(boxes.normalise(read).split()):

@@ -24,14 +24,14 @@ def test(session, binary):
     # The disk refuses the record as a full one would.
     FullDiskPlayer(session, folder).win("Tester", 30)
     x = session.x
-    main = x.wait_window(MAIN_TITLE, 10)
+    main = x.wait_window(MAIN_TITLE)
     x.close(main)
-    give_up = x.wait_window(GIVE_UP, 10)
+    give_up = x.wait_window(GIVE_UP)
     for shown in (CONGRATULATIONS, BEST_RECORD):
         if x.find_windows(shown):
             raise Failure(f"'{shown}' showed after the stop box")
     x.answer(give_up, "y")
-    status = game.wait_exit(10)
+    status = game.wait_exit()
     if status != 0:
         raise Failure(f"the game ended with status {status}")
     game.expect_silent()

@@ -90,7 +90,7 @@ class RefusedLinkPlayer(Player):
 
     def best_record(self, name):
         x = self.x
-        box = x.wait_window(RECORD_FILE, 10)
+        box = x.wait_window(RECORD_FILE)
         for other in (NAME_PROMPT, CONGRATULATIONS, BEST_RECORD):
             if x.find_windows(other):
                 self.fail(f"'{other}' shows for another user's link")
@@ -117,10 +117,10 @@ def strangers_link(session, binary):
     game = session.start_game(binary, "strangers-link", cwd=folder)
     RefusedLinkPlayer(session, folder).win("Tester", 30)
     x = session.x
-    main = x.wait_window(MAIN_TITLE, 10)
+    main = x.wait_window(MAIN_TITLE)
     x.close(main)
-    x.answer(x.wait_window(GIVE_UP, 10), "y")
-    status = game.wait_exit(10)
+    x.answer(x.wait_window(GIVE_UP), "y")
+    status = game.wait_exit()
     if status != 0:
         raise Failure(f"the game ended with status {status} after another user's link")
     game.expect_silent()

@@ -15,11 +15,11 @@ from desktop.titles import GIVE_UP, MAIN_TITLE
 def start_under(session, binary, name, limits):
     game = session.start_game("prlimit", name, args=(*limits, binary))
     x = session.x
-    main = x.wait_window(MAIN_TITLE, 30)
+    main = x.wait_window(MAIN_TITLE)
     session.screenshot(name)
     x.close(main)
-    x.answer(x.wait_window(GIVE_UP, 10), "y")
-    status = game.wait_exit(10)
+    x.answer(x.wait_window(GIVE_UP), "y")
+    status = game.wait_exit()
     if status != 0:
         raise Failure(f"under {' '.join(limits)} the game ended with status {status}")
     game.expect_silent()
