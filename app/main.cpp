@@ -7,6 +7,7 @@
 #include "board/ui/caretrest.h"
 #include "board/ui/fontloader.h"
 #include "board/ui/qtdialogs.h"
+#include "board/ui/qtwaits.h"
 #include "board/ui/systemclock.h"
 #include "board/window/form1.h"
 #include "flow/game.h"
@@ -62,6 +63,9 @@ int main(int argc, char *argv[])
     zv::RandomGenerator random;
     zv::BestRecordView recordView;
     zv::Game game(dialogs, clock, random, recordView);
+    // The waits for another copy's lock and for the disk run in the window's event loop.
+    zv::QtWaits waits;
+    game.setWaits(waits);
 
     // The window's first font question comes next.
     fonts.wait();

@@ -25,6 +25,12 @@
 //       Prints one hash of the pixels of each rectangle of WINDOW, to tell changed cells.
 //   xprobe popups PID
 //       Prints the ids of the shown override-redirect windows of process PID (its tips).
+//   xprobe pings WINDOW [--every MS]
+//       Asks WINDOW's program the window manager's question "are you there" (_NET_WM_PING),
+//       which the program answers from its window thread, one question at a time, every MS
+//       (default 5) until its standard input ends; then prints "pings=N longest_ms=L
+//       over_a_frame=K", L counting a question still unanswered at the end by its age: the
+//       longest the window thread was kept from its events; K the answers slower than 1/60 s.
 //
 // Coordinates are in pixels of the window's own area; the program's output goes to FILE.
 
@@ -761,12 +767,100 @@ int popups(int argc, char **argv)
     return 0;
 }
 
+int pings(int argc, char **argv)
+{
+    if (argc < 1) {
+        std::fprintf(stderr, "usage: xprobe pings WINDOW [--every MS]\n");
+        return 2;
+    }
+    const auto window = parseNumber(argv[0]);
+    if (!window)
+        return 2;
+    long every = 5;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::string_view(argv[i]) == "--every") {
+            const auto value = parseNumber(argv[i + 1]);
+            if (!value)
+                return 2;
+            every = static_cast<long>(*value);
+        }
+    }
+    Display display;
+    if (!display.open())
+        return 1;
+    xcb_connection_t *c = display.connection();
+    const xcb_atom_t protocols = display.atom("WM_PROTOCOLS");
+    const xcb_atom_t ping = display.atom("_NET_WM_PING");
+    // The answers go to the root window for those who listen to its own structure there, as
+    // well as to the window manager.
+    display.selectEvents(display.root(), XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    display.sync();
+
+    std::vector<double> times;
+    double longest = 0.0;
+    std::uint32_t asked = 0;
+    bool waiting = false;
+    SteadyClock::time_point sent;
+    SteadyClock::time_point next = SteadyClock::now();
+    const auto sinceMs = [](SteadyClock::time_point from) {
+        return std::chrono::duration<double, std::milli>(SteadyClock::now() - from).count();
+    };
+    for (;;) {
+        if (!waiting && SteadyClock::now() >= next) {
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = static_cast<xcb_window_t>(*window);
+            event.type = protocols;
+            event.data.data32[0] = ping;
+            event.data.data32[1] = ++asked;
+            event.data.data32[2] = static_cast<xcb_window_t>(*window);
+            xcb_send_event(c, 0, static_cast<xcb_window_t>(*window), XCB_EVENT_MASK_NO_EVENT,
+                           reinterpret_cast<const char *>(&event));
+            xcb_flush(c);
+            sent = SteadyClock::now();
+            waiting = true;
+        }
+        const long untilNext = std::max(0L, static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                  next - SteadyClock::now()).count()));
+        pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        ::poll(fds, 2, waiting ? 50 : static_cast<int>(untilNext));
+        if (fds[1].revents) {
+            char buffer[64];
+            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+                break;
+        }
+        while (auto *event = xcb_poll_for_event(c)) {
+            const auto owned_event = owned(event);
+            if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                continue;
+            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
+            if (waiting && message->type == protocols && message->data.data32[0] == ping
+                && message->data.data32[1] == asked) {
+                const double took = sinceMs(sent);
+                times.push_back(took);
+                longest = std::max(longest, took);
+                waiting = false;
+                next = SteadyClock::now() + std::chrono::milliseconds(every);
+            }
+        }
+        if (xcb_connection_has_error(c))
+            return 1;
+    }
+    if (waiting)
+        longest = std::max(longest, sinceMs(sent));
+    // A frame at 60 Hz: an answer slower than that is a frame the window could not have drawn.
+    const auto slow = std::count_if(times.begin(), times.end(), [](double t) { return t > 1000.0 / 60.0; });
+    std::printf("pings=%zu longest_ms=%.1f over_a_frame=%td\n", times.size(), longest, slow);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: xprobe launch|click|cells|popups ...\n");
+        std::fprintf(stderr, "usage: xprobe launch|click|cells|popups|pings ...\n");
         return 2;
     }
     const std::string_view command = argv[1];
@@ -778,6 +872,8 @@ int main(int argc, char **argv)
         return cells(argc - 2, argv + 2);
     if (command == "popups")
         return popups(argc - 2, argv + 2);
+    if (command == "pings")
+        return pings(argc - 2, argv + 2);
     std::fprintf(stderr, "xprobe: unknown command %s\n", argv[1]);
     return 2;
 }

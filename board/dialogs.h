@@ -23,6 +23,9 @@ public:
                              const QString &defaultText = QString(), int maxLength = 32767) = 0;
     // Ends the program at once: every window closes and no further game event runs.
     virtual void endProgram() = 0;
+    // True once endProgram has been called: whatever the rules were doing stops there, and
+    // nothing more is written or shown.
+    virtual bool programEnding() const = 0;
 };
 
 } // namespace zv

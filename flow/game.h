@@ -45,6 +45,8 @@ public:
     bool queryUnload();
     // The end of a session that lets nobody be asked: the program ends without the question.
     void endUnasked() { m_dialogs.endProgram(); }
+    // Who waits for another copy's lock on the record and for the disk: the window layer.
+    void setWaits(Waits &waits) { m_recordFile->setWaits(waits); }
     void information();
     void records();
 

@@ -28,6 +28,9 @@ BestRecord::BestRecord(Board &board, Dialogs &dialogs, Clock &clock, RecordView 
 
 void BestRecord::checkRecord(Currency gameTime)
 {
+    // A program ended in the win's box writes nothing the player has not confirmed.
+    if (m_dialogs.programEnding())
+        return;
     const ReadResult stored = m_file.read();
     switch (stored.status) {
     case ReadStatus::Failed:
@@ -50,6 +53,8 @@ void BestRecord::checkRecord(Currency gameTime)
 
     m_dialogs.msgBox(QCoreApplication::translate("zv::BestRecord", "New record established"), StyleExclamation,
                      QCoreApplication::translate("zv::BestRecord", "Congratulations"));
+    if (m_dialogs.programEnding())
+        return;
     m_board.setStatusText(QCoreApplication::translate("zv::BestRecord", "Wow you have destroyed the World Record"));
     // The dialog shows the line just written; reading it back would only say it again.
     m_view.showBestRecord(*record);
@@ -63,6 +68,8 @@ bool BestRecord::makeFirstFile(Currency gameTime)
     {
         // Another copy of the game may have stored a record since we looked.
         const RecordFile::Lock lock(m_file);
+        if (m_dialogs.programEnding())
+            return false;
         const ReadResult stored = lock.held() ? m_file.read() : ReadResult{ReadStatus::Failed, {}, lock.reason()};
         if (stored.status == ReadStatus::Found)
             return beats(gameTime, stored.record);
@@ -100,6 +107,10 @@ QString BestRecord::askName()
 std::optional<Record> BestRecord::store(Currency gameTime)
 {
     const QString name = askName();
+    // Ended while the name was asked, or while waiting for the lock below: the name was never
+    // given, and nothing is written.
+    if (m_dialogs.programEnding())
+        return std::nullopt;
     // The date is taken once the name is given, as the record is set at that moment. The name
     // is kept as the file will hold it, so the dialog shows what a later read gives.
     const Record record{gameTime, recordDateText(m_clock.today()), sanitizeRecordName(name)};
@@ -109,6 +120,8 @@ std::optional<Record> BestRecord::store(Currency gameTime)
     WriteResult written;
     {
         const RecordFile::Lock lock(m_file);
+        if (m_dialogs.programEnding())
+            return std::nullopt;
         if (!lock.held()) {
             reportFailure(Action::Write, lock.reason());
             return std::nullopt;

@@ -2,11 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QThread>
-#include <QTimer>
 
 #include <cerrno>
 #include <clocale>
@@ -387,40 +384,18 @@ QByteArray newTempName()
     return name;
 }
 
-// Tries the lock again and again while the program's own events go on, until it is had or the
-// bound is reached. Without an application there is no event loop to keep going, and the one
-// try already made stands.
-bool waitForLock(const std::function<bool()> &attempt)
+// The waits of a file layer nobody has handed a window's: one more try, the disk in place.
+Waits &waitsInPlace()
 {
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!application || QThread::currentThread() != application->thread())
-        return false;
-    QEventLoop loop;
-    bool had = false;
-    QTimer retry;
-    retry.setInterval(20);
-    QObject::connect(&retry, &QTimer::timeout, &loop, [&] {
-        if (attempt()) {
-            had = true;
-            loop.quit();
-        }
-    });
-    QTimer bound;
-    bound.setSingleShot(true);
-    bound.setInterval(RecordLockWaitMs);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    retry.start();
-    bound.start();
-    // The player's clicks and keys wait, as under a box: the game goes on once the write is done.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return had;
+    static WaitsInPlace waits;
+    return waits;
 }
 
 } // namespace
 
 RecordFile::RecordFile() : RecordFile(QString()) {}
 
-RecordFile::RecordFile(const QString &folder)
+RecordFile::RecordFile(const QString &folder) : m_waits(&waitsInPlace())
 {
     const QString absolute = folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath();
     m_path = absolute.isEmpty() ? QLatin1String(RecordFileName) : QDir(absolute).filePath(QLatin1String(RecordFileName));
@@ -617,8 +592,8 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
         ::unlinkat(m_folder, tempFile, 0);
         return {WriteStatus::Failed, *failed};
     }
-    if (syncFile(temp.get()) != 0)
-        return fail(errno);
+    if (const int error = syncAside(temp.get()))
+        return fail(error);
     if (temp.close() != 0)
         return fail(errno);
     // Whatever was put under the name meanwhile, other than a regular file, is left alone.
@@ -640,7 +615,7 @@ WriteResult RecordFile::replaceThroughTemp(const QByteArray &bytes, const struct
     }
     // The rename is done and the record readable; syncing the folder only makes it outlast
     // a power cut, and a folder held for passing through cannot be synced.
-    ::fsync(m_folder);
+    m_waits->aside([this] { ::fsync(m_folder); });
     return {WriteStatus::Written, {}};
 }
 
@@ -693,8 +668,8 @@ WriteResult RecordFile::rewriteInPlace(const QByteArray &bytes, bool throughLink
     }
     if (::ftruncate(file.get(), bytes.size()) != 0)
         return {WriteStatus::Failed, failure(errno)};
-    if (syncFile(file.get()) != 0)
-        return {WriteStatus::Failed, failure(errno)};
+    if (const int error = syncAside(file.get()))
+        return {WriteStatus::Failed, failure(error)};
     if (file.close() != 0)
         return {WriteStatus::Failed, failure(errno)};
     return {WriteStatus::Written, {}};
@@ -795,7 +770,8 @@ std::optional<QString> RecordFile::takeLock()
         // copy is lost.
         return result == 0 || (errno != EWOULDBLOCK && errno != EAGAIN);
     };
-    if (!attempt() && !waitForLock(attempt))
+    // Another copy is writing: the window layer waits for it, the rules run no events of their own.
+    if (!attempt() && !m_waits->retry(attempt, RecordLockWaitMs))
         return QCoreApplication::translate("zv::RecordFile", "Another copy of the game has held its lock for too long");
     ++m_lockDepth;
     return std::nullopt;
@@ -830,6 +806,19 @@ ssize_t RecordFile::writeBytes(int fd, const char *data, std::size_t size, off_t
 int RecordFile::syncFile(int fd)
 {
     return ::fsync(fd);
+}
+
+void RecordFile::setWaits(Waits &waits)
+{
+    m_waits = &waits;
+}
+
+int RecordFile::syncAside(int fd)
+{
+    // The disk may take its time over a sync: the window's own waits keep it painting.
+    int error = 0;
+    m_waits->aside([this, fd, &error] { error = syncFile(fd) == 0 ? 0 : errno; });
+    return error;
 }
 
 ssize_t RecordFile::readBytes(int fd, char *data, std::size_t size) const

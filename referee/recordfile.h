@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/date.h"
+#include "board/waits.h"
 #include "referee/currency.h"
 
 #include <QByteArray>
@@ -118,6 +119,10 @@ public:
     // is a link, the file is rewritten in place instead.
     WriteResult write(const Record &record);
 
+    // Who waits for another copy's lock and for the disk's syncs: the window's event loop in the
+    // game. Without one, a held lock is tried once more and the disk is waited for in place.
+    void setWaits(Waits &waits);
+
     // Where the lock of this folder's record lives: a file named after the folder's device and
     // inode in a folder only the player can reach, $XDG_RUNTIME_DIR when it is the player's
     // and closed to others and can take the file, else the game's folder in the player's cache
@@ -126,9 +131,9 @@ public:
 
     // Holds the lock that every copy of the game of this user takes around its writes, for as
     // long as it lives; the file layer's own writes take it too, and taking it again inside is
-    // harmless. Held by another copy, it is tried again for RecordLockWaitMs while the
-    // program's events other than the user's input go on (paints among them); a lock that
-    // cannot be had is not held, and reason() says why.
+    // harmless. Held by another copy, it is tried again for RecordLockWaitMs through the
+    // file's Waits, which run no command meanwhile; a lock that cannot be had is not held, and
+    // reason() says why.
     class Lock
     {
     public:
@@ -163,6 +168,8 @@ private:
     std::optional<int> readHead(int fd, QByteArray &head) const;
     std::optional<QString> writeAll(int fd, const QByteArray &bytes);
     QString failure(int error) const;
+    // syncFile through the Waits' aside: 0, or the error it met.
+    int syncAside(int fd);
     void removeOwnLeftovers();
     std::optional<QString> takeLock();
     void releaseLock();
@@ -176,6 +183,7 @@ private:
     bool m_lockPassedOver = false; // no private folder could take the lock: the writes go unlocked
     int m_lockFile = -1;
     int m_lockDepth = 0;
+    Waits *m_waits = nullptr;
 };
 
 } // namespace zv

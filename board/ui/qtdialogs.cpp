@@ -260,6 +260,9 @@ QtDialogs::QtDialogs(std::function<QWidget *()> parent) : m_parent(std::move(par
 
 int QtDialogs::msgBox(const QString &text, int style, const QString &title)
 {
+    // The program is ending: no box opens, as no event of the program runs any more.
+    if (m_ending)
+        return AnswerOk;
     QWidget *parent = m_parent ? m_parent() : nullptr;
     TitledMessageBox box(parent);
     box.setWindowTitle(title);
@@ -292,6 +295,8 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
 
 QString QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &defaultText, int maxLength)
 {
+    if (m_ending)
+        return QString();
     QWidget *parent = m_parent ? m_parent() : nullptr;
     TitledInputBox box(parent, title, prompt, defaultText);
     if (auto *entry = box.findChild<QLineEdit *>())

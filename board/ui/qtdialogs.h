@@ -20,6 +20,7 @@ public:
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
                      int maxLength) override;
     void endProgram() override;
+    bool programEnding() const override { return m_ending; }
 
 private:
     std::function<QWidget *()> m_parent;

@@ -30,6 +30,7 @@
 #include <xcb/xcb.h>
 
 #include <cmath>
+#include <utility>
 
 namespace zv {
 
@@ -128,12 +129,18 @@ Form1::Form1(Game &game, QWidget *parent)
 
     buildControls();
 
-    Timer1 = m_game.clock().timer(250, [this] { m_game.referee().tick(); });
+    // The referee's pass counts as under way, so that nothing runs inside its boxes; it keeps its
+    // own guard against a second pass.
+    Timer1 = m_game.clock().timer(250, [this] { m_commands.runAlways([this] { m_game.referee().tick(); }); });
 
     m_game.board().setObserver(this);
     connectEvents();
     setUpKeyboardAndReader();
-    askBeforeTheSessionEnds(m_game, this);
+    m_commands.whenIdle = [this] {
+        if (std::exchange(m_closeHeld, false))
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    };
+    askBeforeTheSessionEnds(m_game, this, m_commands);
     renderAll();
 }
 
@@ -326,26 +333,35 @@ void Form1::buildBoard(QWidget *frame)
     m_lines->raise();
 }
 
+template<typename Sender, typename Signal, typename Command>
+void Form1::command(Sender *sender, Signal signal, Command run)
+{
+    // Clicks are kept from the window by a box's modality, but a reader's Press, a session's
+    // request or a key of a box that is not modal are not: they go through the gate too.
+    connect(sender, signal, this, [this, run] { m_commands.run(run); });
+}
+
 void Form1::connectEvents()
 {
-    connect(mnuNew, &QAction::triggered, this, [this] { m_game.flow().newGame(); });
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { m_game.flow().newGame(); });
-    connect(mnuRecords, &QAction::triggered, this, [this] { m_game.records(); });
-    connect(mnuInformation, &QAction::triggered, this, [this] { m_game.information(); });
+    command(mnuNew, &QAction::triggered, [this] { m_game.flow().newGame(); });
+    command(SSCommand1, &QPushButton::clicked, [this] { m_game.flow().newGame(); });
+    command(mnuRecords, &QAction::triggered, [this] { m_game.records(); });
+    command(mnuInformation, &QAction::triggered, [this] { m_game.information(); });
+    // Every way of closing reaches closeEvent, which holds a close that comes at a bad moment.
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
     connect(m_quitKey, &QAction::triggered, mnuExit, &QAction::trigger);
     for (std::size_t i = 0; i < m_playEntries.size(); ++i) {
         const auto mode = static_cast<PlayMode>(i);
-        connect(m_playEntries.at(i), &QAction::triggered, this, [this, mode] { m_game.flow().choosePlayMode(mode); });
+        command(m_playEntries.at(i), &QAction::triggered, [this, mode] { m_game.flow().choosePlayMode(mode); });
     }
-    connect(mnuHowToPlay, &QAction::triggered, this, &Form1::showHowToPlay);
+    command(mnuHowToPlay, &QAction::triggered, [this] { showHowToPlay(); });
 
-    connect(Image1, &PictureBox::clicked, this, [this] { m_game.flow().choosePiece(Piece::Ball); });
-    connect(Image2, &PictureBox::clicked, this, [this] { m_game.flow().choosePiece(Piece::Tube); });
+    command(Image1, &PictureBox::clicked, [this] { m_game.flow().choosePiece(Piece::Ball); });
+    command(Image2, &PictureBox::clicked, [this] { m_game.flow().choosePiece(Piece::Tube); });
     for (int n = 1; n <= CellCount; ++n) {
         PictureBox *cell = m_cells.at(static_cast<std::size_t>(n - 1));
-        connect(cell, &PictureBox::clicked, this, [this, n] { m_game.flow().cellClick(n); });
+        command(cell, &PictureBox::clicked, [this, n] { m_game.flow().cellClick(n); });
         connect(cell, &PictureBox::pointerMoved, this, [this, n] {
             m_highlight.cellMoved(n);
             renderHighlight();
@@ -505,7 +521,16 @@ void Form1::changeEvent(QEvent *event)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (!m_game.queryUnload()) {
+    // A close that comes while a box or a wait is open is asked once it has ended: the player
+    // finishes what the box asks (the win's name among them) and is then asked to quit.
+    if (m_commands.underWay()) {
+        m_closeHeld = true;
+        event->ignore();
+        return;
+    }
+    bool ends = false;
+    m_commands.runAlways([this, &ends] { ends = m_game.queryUnload(); });
+    if (!ends) {
         event->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 #include "board/hoverhighlight.h"
 #include "board/ui/controlform.h"
 #include "board/ui/twips.h"
+#include "board/window/commandgate.h"
 #include "flow/game.h"
 
 #include <QAccessible>
@@ -56,6 +57,10 @@ public:
     // What the screen reader is told through, by the window and by the Best Record's view.
     Announcer *announcer() const { return m_announcer; }
 
+    // A command, a referee pass, a box or a wait for the record is under way: every other
+    // command is refused meanwhile, and a close is held until it has ended.
+    bool commandUnderWay() const { return m_commands.underWay(); }
+
 signals:
     void tipsWanted();
 
@@ -90,7 +95,14 @@ private:
     bool userToMove() const;
     void nameScoresForTheMode();
 
+    // Connects a signal of the window's controls to a command run through the gate.
+    template<typename Sender, typename Signal, typename Command>
+    void command(Sender *sender, Signal signal, Command run);
+
     Game &m_game;
+    CommandGate m_commands;
+    // A request to close that came while something was under way, asked once that has ended.
+    bool m_closeHeld = false;
     Twips m_twips;
     HoverHighlight m_highlight;
     bool m_facesLoaded = false;

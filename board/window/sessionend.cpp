@@ -1,5 +1,6 @@
 #include "sessionend.h"
 
+#include "board/window/commandgate.h"
 #include "flow/game.h"
 
 #include <QEvent>
@@ -8,10 +9,12 @@
 
 namespace zv {
 
-SessionEnd answerSessionEnd(Game &game, bool interactionAllowed)
+SessionEnd answerSessionEnd(Game &game, bool interactionAllowed, bool commandUnderWay)
 {
     if (!interactionAllowed)
         return SessionEnd::Proceed;
+    if (commandUnderWay)
+        return SessionEnd::Cancel;
     return game.queryUnload() ? SessionEnd::Proceed : SessionEnd::Cancel;
 }
 
@@ -41,15 +44,21 @@ private:
 
 } // namespace
 
-void askBeforeTheSessionEnds(Game &game, QObject *context)
+void askBeforeTheSessionEnds(Game &game, QObject *context, CommandGate &commands)
 {
     auto *unasked = new UnaskedEnd(game, context);
     qGuiApp->installEventFilter(unasked);
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, context,
-                     [&game, unasked](QSessionManager &manager) {
-                         // allowsInteraction() waits for the session manager's turn to talk to the player.
-                         const bool mayAsk = manager.allowsInteraction();
-                         const SessionEnd reply = answerSessionEnd(game, mayAsk);
+                     [&game, &commands, unasked](QSessionManager &manager) {
+                         const bool underWay = commands.underWay();
+                         bool mayAsk = false;
+                         SessionEnd reply = SessionEnd::Proceed;
+                         // allowsInteraction() waits for the session manager's turn to talk to the
+                         // player, with the program's events going: the request is under way.
+                         commands.runAlways([&] {
+                             mayAsk = manager.allowsInteraction();
+                             reply = answerSessionEnd(game, mayAsk, underWay);
+                         });
                          unasked->ending = !mayAsk && reply == SessionEnd::Proceed;
                          // A cancel keeps the turn to talk until Qt tells the session manager.
                          if (reply == SessionEnd::Cancel)

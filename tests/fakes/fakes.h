@@ -71,6 +71,7 @@ public:
     }
 
     void endProgram() override { ++endCount; }
+    bool programEnding() const override { return endCount > 0; }
 };
 
 // A timer that ticks only when the test ticks it, so that no beat falls between two steps of

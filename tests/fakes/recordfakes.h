@@ -9,10 +9,19 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <functional>
+#include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zv::test {
 
@@ -138,6 +147,86 @@ public:
         if (whileShowing)
             whileShowing();
     }
+};
+
+// Another process that holds locks until it is ended; holding() is false when it could not take
+// them.
+class LockHolder
+{
+public:
+    // Takes an exclusive flock on each path, and a read lock of fcntl's kind on each regular
+    // file among them, as the given user when uid is not -1.
+    explicit LockHolder(const QStringList &paths, uid_t uid = uid_t(-1))
+    {
+        // Made before the fork: the child of a program with threads calls nothing that allocates.
+        std::vector<QByteArray> names;
+        for (const QString &path : paths)
+            names.push_back(QFile::encodeName(path));
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(m_hold, O_CLOEXEC) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            ::close(m_hold[1]);
+            if (uid != uid_t(-1) && (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0
+                                     || ::setresuid(uid, uid, uid) != 0))
+                ::_exit(3);
+            for (const QByteArray &name : names) {
+                const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+                struct stat info
+                {
+                };
+                if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &info) != 0)
+                    ::_exit(4);
+                struct flock range
+                {
+                };
+                range.l_type = F_RDLCK;
+                range.l_whence = SEEK_SET;
+                if (S_ISREG(info.st_mode) && ::fcntl(fd, F_SETLK, &range) != 0)
+                    ::_exit(5);
+            }
+            const char byte = 'r';
+            if (::write(ready[1], &byte, 1) != 1)
+                ::_exit(6);
+            // Until the test closes its end.
+            char end;
+            while (::read(m_hold[0], &end, 1) < 0 && errno == EINTR) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(m_hold[0]);
+        m_hold[0] = -1;
+        char byte = 0;
+        if (m_pid < 0 || ::read(ready[0], &byte, 1) != 1)
+            stop();
+        ::close(ready[0]);
+    }
+    ~LockHolder() { stop(); }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+
+    bool holding() const { return m_pid > 0; }
+
+    // Lets go: the locks are free once this returns.
+    void stop()
+    {
+        if (m_hold[1] >= 0)
+            ::close(m_hold[1]);
+        m_hold[1] = -1;
+        if (m_pid > 0) {
+            int status = 0;
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_hold[2] = {-1, -1};
 };
 
 inline QByteArray fileBytes(const QString &name = QLatin1String(RecordFileName))

@@ -1,5 +1,6 @@
 #include "board/board.h"
 #include "board/msgboxstyle.h"
+#include "board/ui/qtwaits.h"
 #include "fakes/fakes.h"
 #include "fakes/recordfakes.h"
 #include "referee/bestrecord.h"
@@ -28,6 +29,8 @@ using namespace zv;
 using zv::test::fileBytes;
 using zv::test::writeFileBytes;
 
+using zv::test::LockHolder;
+
 namespace {
 
 const QString Prompt = QStringLiteral("May I have your autograph?");
@@ -44,79 +47,6 @@ const QByteArray StoredLine("12.5,\"01-02-2003\",\"Old Champ\"\r\n");
 enum class Stored { Nothing, Folder, File };
 // How a row makes the disk fail.
 enum class Failure { FolderInTheWay, CannotCreate, CannotWriteFirst, CannotReplace, CannotRead };
-
-// Another process that holds locks until it is ended; its id, or -1 when it could not take them.
-class LockHolder
-{
-public:
-    // Takes an exclusive flock on each path, and a read lock of fcntl's kind on each regular
-    // file among them, as the given user when uid is not -1.
-    LockHolder(const QStringList &paths, uid_t uid = uid_t(-1))
-    {
-        int ready[2];
-        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(m_hold, O_CLOEXEC) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(ready[0]);
-            ::close(m_hold[1]);
-            if (uid != uid_t(-1) && (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0
-                                     || ::setresuid(uid, uid, uid) != 0))
-                ::_exit(3);
-            for (const QString &path : paths) {
-                const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-                struct stat info
-                {
-                };
-                if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &info) != 0)
-                    ::_exit(4);
-                struct flock range
-                {
-                };
-                range.l_type = F_RDLCK;
-                range.l_whence = SEEK_SET;
-                if (S_ISREG(info.st_mode) && ::fcntl(fd, F_SETLK, &range) != 0)
-                    ::_exit(5);
-            }
-            const char byte = 'r';
-            if (::write(ready[1], &byte, 1) != 1)
-                ::_exit(6);
-            // Until the test closes its end.
-            char end;
-            while (::read(m_hold[0], &end, 1) < 0 && errno == EINTR) {
-            }
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(m_hold[0]);
-        char byte = 0;
-        if (m_pid < 0 || ::read(ready[0], &byte, 1) != 1)
-            stop();
-        ::close(ready[0]);
-    }
-    ~LockHolder() { stop(); }
-    LockHolder(const LockHolder &) = delete;
-    LockHolder &operator=(const LockHolder &) = delete;
-
-    bool holding() const { return m_pid > 0; }
-
-private:
-    void stop()
-    {
-        if (m_hold[1] >= 0)
-            ::close(m_hold[1]);
-        m_hold[1] = -1;
-        if (m_pid > 0) {
-            int status = 0;
-            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }
-        m_pid = -1;
-    }
-
-    pid_t m_pid = -1;
-    int m_hold[2] = {-1, -1};
-};
 
 // Counts the turns of the event loop's timers while it lives: a wait that stops the program's
 // events (and so the window's paints) leaves it at nought.
@@ -187,6 +117,8 @@ private:
     QString failureText(const QString &what, const QString &reason) const;
 
     test::PrivateRuntimeDir m_runtime;
+    // The game's own waits for the lock and the disk, which keep the program's events going.
+    QtWaits m_waits;
     std::unique_ptr<test::ScratchCurrentDir> m_dir;
     std::unique_ptr<Board> m_board;
     std::unique_ptr<test::ScriptedDialogs> m_dialogs;
@@ -208,6 +140,7 @@ void TestBestRecord::init()
     m_clock = std::make_unique<test::FixedClock>();
     m_view = std::make_unique<test::RecordingView>();
     m_file = std::make_unique<RecordFile>();
+    m_file->setWaits(m_waits);
     makeCheck();
 }
 

@@ -8,6 +8,7 @@
 //   recordracer hammer FOLDER              writes ever faster records until it is killed.
 
 #include "board/board.h"
+#include "board/ui/qtwaits.h"
 #include "board/msgboxstyle.h"
 #include "fakes/fakes.h"
 #include "referee/bestrecord.h"
@@ -43,6 +44,8 @@ int check(const QString &folder, const QString &name, const QStringList &times)
     test::FixedClock clock;
     NoView view;
     RecordFile file(folder);
+    QtWaits waits;
+    file.setWaits(waits);
     BestRecord best(board, dialogs, clock, view, file);
 
     std::mt19937 random(static_cast<std::mt19937::result_type>(::getpid()));
@@ -76,6 +79,8 @@ int check(const QString &folder, const QString &name, const QStringList &times)
 int hammer(const QString &folder)
 {
     RecordFile file(folder);
+    QtWaits waits;
+    file.setWaits(waits);
     for (std::int64_t units = Currency::Scale * 100000;; units -= Currency::Scale / 4) {
         const Record record{Currency::fromUnits(units), QStringLiteral("12-20-2026"), QStringLiteral("Hammer")};
         const WriteResult written = file.write(record);

@@ -1,0 +1,56 @@
+#include "qtwaits.h"
+
+#include "board/ui/fontloader.h"
+
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace zv {
+
+bool QtWaits::retry(const std::function<bool()> &attempt, int boundMs)
+{
+    QEventLoop loop;
+    bool had = false;
+    QTimer again;
+    again.setInterval(20);
+    QObject::connect(&again, &QTimer::timeout, &loop, [&] {
+        if (attempt()) {
+            had = true;
+            loop.quit();
+        }
+    });
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.setInterval(boundMs);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    again.start();
+    bound.start();
+    // Every event goes on, the window manager's close among them, which Qt would otherwise keep
+    // back as input and then drop under the box that follows: the window's gate refuses or holds
+    // each command. A program that is ending leaves at once.
+    loop.exec();
+    return had;
+}
+
+void QtWaits::aside(const std::function<void()> &work)
+{
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    // The stack every thread of the game gets, whatever the stack limit.
+    thread->setStackSize(static_cast<uint>(ThreadStackSize));
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    thread->start();
+    if (!thread->isRunning() && !thread->isFinished()) {
+        // No thread to be had: the window waits, as it did before.
+        work();
+        return;
+    }
+    loop.exec();
+    // A loop left early, as the program ends, still waits for the work, which uses the caller's data.
+    thread->wait();
+}
+
+} // namespace zv
