@@ -9,6 +9,8 @@ and ImageMagick (scripts/deps.sh test installs them).
     x.py        X: find windows (title, process, class), bounded waits, pointer, clicks, keys,
                 geometry with the frame, screenshots and pixels.
     image.py    screenshots as pixels: PPM reading, colour runs, sharpness of a redrawn picture.
+    ocr.py      Ocr: texts read off pictures with tesseract, the readings of a test made in
+                passes (one run of it for many pictures) and its checks run once they are in.
     layout.py   the main window's layout, parsed from board/window/form1layout.inc (the table the
                 game is built from), and Places: screen points on a shown window at any scale.
     board.py    BoardReader: cells, piece chooser, red markers and scores read from a screenshot.
