@@ -21,7 +21,8 @@ from desktop.atspi import Reader, run_reader_test  # noqa: E402
 from desktop.board import LINES  # noqa: E402
 from desktop.player import Player  # noqa: E402
 from desktop.titles import CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE, WINNER  # noqa: E402
-from test_recordlock import OLD, Holder, contents, quit_game  # noqa: E402
+from records import OLD, expect_kept, quit_game  # noqa: E402
+from test_recordlock import Holder  # noqa: E402
 
 PROMPT = "Pick the PIECE you want to use in this game"
 
@@ -122,10 +123,7 @@ def test(session, binary):
         quit_game(session, game)
     finally:
         copy.stop()
-    if contents(record) != OLD:
-        raise Failure(f"record.dat changed although the lock could not be had: {contents(record)!r}")
-    if sorted(os.listdir(folder)) != ["record.dat"]:
-        raise Failure(f"the game left more in its folder: {sorted(os.listdir(folder))}")
+    expect_kept(folder, "although the lock could not be had")
     log("the close during the wait was held: asked after the stop box, nothing written")
 
 

@@ -10,9 +10,10 @@ Usage: test_recordfilesize.py BINARY OUTDIR
 import os
 import sys
 
-from desktop import Failure, log, run_test
-from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE
-from test_recordfulldisk import OLD, FullDiskPlayer
+from desktop import log, run_test
+from desktop.titles import BEST_RECORD, CONGRATULATIONS
+from records import OLD, expect_kept, quit_game
+from test_recordfulldisk import FullDiskPlayer
 
 
 def test(session, binary):
@@ -23,24 +24,8 @@ def test(session, binary):
     game = session.start_game("prlimit", "filesize", args=("--fsize=0", binary), cwd=folder)
     # The disk refuses the record as a full one would.
     FullDiskPlayer(session, folder).win("Tester", 30)
-    x = session.x
-    main = x.wait_window(MAIN_TITLE)
-    x.close(main)
-    give_up = x.wait_window(GIVE_UP)
-    for shown in (CONGRATULATIONS, BEST_RECORD):
-        if x.find_windows(shown):
-            raise Failure(f"'{shown}' showed after the stop box")
-    x.answer(give_up, "y")
-    status = game.wait_exit()
-    if status != 0:
-        raise Failure(f"the game ended with status {status}")
-    game.expect_silent()
-    with open(os.path.join(folder, "record.dat"), "rb") as source:
-        kept = source.read()
-    if kept != OLD:
-        raise Failure(f"record.dat changed under the file-size limit: {kept!r}")
-    if sorted(os.listdir(folder)) != ["record.dat"]:
-        raise Failure(f"the game left more in its folder: {sorted(os.listdir(folder))}")
+    quit_game(session, game, absent=(CONGRATULATIONS, BEST_RECORD))
+    expect_kept(folder, "under the file-size limit")
     log("file-size limit 0: the stop box, record.dat kept its old record, nothing else was left")
 
 

@@ -11,11 +11,10 @@ import os
 import subprocess
 import sys
 
-from desktop import Failure, Skip, log, run_test
+from desktop import Skip, log, run_test
 from desktop.player import Player
-from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE
-
-OLD = b'9999,"01-01-2000","Old"\r\n'
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, NAME_PROMPT, RECORD_FILE
+from records import OLD, expect_kept, quit_game
 
 
 class FullDiskPlayer(Player):
@@ -80,26 +79,8 @@ def test(session, binary):
                 pass  # the disk is full
         game = session.start_game(binary, "fulldisk", cwd=folder)
         FullDiskPlayer(session, folder).win("Tester", 30)
-        x = session.x
-        main = x.wait_window(MAIN_TITLE)
-        # Nothing of a record comes after the stop box: the close request is handled next.
-        x.close(main)
-        give_up = x.wait_window(GIVE_UP)
-        if x.find_windows(CONGRATULATIONS):
-            raise Failure(f"'{CONGRATULATIONS}' showed after the stop box")
-        if x.find_windows(BEST_RECORD):
-            raise Failure("the Best Record dialog opened after the stop box")
-        x.answer(give_up, "y")
-        status = game.wait_exit()
-        if status != 0:
-            raise Failure(f"the game ended with status {status}")
-        game.expect_silent()
-        with open(os.path.join(folder, "record.dat"), "rb") as source:
-            kept = source.read()
-        if kept != OLD:
-            raise Failure(f"record.dat changed on the full disk: {kept!r}")
-        if sorted(os.listdir(folder)) != ["filler", "record.dat"]:
-            raise Failure(f"the game left more in its folder: {sorted(os.listdir(folder))}")
+        quit_game(session, game, absent=(CONGRATULATIONS, BEST_RECORD))
+        expect_kept(folder, "on the full disk", beside=["filler"])
         log("record.dat kept its old record, nothing else was left")
     finally:
         # A game still running holds the folder: then it is unmounted once the session ends it.

@@ -15,6 +15,7 @@ import sys
 from desktop import Failure, log, run_test, skip_part
 from desktop.player import Player
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE
+from records import quit_game
 
 RECORD = b'9999,"01-01-2000","Old"\r\n'
 STRANGER = 65533  # another user of the machine, not the player
@@ -116,14 +117,7 @@ def strangers_link(session, binary):
 
     game = session.start_game(binary, "strangers-link", cwd=folder)
     RefusedLinkPlayer(session, folder).win("Tester", 30)
-    x = session.x
-    main = x.wait_window(MAIN_TITLE)
-    x.close(main)
-    x.answer(x.wait_window(GIVE_UP), "y")
-    status = game.wait_exit()
-    if status != 0:
-        raise Failure(f"the game ended with status {status} after another user's link")
-    game.expect_silent()
+    quit_game(session, game, "after another user's link")
     after = (look(link), look(target))
     if after != before:
         raise Failure(f"another user's link or its target changed: {before} became {after}")

@@ -16,11 +16,11 @@ import sys
 
 from desktop import Failure, log, run_test
 from desktop.player import Player, close_record
-from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, MAIN_TITLE, NAME_PROMPT
 from desktop.titles import RECORD_FILE as STOP_BOX
 from desktop.x import HANG_GUARD
+from records import OLD, contents, expect_kept, quit_game
 
-OLD = b'9999,"01-01-2000","Old"\r\n'
 NOBODY = 65534
 
 # Opens each path, gives up root when asked, takes an exclusive flock and, on a file, a read
@@ -113,22 +113,6 @@ class LockedOutPlayer(Player):
         log("the stop box came instead of 'Congratulations'")
 
 
-def quit_game(session, game):
-    x = session.x
-    main = x.wait_window(MAIN_TITLE)
-    x.close(main)
-    x.answer(x.wait_window(GIVE_UP), "y")
-    status = game.wait_exit()
-    if status != 0:
-        raise Failure(f"the game ended with status {status}")
-    game.expect_silent()
-
-
-def contents(path):
-    with open(path, "rb") as source:
-        return source.read()
-
-
 def test(session, binary):
     folder = session.fresh_folder()
     record = os.path.join(folder, "record.dat")
@@ -160,10 +144,7 @@ def test(session, binary):
         quit_game(session, game)
     finally:
         copy.stop()
-    if contents(record) != OLD:
-        raise Failure(f"record.dat changed although the lock could not be had: {contents(record)!r}")
-    if sorted(os.listdir(folder)) != ["record.dat"]:
-        raise Failure(f"the game left more in its folder: {sorted(os.listdir(folder))}")
+    expect_kept(folder, "although the lock could not be had")
     log("with the lock held elsewhere, record.dat kept its old record and nothing else was left")
 
 

@@ -8,21 +8,17 @@ Usage: test_startlimits.py BINARY OUTDIR
 
 import sys
 
-from desktop import Failure, log, run_test
-from desktop.titles import GIVE_UP, MAIN_TITLE
+from desktop import log, run_test
+from desktop.titles import MAIN_TITLE
+from records import quit_game
 
 
 def start_under(session, binary, name, limits):
     game = session.start_game("prlimit", name, args=(*limits, binary))
     x = session.x
-    main = x.wait_window(MAIN_TITLE)
+    x.wait_window(MAIN_TITLE)
     session.screenshot(name)
-    x.close(main)
-    x.answer(x.wait_window(GIVE_UP), "y")
-    status = game.wait_exit()
-    if status != 0:
-        raise Failure(f"under {' '.join(limits)} the game ended with status {status}")
-    game.expect_silent()
+    quit_game(session, game, f"under {' '.join(limits)}")
     log(f"under {' '.join(limits)}: the window opened and the game ended cleanly")
 
 
