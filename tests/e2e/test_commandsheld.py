@@ -9,7 +9,6 @@ stop box has been closed, No keeps the game, and record.dat keeps its old record
 Usage: test_commandsheld.py BINARY OUTDIR
 """
 
-import os
 import sys
 
 from desktop.atspi import use_system_python
@@ -21,8 +20,8 @@ from desktop.atspi import Reader, run_reader_test  # noqa: E402
 from desktop.board import LINES  # noqa: E402
 from desktop.player import Player  # noqa: E402
 from desktop.titles import CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE, WINNER  # noqa: E402
-from records import OLD, expect_kept, quit_game  # noqa: E402
-from test_recordlock import Holder  # noqa: E402
+from records import expect_kept, quit_game  # noqa: E402
+from test_recordlock import hold_the_lock  # noqa: E402
 
 PROMPT = "Pick the PIECE you want to use in this game"
 
@@ -45,7 +44,7 @@ class PressingPlayer(Player):
 
     def finish(self, mine):
         reader = self.reader_client
-        box = self.x.wait_window(WINNER, 10)
+        box = self.x.wait_window(WINNER)
         won = any(set(cells) <= mine for cells in LINES.values())
         if won and not self.pressed:
             status = named(reader, self.app, "text", "Status Messages:")
@@ -73,10 +72,10 @@ class WaitingPlayer(Player):
 
     def best_record(self, name):
         x = self.x
-        prompt = x.wait_window(NAME_PROMPT, 10)
+        prompt = x.wait_window(NAME_PROMPT)
         x.type_text(prompt, name)
         x.answer(prompt, "Return")
-        x.close(x.wait_window(MAIN_TITLE, 10))
+        x.close(x.wait_window(MAIN_TITLE))
         log(f"gave the name {name!r} and asked the window manager to close the game during the wait")
 
         def stop_box():
@@ -87,7 +86,7 @@ class WaitingPlayer(Player):
         if x.find_windows(CONGRATULATIONS):
             self.fail("'Congratulations' shows although the record could not be stored")
         x.answer(box, "Return")
-        question = x.wait_window(GIVE_UP, 10)
+        question = x.wait_window(GIVE_UP)
         log("the held close asked 'Do you want to quit?' once the stop box was closed")
         x.answer(question, "n")
 
@@ -96,7 +95,7 @@ def test(session, binary):
     folder = session.fresh_folder()
     reader = Reader(session)
     game = session.start_game(binary, "reader-press", cwd=folder)
-    session.x.wait_window(MAIN_TITLE, 30)
+    session.x.wait_window(MAIN_TITLE)
     app = reader.wait_application(game.pid, 30)
     player = PressingPlayer(session, folder, reader, app)
     player.win("Tester", 30)
@@ -108,17 +107,11 @@ def test(session, binary):
     quit_game(session, game)
 
     folder = session.fresh_folder()
-    record = os.path.join(folder, "record.dat")
-    with open(record, "wb") as out:
-        out.write(OLD)
-    info = os.stat(folder)
-    lock = os.path.join(session.runtime, f"zorvane-record-{info.st_dev}-{info.st_ino}.lock")
-    open(lock, "ab").close()
-    copy = Holder([lock])
+    copy = hold_the_lock(session, folder)
     try:
         game = session.start_game(binary, "close-in-wait", cwd=folder)
         WaitingPlayer(session, folder).win("Tester", 30)
-        if not game.running() or not session.x.is_mapped(session.x.wait_window(MAIN_TITLE, 10)):
+        if not game.running() or not session.x.is_mapped(session.x.wait_window(MAIN_TITLE)):
             raise Failure("No to the held close did not keep the game")
         quit_game(session, game)
     finally:

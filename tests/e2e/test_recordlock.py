@@ -113,6 +113,17 @@ class LockedOutPlayer(Player):
         log("the stop box came instead of 'Congratulations'")
 
 
+def hold_the_lock(session, folder):
+    """The old record in `folder`, and the lock of that folder held as another copy of the game
+    of the same player would hold it; returns the holder, to be stopped."""
+    with open(os.path.join(folder, "record.dat"), "wb") as out:
+        out.write(OLD)
+    info = os.stat(folder)
+    lock = os.path.join(session.runtime, f"zorvane-record-{info.st_dev}-{info.st_ino}.lock")
+    open(lock, "ab").close()
+    return Holder([lock])
+
+
 def test(session, binary):
     folder = session.fresh_folder()
     record = os.path.join(folder, "record.dat")
@@ -132,12 +143,7 @@ def test(session, binary):
     if sorted(os.listdir(folder)) != ["record.dat"]:
         raise Failure(f"the game left more in its folder: {sorted(os.listdir(folder))}")
 
-    with open(record, "wb") as out:
-        out.write(OLD)
-    info = os.stat(folder)
-    lock = os.path.join(session.runtime, f"zorvane-record-{info.st_dev}-{info.st_ino}.lock")
-    open(lock, "ab").close()
-    copy = Holder([lock])
+    copy = hold_the_lock(session, folder)
     try:
         game = session.start_game(binary, "lock-held", cwd=folder)
         LockedOutPlayer(session, folder).win("Tester", 30)
