@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <grp.h>
@@ -91,8 +92,31 @@ private slots:
     void startsWithinTheLimitsOrSaysWhy();
 
 private:
+    QString binaryFor(int resource);
+
     QTemporaryDir m_runtime;
+    // The game where nobody can reach it, for the rows run as nobody: a build tree may lie in a
+    // folder only its owner may enter, such as a home of mode 0700.
+    std::unique_ptr<QTemporaryDir> m_nobodysCopy;
 };
+
+QString TestCommandLine::binaryFor(int resource)
+{
+    const QString built = QStringLiteral(ZV_GAME_BINARY);
+    if (resource != RLIMIT_NPROC || ::geteuid() != 0)
+        return built;
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                          | QFileDevice::ExeOther;
+    if (!m_nobodysCopy) {
+        m_nobodysCopy = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zv-nobody-XXXXXX"));
+        const QString copy = m_nobodysCopy->filePath(QFileInfo(built).fileName());
+        if (!m_nobodysCopy->isValid() || !QFile::setPermissions(m_nobodysCopy->path(), everyone)
+            || !QFile::copy(built, copy) || !QFile::setPermissions(copy, everyone))
+            qFatal("cannot copy the game where nobody can run it: %s", qPrintable(m_nobodysCopy->path()));
+    }
+    return m_nobodysCopy->filePath(QFileInfo(built).fileName());
+}
 
 void TestCommandLine::endsWithItsExitCodeAndSaysWhy_data()
 {
@@ -322,7 +346,7 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
             others.push_back(other);
         }
     }
-    game.start(QStringLiteral(ZV_GAME_BINARY), QStringList());
+    game.start(binaryFor(resource), QStringList());
     QVERIFY2(game.waitForStarted(zv::test::HangGuardMs), qPrintable(game.errorString()));
     if (!game.waitForFinished(zv::test::HangGuardMs)) {
         game.kill();
