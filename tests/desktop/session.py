@@ -261,6 +261,15 @@ class Session:
     def start_window_manager(self):
         self.spawn(["openbox", "--sm-disable"], "openbox.log", what=f"openbox on {self.display}",
                    ready=lambda: self.x.run(["wmctrl", "-m"], check=False).returncode == 0)
+        # Named is not yet at work: openbox answers a window's question for its frame only once
+        # it has read its theme, and a game that asks before then is told too late to open
+        # centred. The tests' helper (ZV_WM_READY, built with them) waits for that answer.
+        probe = self.env.get("ZV_WM_READY")
+        if probe:
+            result = self.x.run([probe, str(int(HANG_GUARD))], timeout=2 * HANG_GUARD, check=False)
+            if result.returncode != 0:
+                raise Failure(f"openbox on {self.display} never answered a question for a frame: "
+                              f"{result.stderr.decode(errors='replace').strip()}")
 
     # --- use -------------------------------------------------------------------------------
 
