@@ -95,10 +95,21 @@ private:
     QString binaryFor(int resource);
 
     QTemporaryDir m_runtime;
-    // The game where nobody can reach it, for the rows run as nobody: a build tree may lie in a
-    // folder only its owner may enter, such as a home of mode 0700.
-    std::unique_ptr<QTemporaryDir> m_nobodysCopy;
+    // The game where anyone can reach it, for the rows run as a user of their own: a build tree
+    // may lie in a folder only its owner may enter, such as a home of mode 0700.
+    std::unique_ptr<QTemporaryDir> m_everyonesCopy;
 };
+
+namespace {
+
+// In a child before it runs anything: that user's, with no groups.
+bool becomeUser(uid_t user)
+{
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(gid_t(user), gid_t(user), gid_t(user)) == 0
+           && ::setresuid(user, user, user) == 0;
+}
+
+} // namespace
 
 QString TestCommandLine::binaryFor(int resource)
 {
@@ -108,14 +119,14 @@ QString TestCommandLine::binaryFor(int resource)
     const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                           | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                           | QFileDevice::ExeOther;
-    if (!m_nobodysCopy) {
-        m_nobodysCopy = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zv-nobody-XXXXXX"));
-        const QString copy = m_nobodysCopy->filePath(QFileInfo(built).fileName());
-        if (!m_nobodysCopy->isValid() || !QFile::setPermissions(m_nobodysCopy->path(), everyone)
+    if (!m_everyonesCopy) {
+        m_everyonesCopy = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zv-game-XXXXXX"));
+        const QString copy = m_everyonesCopy->filePath(QFileInfo(built).fileName());
+        if (!m_everyonesCopy->isValid() || !QFile::setPermissions(m_everyonesCopy->path(), everyone)
             || !QFile::copy(built, copy) || !QFile::setPermissions(copy, everyone))
-            qFatal("cannot copy the game where nobody can run it: %s", qPrintable(m_nobodysCopy->path()));
+            qFatal("cannot copy the game where anyone can run it: %s", qPrintable(m_everyonesCopy->path()));
     }
-    return m_nobodysCopy->filePath(QFileInfo(built).fileName());
+    return m_everyonesCopy->filePath(QFileInfo(built).fileName());
 }
 
 void TestCommandLine::endsWithItsExitCodeAndSaysWhy_data()
@@ -265,7 +276,7 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy_data()
         << QStringLiteral("zorvane: only 80 MiB of memory may be used, and the game needs 192 (see ulimit -v)");
     QTest::newRow("memory: soft limit raised") << int(RLIMIT_AS) << 80 * mib << qulonglong(RLIM_INFINITY) << 1
                                                << unserved;
-    // Counted for the player's user; as root the game runs as nobody, whose count it is.
+    // Counted for the user; as root the game runs as a user of its own, whose count it is.
     QTest::newRow("threads: hard limit too low")
         << int(RLIMIT_NPROC) << 3ULL << 3ULL << 1
         << QStringLiteral("zorvane: only 3 processes and threads may run at once for this user, and the game needs 8 "
@@ -297,6 +308,12 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
     if (resource == RLIMIT_AS)
         QSKIP("the sanitizers' shadow memory alone is more than any such limit");
 #endif
+    if (resource == RLIMIT_NPROC && ::geteuid() != 0)
+        QSKIP("the limit counts every process of this user, which the tests running beside this one start and "
+              "end meanwhile; as root the rows run as a user of their own");
+    // A user no account and no other run of these rows has, so that the processes it counts are
+    // the row's alone.
+    const uid_t alone = uid_t(0x60000000) + uid_t(::getpid());
     QVERIFY(m_runtime.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"})
@@ -313,16 +330,13 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
     QProcess game;
     game.setProcessEnvironment(environment);
     game.setWorkingDirectory(m_runtime.path());
-    game.setChildProcessModifier([resource, soft, hard] {
-        constexpr uid_t nobody = 65534;
-        if (resource == RLIMIT_NPROC && ::geteuid() == 0
-            && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0
-                || ::setresuid(nobody, nobody, nobody) != 0))
+    game.setChildProcessModifier([resource, soft, hard, alone] {
+        if (resource == RLIMIT_NPROC && !becomeUser(alone))
             ::_exit(126);
         const rlimit limit{rlim_t(soft), rlim_t(hard)};
         ::setrlimit(resource, &limit);
     });
-    // Other processes of the user (nobody's, as root) hold all but the game's own place.
+    // Other processes of the same user hold all but the game's own place.
     std::vector<pid_t> others;
     const auto endOthers = qScopeGuard([&others] {
         for (const pid_t other : others)
@@ -334,10 +348,7 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
         for (int i = 0; i < 7; ++i) {
             const pid_t other = ::fork();
             if (other == 0) {
-                constexpr uid_t nobody = 65534;
-                if (::geteuid() == 0
-                    && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0
-                        || ::setresuid(nobody, nobody, nobody) != 0))
+                if (!becomeUser(alone))
                     ::_exit(126);
                 for (;;)
                     ::pause();
