@@ -6,6 +6,8 @@
 // "ready" once it manages the screen, "map WINDOW X Y WIDTH HEIGHT" as it frames a window and
 // "move WINDOW X Y" for every move a framed window asks for.
 
+#include "xcbclient.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -20,16 +22,9 @@ namespace {
 constexpr int Border = 4;
 constexpr int Title = 24;
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return value;
-}
-
 } // namespace
+
+using zv::test::atom;
 
 int main(int argc, char *argv[])
 {
@@ -40,10 +35,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "silentwm: no X display\n");
         return 1;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < number; ++i)
-        xcb_screen_next(&screens);
-    xcb_screen_t *screen = screens.data;
+    xcb_screen_t *screen = zv::test::screenOf(c, number);
     const xcb_window_t root = screen->root;
 
     const std::uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

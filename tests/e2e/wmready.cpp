@@ -6,6 +6,8 @@
 //
 //   wmready SECONDS
 
+#include "xcbclient.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -17,18 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return value;
-}
-
-} // namespace
+using zv::test::atom;
 
 int main(int argc, char *argv[])
 {
@@ -39,10 +30,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "wmready: no X display\n");
         return 1;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < number; ++i)
-        xcb_screen_next(&screens);
-    const xcb_screen_t *screen = screens.data;
+    const xcb_screen_t *screen = zv::test::screenOf(c, number);
 
     const xcb_window_t probe = xcb_generate_id(c);
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
