@@ -27,19 +27,24 @@ CaretRest::~CaretRest()
         QGuiApplication::styleHints()->setCursorFlashTime(m_flashTime);
 }
 
-bool CaretRest::eventFilter(QObject *watched, QEvent *event)
+bool CaretRest::wakesAt(QEvent::Type type)
 {
-    switch (event->type()) {
+    switch (type) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::InputMethod:
     case QEvent::FocusIn:
-        wake();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+bool CaretRest::eventFilter(QObject *watched, QEvent *event)
+{
+    if (wakesAt(event->type()))
+        wake();
     return QObject::eventFilter(watched, event);
 }
 

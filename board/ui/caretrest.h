@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
 
@@ -22,6 +23,8 @@ public:
     ~CaretRest() override;
 
     bool resting() const { return m_resting; }
+    // The player's doings that end the rest and start its time again.
+    static bool wakesAt(QEvent::Type type);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -61,21 +61,10 @@ protected:
     // The inputs the rest wakes at, so that the rest is measured from the same one.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::InputMethod:
-        case QEvent::FocusIn:
+        if (CaretRest::wakesAt(event->type()))
             sinceInput.restart();
-            break;
-        case QEvent::Paint:
-            if (watched == &m_field)
-                ++(resting ? paintsAfterRest : paintsBeforeRest);
-            break;
-        default:
-            break;
-        }
+        else if (event->type() == QEvent::Paint && watched == &m_field)
+            ++(resting ? paintsAfterRest : paintsBeforeRest);
         return false;
     }
 
