@@ -112,8 +112,8 @@ std::optional<Record> BestRecord::store(Currency gameTime)
     if (m_dialogs.programEnding())
         return std::nullopt;
     // The date is taken once the name is given, as the record is set at that moment. The name
-    // is kept as the file will hold it, so the dialog shows what a later read gives.
-    const Record record{gameTime, recordDateText(m_clock.today()), sanitizeRecordName(name)};
+    // is kept as the file will hold it (askName), so the dialog shows what a later read gives.
+    const Record record{gameTime, recordDateText(m_clock.today()), name};
     // While the name was asked another copy of the game may have stored a faster time: the
     // look and the write are one step under the lock, and no box is open while it is held.
     ReadResult stored;

@@ -26,6 +26,7 @@ public:
 
 private:
     bool makeFirstFile(Currency gameTime);
+    // The name as the file will hold it, or "Anonymous" when that is blank.
     QString askName();
     std::optional<Record> store(Currency gameTime);
     enum class Action { Read, Create, Write };
