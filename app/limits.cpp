@@ -2,7 +2,7 @@
 
 #include "board/ui/fontloader.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -23,7 +23,7 @@ rlim_t raiseTo(int resource, rlim_t want)
         return RLIM_INFINITY;
     if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < want) {
         rlimit raised = limit;
-        raised.rlim_cur = limit.rlim_max == RLIM_INFINITY || limit.rlim_max > want ? want : limit.rlim_max;
+        raised.rlim_cur = std::min(limit.rlim_max, want); // RLIM_INFINITY is the largest rlim_t
         if (raised.rlim_cur > limit.rlim_cur && ::setrlimit(resource, &raised) == 0)
             limit = raised;
     }
