@@ -3,8 +3,8 @@ end of the game as a player quits it, and the folder found as it was left."""
 
 import os
 
-from desktop import Failure
-from desktop.titles import GIVE_UP, MAIN_TITLE
+from desktop import Failure, log
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, RECORD_FILE
 
 # A slow record any win beats.
 OLD = b'9999,"01-01-2000","Old"\r\n'
@@ -13,6 +13,20 @@ OLD = b'9999,"01-01-2000","Old"\r\n'
 def contents(path):
     with open(path, "rb") as source:
         return source.read()
+
+
+def close_stop_box(player, why, shot, instead=(CONGRATULATIONS, BEST_RECORD)):
+    """The record's stop box ("Best Record file") as a player meets it at a win: none of the
+    boxes it comes `instead` of shows beside it (a failure says "'TITLE' shows WHY"); it is kept
+    as the screenshot `shot` and closed."""
+    x = player.x
+    box = x.wait_window(RECORD_FILE)
+    for other in instead:
+        if x.find_windows(other):
+            player.fail(f"'{other}' shows {why}")
+    player.session.screenshot(shot)
+    x.answer(box, "Return")
+    log(f"the stop box came instead of '{instead[0]}'")
 
 
 def quit_game(session, game, what="", absent=()):

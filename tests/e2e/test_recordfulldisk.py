@@ -13,8 +13,8 @@ import sys
 
 from desktop import Skip, log, run_test
 from desktop.player import Player
-from desktop.titles import BEST_RECORD, CONGRATULATIONS, NAME_PROMPT, RECORD_FILE
-from records import OLD, expect_kept, quit_game
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, NAME_PROMPT
+from records import OLD, close_stop_box, expect_kept, quit_game
 
 
 class FullDiskPlayer(Player):
@@ -26,14 +26,7 @@ class FullDiskPlayer(Player):
         x.type_text(prompt, name)
         x.answer(prompt, "Return")
         log(f"gave the name {name!r}")
-        box = x.wait_window(RECORD_FILE)
-        if x.find_windows(BEST_RECORD):
-            self.fail("the Best Record dialog opened: the record was taken as written")
-        if x.find_windows(CONGRATULATIONS):
-            self.fail("'Congratulations' shows although the record could not be written")
-        self.session.screenshot("full-disk-box")
-        x.answer(box, "Return")
-        log("the stop box came instead of 'Congratulations'")
+        close_stop_box(self, "although the record could not be written", "full-disk-box")
 
 CLONE_NEWNS = 0x00020000
 

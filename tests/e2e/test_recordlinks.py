@@ -14,8 +14,8 @@ import sys
 
 from desktop import Failure, log, run_test, skip_part
 from desktop.player import Player
-from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE
-from records import quit_game
+from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT
+from records import close_stop_box, quit_game
 
 RECORD = b'9999,"01-01-2000","Old"\r\n'
 STRANGER = 65533  # another user of the machine, not the player
@@ -90,14 +90,8 @@ class RefusedLinkPlayer(Player):
     """Plays to a win like any player, then finds that the record is not to be made there."""
 
     def best_record(self, name):
-        x = self.x
-        box = x.wait_window(RECORD_FILE)
-        for other in (NAME_PROMPT, CONGRATULATIONS, BEST_RECORD):
-            if x.find_windows(other):
-                self.fail(f"'{other}' shows for another user's link")
-        self.session.screenshot("strangers-link-box")
-        x.answer(box, "Return")
-        log("the stop box came instead of the name prompt")
+        close_stop_box(self, "for another user's link", "strangers-link-box",
+                       instead=(NAME_PROMPT, CONGRATULATIONS, BEST_RECORD))
 
 
 def strangers_link(session, binary):

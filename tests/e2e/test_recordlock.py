@@ -19,7 +19,7 @@ from desktop.player import Player, close_record
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, MAIN_TITLE, NAME_PROMPT
 from desktop.titles import RECORD_FILE as STOP_BOX
 from desktop.x import HANG_GUARD
-from records import OLD, contents, expect_kept, quit_game
+from records import OLD, close_stop_box, contents, expect_kept, quit_game
 
 NOBODY = 65534
 
@@ -104,13 +104,7 @@ class LockedOutPlayer(Player):
             return picture(x, where) != covered
         x.wait(repainted, HANG_GUARD, lambda: "the window did not paint while the game waited for its lock")
         log("the window painted where the prompt was while the game waited")
-        box = x.wait_window(STOP_BOX)
-        for other in (CONGRATULATIONS, BEST_RECORD):
-            if x.find_windows(other):
-                self.fail(f"'{other}' shows although the record could not be stored")
-        self.session.screenshot("lock-held-box")
-        x.answer(box, "Return")
-        log("the stop box came instead of 'Congratulations'")
+        close_stop_box(self, "although the record could not be stored", "lock-held-box")
 
 
 def hold_the_lock(session, folder):
