@@ -47,6 +47,7 @@ public:
 
     FormRef activeForm() override;
     std::vector<FormRef> forms() override;
+    // Qt's MDI area and combo box answer the engine's questions, though the game has neither.
     bool isMdiForm(FormRef form) override;
     bool isMdiChild(FormRef form) override;
     FormRef activeMdiChild(FormRef form) override;

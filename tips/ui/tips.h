@@ -24,6 +24,8 @@ public:
 
     void InitTips();
     void StartTips(qint16 idleDelay, qint16 trackDelay);
+    // The game calls neither; they pass the module's two operations on, so that their tests run
+    // on the real tip window.
     void StopTips();
     void UnloadTips();
 
