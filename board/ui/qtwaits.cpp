@@ -14,8 +14,11 @@ bool QtWaits::retry(const std::function<bool()> &attempt, int boundMs)
 {
     QEventLoop loop;
     bool had = false;
+    // A lock gives no word when it is let go, so it is tried again: often enough that the other
+    // copy's end is met within a frame or two, seldom enough that the window does not notice.
+    constexpr int AgainMs = 20;
     QTimer again;
-    again.setInterval(20);
+    again.setInterval(AgainMs);
     QObject::connect(&again, &QTimer::timeout, &loop, [&] {
         if (attempt()) {
             had = true;
