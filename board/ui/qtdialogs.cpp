@@ -144,6 +144,11 @@ public:
         : m_setAside(QGuiApplication::desktopSettingsAware() && QIcon::themeName() == QStringLiteral("hicolor")
                      && !hicolorHoldsBoxPictures())
     {
+        // Qt documents the switch for before the application object, which takes the desktop's
+        // palette and fonts once as it is made; flipped later, it leaves those as they are and
+        // changes only what asks it anew each time, the style's icon lookup (QCommonStyle's
+        // standardIcon), for the box built while it is off. It is back on once the box has its
+        // icon and buttons, before the box is shown, and no event runs in between.
         if (m_setAside)
             QGuiApplication::setDesktopSettingsAware(false);
     }
