@@ -328,8 +328,9 @@ void Form1::buildBoard(QWidget *frame)
         m_lines->addLine({QLatin1String(line.name), {line.x1, line.y1}, {line.x2, line.y2}, teal, line.width, true});
     const QColor red(255, 0, 0);
     for (const auto &marker : layout::Markers)
-        m_lines->addLine({QString(QLatin1Char(lineLetter(marker.name))), {marker.x1, marker.y1}, {marker.x2, marker.y2},
-                          red, marker.width, false});
+        m_markerLines.at(static_cast<std::size_t>(marker.name))
+            = m_lines->addLine({QString(QLatin1Char(lineLetter(marker.name))), {marker.x1, marker.y1},
+                                {marker.x2, marker.y2}, red, marker.width, false});
     m_lines->raise();
 }
 
@@ -404,7 +405,7 @@ void Form1::boardChanged(BoardChange change, int index)
     }
     case BoardChange::Marker: {
         const Line line = lineAt(index);
-        m_lines->setLineVisible(QString(QLatin1Char(lineLetter(line))), board.markerVisible(line));
+        m_lines->setLineVisible(m_markerLines.at(static_cast<std::size_t>(line)), board.markerVisible(line));
         break;
     }
     case BoardChange::Chooser:

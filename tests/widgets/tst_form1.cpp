@@ -85,6 +85,8 @@ private slots:
     void hoverFramesFollowThePointer();
     void timerTickWhileABoxIsOpenStartsNoSecondPass();
     void cellsShowTheirContentsPicture();
+    void eachLineShowsItsOwnMarker_data();
+    void eachLineShowsItsOwnMarker();
     void everyPictureComesDrawnFromTheBuildAtScalesOneAndTwo();
 
 private:
@@ -619,6 +621,27 @@ void TestForm1::cellsShowTheirContentsPicture()
     QVERIFY(!f.cell(1)->isEnabled());
     board.setMarkerVisible(Line::G, true);
     QVERIFY(f.control<LineLayer>("lines")->line(QStringLiteral("G"))->visible);
+}
+
+void TestForm1::eachLineShowsItsOwnMarker_data()
+{
+    QTest::addColumn<int>("line");
+    for (int line = 0; line < LineCount; ++line)
+        QTest::newRow(QByteArray(1, lineLetter(Line(line))).constData()) << line;
+}
+
+void TestForm1::eachLineShowsItsOwnMarker()
+{
+    QFETCH(int, line);
+    Fixture f;
+    Board &board = f.game.board();
+    const auto *layer = f.control<LineLayer>("lines");
+    board.setMarkerVisible(Line(line), true);
+    const QString own = QString(QLatin1Char(lineLetter(Line(line))));
+    for (const LineShape &shape : layer->lines())
+        QCOMPARE(shape.visible, shape.name == own || shape.name.startsWith(QLatin1String("Line")));
+    board.setMarkerVisible(Line(line), false);
+    QVERIFY(!layer->line(own)->visible);
 }
 
 // A box moved or resized away from the sizes the build draws would draw its SVG at start-up.
