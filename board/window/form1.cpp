@@ -161,6 +161,9 @@ Form1::~Form1()
     // It watches every key and focus change of the program: it goes before the controls do.
     delete m_keyboard;
     m_keyboard = nullptr;
+    // The picture boxes point at the pictures this window holds as members, which go before
+    // QWidget's destructor would delete the boxes: the controls go first, while they are there.
+    delete takeCentralWidget();
 }
 
 void Form1::buildMenu()

@@ -87,6 +87,7 @@ private slots:
     void cellsShowTheirContentsPicture();
     void eachLineShowsItsOwnMarker_data();
     void eachLineShowsItsOwnMarker();
+    void picturesOutliveTheBoxesThatShowThem();
     void everyPictureComesDrawnFromTheBuildAtScalesOneAndTwo();
 
 private:
@@ -642,6 +643,26 @@ void TestForm1::eachLineShowsItsOwnMarker()
         QCOMPARE(shape.visible, shape.name == own || shape.name.startsWith(QLatin1String("Line")));
     board.setMarkerVisible(Line(line), false);
     QVERIFY(!layer->line(own)->visible);
+}
+
+void TestForm1::picturesOutliveTheBoxesThatShowThem()
+{
+    // The pictures are the window's members: a box that goes while the window is still a Form1
+    // goes while they are there, not after them in QWidget's own destructor.
+    test::GameFixture fixture;
+    auto *form = new Form1(fixture.game);
+    form->Load();
+    const QList<PictureBox *> boxes = form->findChildren<PictureBox *>();
+    QCOMPARE(boxes.size(), 9 + 6); // the cells, the two pieces, Blank, the logo and the two sides
+    int goneInTime = 0;
+    for (PictureBox *box : boxes) {
+        connect(box, &QObject::destroyed, this, [&goneInTime, form] {
+            if (qobject_cast<Form1 *>(form))
+                ++goneInTime;
+        });
+    }
+    delete form;
+    QCOMPARE(goneInTime, boxes.size());
 }
 
 // A box moved or resized away from the sizes the build draws would draw its SVG at start-up.
