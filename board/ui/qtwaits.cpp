@@ -47,7 +47,7 @@ void QtWaits::aside(const std::function<void()> &work)
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     thread->start();
     if (!thread->isRunning() && !thread->isFinished()) {
-        // No thread to be had: the window waits, as it did before.
+        // No thread to be had: the work runs here, and the window waits for it.
         work();
         return;
     }
