@@ -9,7 +9,8 @@ namespace zv {
 
 namespace {
 
-// One inch and two inches: a longer tip is wrapped at the narrower of these that it exceeds.
+// One inch and two inches: a tip wider than two inches is wrapped at two, one wider than one inch
+// at one.
 constexpr float OneInch = 1440.0f;
 constexpr float TwoInches = 2880.0f;
 
