@@ -42,6 +42,8 @@ enum class ChildErrors : bool { Shown, Dropped };
 // Runs work in a forked child and gives back the bytes it returned, once the child has ended by
 // itself. A child that has not answered within HangGuardMs is killed: a call that blocks fails
 // its row instead of hanging the test, and one that returns may take long on a busy machine.
+// The child runs work as it is, allocations and all, so the test calls it with no thread of its
+// own running: a lock another thread held at the fork would never be let go in the child.
 inline ChildAnswer inChild(const std::function<QByteArray()> &work, ChildErrors errors = ChildErrors::Shown)
 {
     ChildAnswer answer;
