@@ -9,16 +9,16 @@ namespace zv {
 // the main thread would otherwise stop for, in the order it comes to them:
 // - the image format plugins: the menu bar's constructor gives its overflow button the style's
 //   icon, whose files Qt reads by asking every image plugin whether it reads them, loading each
-//   (about a millisecond); the game's own pictures need none;
+//   from disk; the game's own pictures need none;
 // - the session bus: Qt's accessibility bridge asks the bus, as the window takes shape, whether
-//   a screen reader's bus is there, and connecting to it was about a millisecond of that.
-// The main thread then finds them done, or waits for the rest, and goes on as before: the
-// bridge asks its question as it did, so a screen reader, running or started later, hears the
-// game; the boxes' icons come from the same plugins.
+//   a screen reader's bus is there, and most of that question is connecting to the bus.
+// The main thread then finds them done, or waits for the rest, and goes on as it would without
+// the helper: the bridge still asks its question, so a screen reader, running or started later,
+// hears the game; the boxes' icons come from the same plugins.
 //
 // Make one right after the application object; it waits for the helper when it goes. Only on
 // the platforms that show a window (X11, Wayland); where no thread can be started, the main
-// thread does both itself, when it comes to them, as before.
+// thread does both itself, when it comes to them.
 class StartUpHelper
 {
 public:

@@ -27,8 +27,9 @@ int main(int argc, char *argv[])
     zv::installFontSubstitutes();
     // The sizes and weights the windows use: frames and panels, buttons, the record's bold
     // captions and title, and the scores as the main window asks for them.
-    const QList<QFont> fonts{zv::sansSerif(8.25), zv::sansSerif(8.24), zv::sansSerif(8.25, true),
-                             zv::sansSerif(13.5, true), QFont(QStringLiteral("Arial"), 12, QFont::Bold)};
+    const QList<QFont> fonts{zv::sansSerif(zv::CaptionPoints), zv::sansSerif(zv::ButtonPoints),
+                             zv::sansSerif(zv::CaptionPoints, true), zv::sansSerif(zv::ChampionPoints, true),
+                             QFont(QStringLiteral("Arial"), zv::ScorePoints, QFont::Bold)};
     qreal sum = 0;
     for (const QFont &font : fonts) {
         const QFontMetricsF metrics(font);

@@ -11,7 +11,6 @@ namespace zv {
 enum class PlayMode : std::uint8_t { Computer, EasyComputer, UnbeatableComputer, TwoPlayers };
 
 inline constexpr bool keepsRecord(PlayMode mode) { return mode == PlayMode::Computer; }
-inline constexpr bool hasComputer(PlayMode mode) { return mode != PlayMode::TwoPlayers; }
 
 // Every text the other modes add, in one place so that the screen reader's wording and the
 // translations are found together. The default mode uses none of them.

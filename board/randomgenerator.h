@@ -8,10 +8,11 @@
 
 namespace zv {
 
-// The game's real source of chance: the standard 64-bit Mersenne Twister. Reseeding folds the
-// seed into the running state instead of replacing it, so the many reseeds with one reading of
-// a coarse clock still give fresh draws. A reseed with the number last folded in brings nothing
-// new and is skipped: seeding the engine costs about two microseconds, and the computer's random
+// The game's real source of chance: the standard 64-bit Mersenne Twister. A reseed replaces the
+// state with one seeded from the running engine's next draw and the number given together, never
+// from the number alone, so the many reseeds with one reading of a coarse clock still give fresh
+// draws. A reseed with the number last folded in brings nothing
+// new and is skipped: seeding the engine rebuilds its whole state, and the computer's random
 // move reseeds before each of its tries with a clock that has not moved meanwhile.
 class RandomGenerator : public Random
 {

@@ -13,8 +13,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
-#include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,144 +20,11 @@ namespace zv {
 
 namespace {
 
-constexpr QChar Quote = QLatin1Char('"');
-constexpr QChar Comma = QLatin1Char(',');
-
-
 // What a box says of a pipe, a device or a socket under the record's name.
 QString notRegular()
 {
     return QCoreApplication::translate("zv::RecordFile", "It is not a regular file");
 }
-
-bool breaksTheLine(QChar c)
-{
-    switch (c.category()) {
-    case QChar::Other_Control:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Drops the characters that only steer how the others are drawn: a right-to-left override
-// turns a name round, an isolate can carry the time along with it.
-QString withoutFormatCharacters(const QString &text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            if (QChar::category(QChar::surrogateToUcs4(c, text[i + 1])) != QChar::Other_Format)
-                kept.append(c).append(text[i + 1]);
-            ++i;
-        } else if (c.category() != QChar::Other_Format) {
-            kept.append(c);
-        }
-    }
-    return kept;
-}
-
-// A field as it can be written and read back unchanged: no format character, at most limit
-// UTF-16 units without splitting a character, no quote, nothing that breaks the line, and no
-// half of a surrogate pair, which UTF-8 cannot hold.
-QString cleanField(const QString &text, qsizetype limit)
-{
-    QString clean = withoutFormatCharacters(text);
-    if (clean.size() > limit) {
-        qsizetype keep = limit;
-        if (keep > 0 && clean[keep - 1].isHighSurrogate() && clean[keep].isLowSurrogate())
-            --keep;
-        clean.truncate(keep);
-    }
-    for (qsizetype i = 0; i < clean.size(); ++i) {
-        QChar &c = clean[i];
-        if (c.isHighSurrogate() && i + 1 < clean.size() && clean[i + 1].isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            c = QChar(QChar::ReplacementCharacter);
-        else if (c == Quote)
-            c = QLatin1Char('\'');
-        else if (breaksTheLine(c))
-            c = QLatin1Char(' ');
-    }
-    return clean;
-}
-
-} // namespace
-
-QString recordDateText(const Date &date)
-{
-    const QChar zero = QLatin1Char('0');
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.month, 2, 10, zero)
-        .arg(date.day, 2, 10, zero)
-        .arg(date.year, 4, 10, zero);
-}
-
-QString sanitizeRecordName(const QString &name)
-{
-    return cleanField(name, RecordNameLimit);
-}
-
-QByteArray formatRecordLine(const Record &record)
-{
-    // A date longer than any the clock gives is cut so that the line stays within what is read.
-    const QString line = record.time.toString() + Comma + Quote + cleanField(record.date, RecordDateLimit) + Quote + Comma
-        + Quote + sanitizeRecordName(record.name) + Quote + QLatin1String("\r\n");
-    return line.toUtf8();
-}
-
-QStringList splitRecordLine(QStringView line)
-{
-    QStringList fields;
-    if (line.isEmpty())
-        return fields;
-    qsizetype at = 0;
-    for (;;) {
-        qsizetype first = at;
-        while (first < line.size() && (line[first] == QLatin1Char(' ') || line[first] == QLatin1Char('\t')))
-            ++first;
-        qsizetype comma = -1;
-        if (first < line.size() && line[first] == Quote) {
-            const qsizetype close = line.indexOf(Quote, first + 1);
-            if (close < 0) {
-                // An unclosed quote runs to the end of the line.
-                fields.append(line.sliced(first + 1).toString());
-                return fields;
-            }
-            fields.append(line.sliced(first + 1, close - first - 1).toString());
-            comma = line.indexOf(Comma, close + 1);
-        } else {
-            comma = line.indexOf(Comma, at);
-            const QStringView field = comma < 0 ? line.sliced(at) : line.sliced(at, comma - at);
-            fields.append(field.trimmed().toString());
-        }
-        if (comma < 0)
-            return fields;
-        at = comma + 1;
-    }
-}
-
-std::optional<Record> parseRecordLine(QByteArrayView bytes)
-{
-    qsizetype end = 0;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-        ++end;
-    const QString line = QString::fromUtf8(bytes.first(end));
-    const QStringList fields = splitRecordLine(line);
-    if (fields.size() < 3)
-        return std::nullopt;
-    const std::optional<Currency> time = Currency::parse(fields[0]);
-    if (!time || *time < Currency())
-        return std::nullopt;
-    return Record{*time, withoutFormatCharacters(fields[1]), withoutFormatCharacters(fields[2])};
-}
-
-namespace {
 
 // The system's own reason is given as the C library words it in English, whatever the locale:
 // it is what a search for the problem finds.
@@ -298,63 +163,9 @@ bool leadsTo(int folder, const FileDescriptor &link, const struct stat &file)
     return ::fstatat(folder, target, &named, 0) == 0 && named.st_dev == file.st_dev && named.st_ino == file.st_ino;
 }
 
-// Nothing but one record line and its line end: all that a link may lead a write to replace.
-bool holdsOneRecordLine(QByteArrayView bytes)
-{
-    if (bytes.size() > RecordLongestLine || !parseRecordLine(bytes))
-        return false;
-    qsizetype end = 0;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-        ++end;
-    QByteArrayView rest = bytes.sliced(end);
-    if (rest.startsWith("\r\n"))
-        rest = rest.sliced(2);
-    else if (!rest.isEmpty())
-        rest = rest.sliced(1);
-    return rest.isEmpty();
-}
-
 QString strangersLink()
 {
     return QCoreApplication::translate("zv::RecordFile", "It is a link made by another user");
-}
-
-// A folder that no other user can enter or put anything in: ours, not a link, closed to group
-// and others.
-bool isPrivateFolder(const QByteArray &path)
-{
-    struct stat info
-    {
-    };
-    return !path.isEmpty() && path.startsWith('/') && ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
-           && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
-}
-
-// Where the locks of the records go. $XDG_RUNTIME_DIR is made for it; without one (a shell
-// without a login session, su, a service), a folder of the game's own in the player's cache
-// folder, made closed to others, which a stranger cannot make first as one could in /tmp.
-// A runtime folder that cannot take the lock (no free inode, no room) is passed over for the
-// next place.
-QString privateFolder(bool runtimeToo = true)
-{
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtimeToo && isPrivateFolder(runtime))
-        return QFile::decodeName(runtime);
-    QByteArray cache = qgetenv("XDG_CACHE_HOME");
-    if (!cache.startsWith('/')) {
-        QByteArray home = qgetenv("HOME");
-        if (!home.startsWith('/')) {
-            const passwd *user = ::getpwuid(::geteuid());
-            home = user && user->pw_dir ? QByteArray(user->pw_dir) : QByteArray();
-        }
-        if (!home.startsWith('/'))
-            return QString();
-        cache = home + "/.cache";
-    }
-    ::mkdir(cache.constData(), 0700);
-    const QByteArray own = cache + "/zorvane";
-    ::mkdir(own.constData(), 0700);
-    return isPrivateFolder(own) ? QFile::decodeName(own) : QString();
 }
 
 // The names the game gives its temporary files: "record.dat.tmp-" and six letters or digits,
@@ -384,58 +195,45 @@ QByteArray newTempName()
     return name;
 }
 
-// The waits of a file layer nobody has handed a window's: one more try, the disk in place.
+// The waits of a file layer nobody has handed a window's: the disk in place.
 Waits &waitsInPlace()
 {
     static WaitsInPlace waits;
     return waits;
 }
 
+QString pathOfRecord(const QString &folder)
+{
+    const QString absolute = folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath();
+    return absolute.isEmpty() ? QLatin1String(RecordFileName) : QDir(absolute).filePath(QLatin1String(RecordFileName));
+}
+
+// The folder held open, or -1 with the reason in error.
+int openFolder(const QString &folder, int &error)
+{
+    const QByteArray where = folder.isEmpty() ? QByteArray(".") : QFile::encodeName(folder);
+    // Read access lets the folder be listed and synced; a folder we may only pass through is
+    // still held, without it.
+    int fd = ::open(where.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(where.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    error = fd < 0 ? errno : 0;
+    return fd;
+}
+
 } // namespace
 
 RecordFile::RecordFile() : RecordFile(QString()) {}
 
-RecordFile::RecordFile(const QString &folder) : m_waits(&waitsInPlace())
+RecordFile::RecordFile(const QString &folder)
+    : m_path(pathOfRecord(folder)), m_folder(openFolder(folder, m_folderError)), m_lock(m_folder), m_waits(&waitsInPlace())
 {
-    const QString absolute = folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath();
-    m_path = absolute.isEmpty() ? QLatin1String(RecordFileName) : QDir(absolute).filePath(QLatin1String(RecordFileName));
-    const QByteArray where = folder.isEmpty() ? QByteArray(".") : QFile::encodeName(folder);
-    // Read access lets the folder carry the lock too; a folder we may only pass through is
-    // still held, without it.
-    m_folder = ::open(where.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0 && errno == EACCES)
-        m_folder = ::open(where.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0)
-        m_folderError = errno;
 }
 
 RecordFile::~RecordFile()
 {
-    if (m_lockFile >= 0)
-        ::close(m_lockFile);
     if (m_folder >= 0)
         ::close(m_folder);
-}
-
-QString RecordFile::lockPath() const
-{
-    // Worked out at the first write, so that a game that sets no record makes no lock file.
-    if (m_lockPath.isEmpty() && !m_lockPassedOver)
-        m_lockPath = lockPathIn(privateFolder());
-    return m_lockPath;
-}
-
-QString RecordFile::lockPathIn(const QString &folder) const
-{
-    struct stat info
-    {
-    };
-    if (folder.isEmpty() || m_folder < 0 || ::fstat(m_folder, &info) != 0)
-        return QString();
-    return QStringLiteral("%1/zorvane-record-%2-%3.lock")
-        .arg(folder)
-        .arg(static_cast<quint64>(info.st_dev))
-        .arg(static_cast<quint64>(info.st_ino));
 }
 
 QString RecordFile::path() const
@@ -718,75 +516,9 @@ QString RecordFile::failure(int error) const
     return systemReason(error);
 }
 
-std::optional<QString> RecordFile::takeLock()
-{
-    if (m_lockDepth > 0 || m_folder < 0) {
-        ++m_lockDepth;
-        return std::nullopt;
-    }
-    if (lockPath().isEmpty()) {
-        // Nowhere of the player's own to keep it (no runtime folder, no home to write in): the
-        // write goes unlocked, as on a file system without locks. It is still whole; only the
-        // check against another copy at the same moment is lost, and no record is refused.
-        ++m_lockDepth;
-        return std::nullopt;
-    }
-    if (m_lockFile < 0) {
-        // The lock lives in a folder of the player's own: a stranger who can read the game's
-        // folder can lock it, and so could hold every write of ours up for as long as he likes.
-        const auto openLock = [](const QString &path) {
-            const QByteArray where = QFile::encodeName(path);
-            int fd = ::open(where.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-            struct stat info
-            {
-            };
-            if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-                ::close(fd);
-                fd = -1;
-            }
-            return fd;
-        };
-        m_lockFile = openLock(m_lockPath);
-        if (m_lockFile < 0) {
-            // The runtime folder is full or holds something else by the lock's name: the cache
-            // folder is the next place, and without it the write goes unlocked, as above. The
-            // record is refused only for a reason of its own.
-            const QString next = lockPathIn(privateFolder(false));
-            m_lockPath = next != m_lockPath ? next : QString();
-            m_lockFile = m_lockPath.isEmpty() ? -1 : openLock(m_lockPath);
-            if (m_lockFile < 0) {
-                m_lockPath.clear();
-                m_lockPassedOver = true;
-                ++m_lockDepth;
-                return std::nullopt;
-            }
-        }
-    }
-    const auto attempt = [this] {
-        int result = 0;
-        while ((result = ::flock(m_lockFile, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-        }
-        // A file system without locks leaves the write whole; only the check against another
-        // copy is lost.
-        return result == 0 || (errno != EWOULDBLOCK && errno != EAGAIN);
-    };
-    // Another copy is writing: the window layer waits for it, the rules run no events of their own.
-    if (!attempt() && !m_waits->retry(attempt, RecordLockWaitMs))
-        return QCoreApplication::translate("zv::RecordFile", "Another copy of the game has held its lock for too long");
-    ++m_lockDepth;
-    return std::nullopt;
-}
-
-void RecordFile::releaseLock()
-{
-    if (--m_lockDepth > 0 || m_lockFile < 0)
-        return;
-    ::flock(m_lockFile, LOCK_UN);
-}
-
 RecordFile::Lock::Lock(RecordFile &file) : m_file(file)
 {
-    const std::optional<QString> refused = m_file.takeLock();
+    const std::optional<QString> refused = m_file.m_lock.take();
     m_held = !refused;
     if (refused)
         m_reason = *refused;
@@ -795,7 +527,7 @@ RecordFile::Lock::Lock(RecordFile &file) : m_file(file)
 RecordFile::Lock::~Lock()
 {
     if (m_held)
-        m_file.releaseLock();
+        m_file.m_lock.release();
 }
 
 ssize_t RecordFile::writeBytes(int fd, const char *data, std::size_t size, off_t offset)
@@ -811,6 +543,12 @@ int RecordFile::syncFile(int fd)
 void RecordFile::setWaits(Waits &waits)
 {
     m_waits = &waits;
+    m_lock.setWaits(waits);
+}
+
+QString RecordFile::lockPath() const
+{
+    return m_lock.path();
 }
 
 int RecordFile::syncAside(int fd)

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "board/date.h"
 #include "board/waits.h"
-#include "referee/currency.h"
+#include "referee/recordline.h"
+#include "referee/recordlock.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,18 +24,10 @@ inline constexpr char RecordFileName[] = "record.dat";
 // name is what earlier builds used) is known by its name, its owner and its size, and removed
 // by the next write.
 inline constexpr char RecordTempName[] = "record.dat.tmp";
-// How long a write waits for another copy of the game to finish its own.
-inline constexpr int RecordLockWaitMs = 2000;
 
-// The best record as one line of "record.dat" holds it.
-struct Record
-{
-    Currency time;
-    QString date; // mm-dd-yyyy, the year whole past 9999
-    QString name;
-
-    friend bool operator==(const Record &, const Record &) = default;
-};
+// Only this much of the file is ever read, so a huge or binary file cannot stall the game.
+inline constexpr qint64 RecordReadLimit = 4096;
+static_assert(RecordLongestLine <= RecordReadLimit);
 
 enum class ReadStatus : std::uint8_t {
     Found,   // a well-formed record
@@ -60,35 +50,6 @@ struct WriteResult
     WriteStatus status = WriteStatus::Written;
     QString reason; // the system's words when Failed
 };
-
-// The longest name the name box takes and the file keeps; no real name comes near it.
-inline constexpr int RecordNameLimit = 200;
-// Only this much of the file is ever read, so a huge or binary file cannot stall the game.
-inline constexpr qint64 RecordReadLimit = 4096;
-// The longest date the writer keeps: any year an int holds, sign included.
-inline constexpr int RecordDateLimit = 17;
-// The longest line the writer can make: the widest time, the longest date and the longest
-// name, each UTF-16 unit at most three bytes of UTF-8, with quotes, commas and CR LF. The
-// reader takes in all of it, so whatever was written reads back whole.
-inline constexpr qint64 RecordLongestLine = 21 + 1 + (2 + 3 * RecordDateLimit) + 1 + (2 + 3 * RecordNameLimit) + 2;
-static_assert(RecordLongestLine <= RecordReadLimit);
-
-QString recordDateText(const Date &date);
-// A name that keeps the line readable: quotes become apostrophes, control characters blanks,
-// a half surrogate pair the replacement character; format characters (bidi overrides and
-// isolates, zero-width joiners), which could make it or the time beside it read as another,
-// are dropped; and it is cut to RecordNameLimit without splitting a character.
-QString sanitizeRecordName(const QString &name);
-// The line byte for byte, CR LF included; the name is sanitised on the way.
-QByteArray formatRecordLine(const Record &record);
-// The fields of the first line: commas outside quotes split, a quoted field ends at its closing
-// quote (the rest up to the comma is dropped), an unquoted field is trimmed.
-QStringList splitRecordLine(QStringView line);
-// The name and the date come without format characters, as the writer leaves them.
-// Nullopt for fewer than three fields, a first field that is not a number, or a negative time,
-// which would stand unbeaten for ever. Other times that no game ends in, such as 0 or 3.3, are
-// kept as the file says: 0 is never beaten and 3.3 falls to 3.25.
-std::optional<Record> parseRecordLine(QByteArrayView bytes);
 
 // "record.dat" in the folder the game started in: looked up, read and replaced as a whole.
 // The folder is held open from construction, so a later change of the current directory, or
@@ -123,10 +84,7 @@ public:
     // game. Without one, a held lock is tried once more and the disk is waited for in place.
     void setWaits(Waits &waits);
 
-    // Where the lock of this folder's record lives: a file named after the folder's device and
-    // inode in a folder only the player can reach, $XDG_RUNTIME_DIR when it is the player's
-    // and closed to others and can take the file, else the game's folder in the player's cache
-    // folder. Empty when there is neither; the writes then go unlocked.
+    // Where the lock of this folder's record lives (RecordLock::path); empty for none.
     QString lockPath() const;
 
     // Holds the lock that every copy of the game of this user takes around its writes, for as
@@ -171,18 +129,11 @@ private:
     // syncFile through the Waits' aside: 0, or the error it met.
     int syncAside(int fd);
     void removeOwnLeftovers();
-    std::optional<QString> takeLock();
-    void releaseLock();
-    // The lock's file for this folder in that private folder; empty for none.
-    QString lockPathIn(const QString &folder) const;
 
-    int m_folder = -1;     // the folder, held open; -1 when it could not be opened
-    int m_folderError = 0; // why it could not
     QString m_path;
-    mutable QString m_lockPath;
-    bool m_lockPassedOver = false; // no private folder could take the lock: the writes go unlocked
-    int m_lockFile = -1;
-    int m_lockDepth = 0;
+    int m_folderError = 0; // why the folder could not be opened: before m_folder, whose opening sets it
+    int m_folder = -1;     // the folder, held open; -1 when it could not be opened
+    RecordLock m_lock;
     Waits *m_waits = nullptr;
 };
 

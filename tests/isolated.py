@@ -79,7 +79,7 @@ def environment(root, extra):
         env[name] = path
     env.update(DBUS_SESSION_BUS_ADDRESS="disabled:", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     # OpenMP programs (tesseract) run one thread: on a loaded machine the spinning threads of
-    # a team of them make a read of a small picture take a minute instead of a second.
+    # a team of them fight every other test for the processors, even over a small picture.
     env["OMP_THREAD_LIMIT"] = "1"
     for sanitizer in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
         if sanitizer in env:

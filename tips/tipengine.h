@@ -34,6 +34,8 @@ public:
     void StartTips(std::int16_t idleDelay, std::int16_t trackDelay);
     // The tip timer's tick.
     void PollTip();
+    // The game calls neither (the tips run from the main window's load to the end); they stay,
+    // with their tests, as the rest of the tips module's operations do.
     void StopTips();
     void UnloadTips();
     bool IsMdiParent(FormRef form);

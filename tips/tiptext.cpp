@@ -9,7 +9,8 @@ namespace zv {
 
 namespace {
 
-// One inch and two inches: a longer tip is wrapped at the narrower of these that it exceeds.
+// One inch and two inches: a tip wider than two inches is wrapped at two, one wider than one inch
+// at one.
 constexpr float OneInch = 1440.0f;
 constexpr float TwoInches = 2880.0f;
 
@@ -62,14 +63,17 @@ bool ShowTip(WindowSystem &windows, TipWindow &tip, ControlRef control, std::int
     const ScreenMetrics screen = windows.screen();
     const float tx = screen.TwipsPerPixelX;
     const float ty = screen.TwipsPerPixelY;
-    // 64-bit so that a pointer at the end of the coordinate range cannot overflow.
+    // Just below the pointer's arrow: 2 pixels left of the pointer, 18 below it. 64-bit so that
+    // a pointer at the end of the coordinate range cannot overflow.
     float left = static_cast<float>(std::int64_t{x} - 2) * tx;
     float top = static_cast<float>(std::int64_t{y} + 18) * ty;
+    // The label stands 2 pixels across and 1 down inside the window's one-pixel border, with as
+    // much again on the far side: 6 pixels more across than the label, 4 down.
     const float width = tip.labelWidth() + 6.0f * tx;
     const float height = tip.labelHeight() + 4.0f * ty;
 
     // Only the right and bottom edges are looked at; a tip that would cross one flips to the
-    // other side of the pointer.
+    // other side of the pointer: its right edge 4 pixels left of it, its bottom on its row.
     if (left + width > screen.Width)
         left = left - width - 2.0f * tx;
     if (top + height > screen.Height)

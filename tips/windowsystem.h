@@ -74,6 +74,8 @@ public:
     virtual FormRef activeForm() = 0;
     // The loaded forms, in load order.
     virtual std::vector<FormRef> forms() = 0;
+    // The game has no MDI form and no combo box; the engine asks all the same, as it keeps the
+    // tips module's whole search and so serves any form.
     virtual bool isMdiForm(FormRef form) = 0;
     virtual bool isMdiChild(FormRef form) = 0;
     // An MDI form's active child form; no form when it has none.

@@ -7,8 +7,8 @@
 namespace zv {
 
 // A thread just made shares its maker's processor until the scheduler moves one of them, and
-// on a recent kernel it may run there first for a few milliseconds while the maker, woken by
-// the display server's reply, waits its turn. Beside it, on any other processor, it delays
+// on a recent kernel it may run there first while the maker, woken by the display server's
+// reply, waits its turn. Beside it, on any other processor, it delays
 // nothing.
 bool otherProcessors(cpu_set_t &allowed)
 {

@@ -23,7 +23,7 @@ bool otherProcessors(cpu_set_t &allowed);
 
 // Reads fontconfig's configuration and font caches on a helper thread, on another processor
 // than the main thread's, while the main thread makes the application object: they need no
-// application object, and reading them is most of the 4 to 6 ms of filling Qt's font database.
+// application object, and reading them is most of the work of filling Qt's font database.
 // The database itself is then filled on the main thread at its first font question, in the
 // main heap, where the window's allocations reuse what the filling freed.
 //

@@ -13,10 +13,11 @@ LineLayer::LineLayer(const Twips &twips, QWidget *parent) : QWidget(parent), m_t
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void LineLayer::addLine(const LineShape &line)
+int LineLayer::addLine(const LineShape &line)
 {
     m_lines.append(line);
     update();
+    return static_cast<int>(m_lines.size() - 1);
 }
 
 const LineShape *LineLayer::line(const QString &name) const
@@ -28,13 +29,12 @@ const LineShape *LineLayer::line(const QString &name) const
     return nullptr;
 }
 
-void LineLayer::setLineVisible(const QString &name, bool visible)
+void LineLayer::setLineVisible(int index, bool visible)
 {
-    for (LineShape &l : m_lines) {
-        if (l.name == name && l.visible != visible) {
-            l.visible = visible;
-            update();
-        }
+    LineShape &l = m_lines[index];
+    if (l.visible != visible) {
+        l.visible = visible;
+        update();
     }
 }
 

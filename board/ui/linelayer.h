@@ -28,10 +28,12 @@ class LineLayer : public QWidget
 public:
     LineLayer(const Twips &twips, QWidget *parent = nullptr);
 
-    void addLine(const LineShape &line);
+    // The line's index in lines(), by which the window shows and hides it.
+    int addLine(const LineShape &line);
     const QList<LineShape> &lines() const { return m_lines; }
+    // By its name, for whoever reads the layer (the tests); the window goes by index.
     const LineShape *line(const QString &name) const;
-    void setLineVisible(const QString &name, bool visible);
+    void setLineVisible(int index, bool visible);
     // End points converted to pixels of this layer.
     QPoint toPixels(QPoint twips) const;
 

@@ -47,6 +47,8 @@ Picture::~Picture() = default;
 
 QSize Picture::devicePixels(QSize size, qreal devicePixelRatio)
 {
+    // A fractional ratio times a size can land a hair above a whole number in floating point,
+    // where the ceiling would add a pixel the picture does not have: a hundredth is let go.
     return QSize(int(std::ceil(size.width() * devicePixelRatio - 0.01)),
                  int(std::ceil(size.height() * devicePixelRatio - 0.01)));
 }

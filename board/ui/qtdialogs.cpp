@@ -133,8 +133,8 @@ bool hicolorHoldsBoxPictures()
 
 // A session without a desktop names hicolor for its icon theme: the base other themes inherit,
 // which holds applications' icons and seldom a dialog's. Asked for the first box's icon and
-// buttons, Qt reads the theme's whole index, 3,000 lines and about half a megabyte of heap at
-// the game's peak, only to fall back to the style's own pictures. When hicolor has none of
+// buttons, Qt reads the theme's whole index into the heap, which raises the game's peak, only
+// to fall back to the style's own pictures. When hicolor has none of
 // them, a box is built with the desktop's settings set aside, and the style gives those same
 // pictures at once.
 class StylePictures
@@ -144,6 +144,11 @@ public:
         : m_setAside(QGuiApplication::desktopSettingsAware() && QIcon::themeName() == QStringLiteral("hicolor")
                      && !hicolorHoldsBoxPictures())
     {
+        // Qt documents the switch for before the application object, which takes the desktop's
+        // palette and fonts once as it is made; flipped later, it leaves those as they are and
+        // changes only what asks it anew each time, the style's icon lookup (QCommonStyle's
+        // standardIcon), for the box built while it is off. It is back on once the box has its
+        // icon and buttons, before the box is shown, and no event runs in between.
         if (m_setAside)
             QGuiApplication::setDesktopSettingsAware(false);
     }
@@ -160,8 +165,8 @@ private:
 };
 
 // A box's buttons get the style's icons made afresh, and Qt's pixmap cache keeps the pictures
-// of every new icon under that icon's own key, for as long as the cache has room: a box a game
-// would leave a few kilobytes behind for the rest of the evening. So the buttons of every box
+// of every new icon under that icon's own key, for as long as the cache has room: every box
+// would leave its pictures behind for the rest of the evening. So the buttons of every box
 // show the icons the first box's buttons were given, the same pictures, made once for as long
 // as the style, the icon theme and the folders Qt looks for icons in stay the same.
 void reuseButtonIcons(QDialogButtonBox *buttons)

@@ -14,8 +14,11 @@ bool QtWaits::retry(const std::function<bool()> &attempt, int boundMs)
 {
     QEventLoop loop;
     bool had = false;
+    // A lock gives no word when it is let go, so it is tried again: often enough that the other
+    // copy's end is met within a frame or two, seldom enough that the window does not notice.
+    constexpr int AgainMs = 20;
     QTimer again;
-    again.setInterval(20);
+    again.setInterval(AgainMs);
     QObject::connect(&again, &QTimer::timeout, &loop, [&] {
         if (attempt()) {
             had = true;
@@ -44,7 +47,7 @@ void QtWaits::aside(const std::function<void()> &work)
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     thread->start();
     if (!thread->isRunning() && !thread->isFinished()) {
-        // No thread to be had: the window waits, as it did before.
+        // No thread to be had: the work runs here, and the window waits for it.
         work();
         return;
     }

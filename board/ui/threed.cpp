@@ -128,7 +128,7 @@ QFont SSPanel::captionFont() const
     const int width = captionArea().width();
     const int needed = QFontMetrics(font).horizontalAdvance(text());
     if (needed > width && width > 0)
-        font.setStretch(std::max(50, width * 100 / needed));
+        font.setStretch(std::max<int>(QFont::UltraCondensed, width * QFont::Unstretched / needed));
     return font;
 }
 

@@ -21,6 +21,17 @@ void setTag(QWidget *control, const QString &tag);
 // Needs the application's font database, so call it after QGuiApplication is made.
 void installFontSubstitutes();
 
+// The windows' point sizes, each a whole number of pixels at 96 DPI (points x 96 / 72).
+// 8.25 points is 11 pixels, the size of every caption, panel, label and tip.
+inline constexpr qreal CaptionPoints = 8.25;
+// The two buttons are 8.24 points, as their form gives them, a hair under 11 pixels: kept as
+// given, so that their captions are drawn and measured as the form has them.
+inline constexpr qreal ButtonPoints = 8.24;
+// The champion's name in the Best Record dialog: 18 pixels.
+inline constexpr qreal ChampionPoints = 13.5;
+// The scores, in Arial: 16 pixels.
+inline constexpr int ScorePoints = 12;
+
 // The windows' font by name, at a size in points.
 QFont sansSerif(qreal points, bool bold = false);
 

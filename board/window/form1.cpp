@@ -130,7 +130,7 @@ Form1::Form1(Game &game, QWidget *parent)
     buildControls();
 
     // The referee's pass counts as under way, so that nothing runs inside its boxes; it keeps its
-    // own guard against a second pass.
+    // own guard against a second pass. It beats every quarter second, the game clock's tick.
     Timer1 = m_game.clock().timer(250, [this] { m_commands.runAlways([this] { m_game.referee().tick(); }); });
 
     m_game.board().setObserver(this);
@@ -161,6 +161,9 @@ Form1::~Form1()
     // It watches every key and focus change of the program: it goes before the controls do.
     delete m_keyboard;
     m_keyboard = nullptr;
+    // The picture boxes point at the pictures this window holds as members, which go before
+    // QWidget's destructor would delete the boxes: the controls go first, while they are there.
+    delete takeCentralWidget();
 }
 
 void Form1::buildMenu()
@@ -235,7 +238,7 @@ void Form1::buildControls()
     SSFrame1 = new SSFrame(QStringLiteral("Zorvane '97"), client);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     SSFrame1->setGeometry(m_twips.rect(layout::SSFrame1));
-    SSFrame1->setFont(sansSerif(8.25));
+    SSFrame1->setFont(sansSerif(CaptionPoints));
     SSFrame1->setMouseTracking(true);
     buildBoard(SSFrame1);
 
@@ -243,7 +246,7 @@ void Form1::buildControls()
         member = new SSPanel(caption, client);
         member->setObjectName(QLatin1String(name));
         member->setGeometry(place);
-        member->setFont(sansSerif(8.25));
+        member->setFont(sansSerif(CaptionPoints));
     };
     panel(SSPanel5, "SSPanel5", tr("Status Messages:"), m_twips.rect(layout::SSPanel5));
 
@@ -264,7 +267,7 @@ void Form1::buildControls()
         member = new SSCommand(caption, client);
         member->setObjectName(QLatin1String(name));
         member->setGeometry(place);
-        member->setFont(sansSerif(8.24));
+        member->setFont(sansSerif(ButtonPoints));
         member->setFocusPolicy(Qt::TabFocus);
         setTag(member, tag);
     };
@@ -278,7 +281,7 @@ void Form1::buildControls()
     Image13 = picture("Image13", client, m_twips.rect(layout::Image13), m_usersPicture.get());
     Image14 = picture("Image14", client, m_twips.rect(layout::Image14), m_computerPicture.get());
 
-    QFont scoreFont(QStringLiteral("Arial"), 12, QFont::Bold);
+    QFont scoreFont(QStringLiteral("Arial"), ScorePoints, QFont::Bold);
     auto score = [&](QLabel *&member, const char *name, QRect place) {
         member = new QLabel(QStringLiteral("0"), client);
         member->setObjectName(QLatin1String(name));
@@ -305,7 +308,7 @@ void Form1::buildBoard(QWidget *frame)
     SSPanel1 = new SSPanel(tr("My Pieces"), frame);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setGeometry(m_twips.rect(layout::SSPanel1));
-    SSPanel1->setFont(sansSerif(8.25));
+    SSPanel1->setFont(sansSerif(CaptionPoints));
     setTag(SSPanel1, QStringLiteral("Pieces"));
 
     Image1 = picture("Image1", frame, m_twips.rect(layout::Image1), m_ballPicture.get());
@@ -328,8 +331,9 @@ void Form1::buildBoard(QWidget *frame)
         m_lines->addLine({QLatin1String(line.name), {line.x1, line.y1}, {line.x2, line.y2}, teal, line.width, true});
     const QColor red(255, 0, 0);
     for (const auto &marker : layout::Markers)
-        m_lines->addLine({QString(QLatin1Char(lineLetter(marker.name))), {marker.x1, marker.y1}, {marker.x2, marker.y2},
-                          red, marker.width, false});
+        m_markerLines.at(static_cast<std::size_t>(marker.name))
+            = m_lines->addLine({QString(QLatin1Char(lineLetter(marker.name))), {marker.x1, marker.y1},
+                                {marker.x2, marker.y2}, red, marker.width, false});
     m_lines->raise();
 }
 
@@ -404,7 +408,7 @@ void Form1::boardChanged(BoardChange change, int index)
     }
     case BoardChange::Marker: {
         const Line line = lineAt(index);
-        m_lines->setLineVisible(QString(QLatin1Char(lineLetter(line))), board.markerVisible(line));
+        m_lines->setLineVisible(m_markerLines.at(static_cast<std::size_t>(line)), board.markerVisible(line));
         break;
     }
     case BoardChange::Chooser:

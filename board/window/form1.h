@@ -148,6 +148,7 @@ private:
     PictureBox *Blank = nullptr;
     std::array<BoardCell *, CellCount> m_cells{}; // Image3 .. Image11
     LineLayer *m_lines = nullptr;
+    std::array<int, LineCount> m_markerLines{}; // each line's red marker in m_lines
     // The referee timer, from the game's clock.
     std::unique_ptr<Ticker> Timer1;
 

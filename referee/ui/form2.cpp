@@ -47,7 +47,7 @@ void Form2::build()
     setWindowTitle(tr("Best Record"));
     // Unloading: whatever closes it deletes it, so the next Records command loads it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(sansSerif(8.25));
+    setFont(sansSerif(CaptionPoints));
 
     QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const Twips twips(screen);
@@ -57,12 +57,12 @@ void Form2::build()
     SSFrame1->setGeometry(twips.rect(layout::SSFrame1));
 
     Label3 = label(tr("CHAMPION:"), "Label3", SSFrame1);
-    Label3->setFont(sansSerif(8.25, true));
+    Label3->setFont(sansSerif(CaptionPoints, true));
     Label3->setGeometry(twips.rect(layout::Label3));
 
     SSPanel1 = new SSPanel(QString(), SSFrame1);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setFont(sansSerif(13.5, true));
+    SSPanel1->setFont(sansSerif(ChampionPoints, true));
     SSPanel1->setGeometry(twips.rect(layout::SSPanel1));
 
     Label1 = label(tr("Time elapsed:"), "Label1", SSFrame1);
@@ -71,7 +71,7 @@ void Form2::build()
 
     SSPanel2 = new SSPanel(QString(), SSFrame1);
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
-    SSPanel2->setFont(sansSerif(8.25));
+    SSPanel2->setFont(sansSerif(CaptionPoints));
     SSPanel2->setGeometry(twips.rect(layout::SSPanel2));
 
     Label2 = label(tr("Date:"), "Label2", SSFrame1);
@@ -80,7 +80,7 @@ void Form2::build()
 
     SSPanel3 = new SSPanel(QString(), SSFrame1);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
-    SSPanel3->setFont(sansSerif(8.25));
+    SSPanel3->setFont(sansSerif(CaptionPoints));
     SSPanel3->setGeometry(twips.rect(layout::SSPanel3));
 
     // The record is what the dialog is for: its panels read black, not the usual dark gray.

@@ -1,9 +1,11 @@
-// Reads arbitrary bytes as "record.dat", through the file layer the game uses, and checks that
-// what comes back is sound: a record only when the first line holds one, never a negative time,
-// and a record written back out reads back as the file would keep it. The same bytes taken as
-// a name and a date of any characters must also make a line that reads back whole.
+// The line format of "record.dat" (referee/recordline) over arbitrary bytes: a record only when
+// the first line holds one, never a negative time, and a record written back out reads back as
+// the file would keep it. The same bytes taken as a name and a date of any characters must also
+// make a line that reads back whole. The bytes are also stored as "record.dat" and read through
+// the file layer the game uses, which must find what the line format finds.
 
 #include "referee/recordfile.h"
+#include "referee/recordline.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 // in a child process, whose limits are its own.
 
 #include "app/limits.h"
+#include "fakes/childprocess.h"
 #include "fakes/recordfakes.h"
 #include "referee/recordfile.h"
 
@@ -11,75 +12,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <grp.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zv;
 
 namespace {
 
-constexpr uid_t Nobody = 65534;
+using test::Nobody;
+// Each child's standard error is dropped: the game's one line on a limit it cannot live with is
+// checked by tst_commandline.
 constexpr qulonglong MiB = 1024 * 1024;
 constexpr qulonglong Unlimited = RLIM_INFINITY;
-
-struct Answer
-{
-    bool finished = false;
-    QString problem;
-    QByteArray text;
-};
-
-// Runs work in a child and gives back what it wrote to the pipe, once it has ended by itself.
-template<typename Work>
-Answer inChild(Work work)
-{
-    Answer answer;
-    int channel[2];
-    if (::pipe2(channel, O_CLOEXEC) != 0) {
-        answer.problem = QStringLiteral("no pipe");
-        return answer;
-    }
-    const pid_t child = ::fork();
-    if (child < 0) {
-        answer.problem = QStringLiteral("no fork");
-        return answer;
-    }
-    if (child == 0) {
-        ::close(channel[0]);
-        // The game's one line on a limit it cannot live with is checked by tst_commandline.
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        if (quiet >= 0)
-            ::dup2(quiet, 2);
-        const QByteArray text = work();
-        const bool sent = ::write(channel[1], text.constData(), std::size_t(text.size())) == text.size();
-        ::_exit(sent ? 0 : 4);
-    }
-    ::close(channel[1]);
-    char buffer[512];
-    ssize_t n = 0;
-    while ((n = ::read(channel[0], buffer, sizeof buffer)) != 0) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        answer.text.append(buffer, n);
-    }
-    ::close(channel[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        answer.problem = WIFSIGNALED(status) ? QStringLiteral("the child died of signal %1").arg(WTERMSIG(status))
-                                             : QStringLiteral("the child ended with status %1").arg(status);
-    else
-        answer.finished = true;
-    return answer;
-}
 
 } // namespace
 
@@ -138,11 +82,9 @@ void TestLimits::softLimitsAreRaisedOnlyToTheNeed()
     QFETCH(qulonglong, softAfter);
     QFETCH(bool, starts);
 
-    const Answer answer = inChild([=] {
+    const test::ChildAnswer answer = test::inChild([=] {
         // Root's processes are not counted against RLIMIT_NPROC, a player's are.
-        if (resource == RLIMIT_NPROC && ::geteuid() == 0
-            && (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0
-                || ::setresuid(Nobody, Nobody, Nobody) != 0))
+        if (resource == RLIMIT_NPROC && ::geteuid() == 0 && !test::becomeUser(Nobody))
             return QByteArray("cannot become nobody");
         const rlimit limit{rlim_t(soft), rlim_t(hard)};
         if (::setrlimit(resource, &limit) != 0)
@@ -152,7 +94,7 @@ void TestLimits::softLimitsAreRaisedOnlyToTheNeed()
         ::getrlimit(resource, &now);
         return QByteArray::number(exitCode ? *exitCode : 0) + ' ' + QByteArray::number(qulonglong(now.rlim_cur)) + ' '
                + QByteArray::number(qulonglong(now.rlim_max));
-    });
+    }, test::ChildErrors::Dropped);
     QVERIFY2(answer.finished, qPrintable(answer.problem));
     const QList<QByteArray> fields = answer.text.split(' ');
     QVERIFY2(fields.size() == 3, answer.text.constData());
@@ -175,7 +117,7 @@ void TestLimits::aFileSizeLimitFailsTheWriteAndKeepsTheRecord()
         QCOMPARE(old.write(oldLine), oldLine.size());
     }
     const QString where = folder.path();
-    const Answer answer = inChild([where] {
+    const test::ChildAnswer answer = test::inChild([where] {
         const rlimit none{0, 0};
         if (::setrlimit(RLIMIT_FSIZE, &none) != 0)
             return QByteArray("setrlimit refused");
@@ -184,7 +126,7 @@ void TestLimits::aFileSizeLimitFailsTheWriteAndKeepsTheRecord()
         RecordFile file(where);
         const WriteResult result = file.write(Record{Currency::fromTicks(14), QStringLiteral("12-20-2026"), QStringLiteral("New")});
         return QByteArray::number(int(result.status)) + ' ' + result.reason.toUtf8();
-    });
+    }, test::ChildErrors::Dropped);
     QVERIFY2(answer.finished, qPrintable(answer.problem));
     QCOMPARE(answer.text, QByteArray::number(int(WriteStatus::Failed)) + " File too large");
     QCOMPARE(QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),

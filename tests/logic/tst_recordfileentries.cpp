@@ -3,12 +3,11 @@
 // disk, and that no call waits. Each call runs in a child process with a time limit, so a call
 // that blocks fails its row instead of hanging the test.
 
+#include "fakes/childprocess.h"
 #include "fakes/recordfakes.h"
-#include "fakes/hangguard.h"
 #include "referee/recordfile.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -18,14 +17,10 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zv;
@@ -68,9 +63,7 @@ const QByteArray ForeignBytes("root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:dae
 // A file of the player's whose first line reads as a record, but which goes on.
 const QByteArray BudgetBytes("9999,\"01-01-2000\",\"Old\"\r\nrent,\"01-02-2000\",\"1200\"\r\nfood,\"01-03-2000\",\"300\"\r\n");
 const Record NewRecord{Currency::fromTicks(14), QStringLiteral("12-20-2026"), QStringLiteral("New")};
-// A call that blocks is the fault looked for; one that returns may take long on a busy machine.
-constexpr int TimeLimitMs = test::HangGuardMs;
-constexpr uid_t Nobody = 65534;
+using test::Nobody;
 
 const QString GameFolder = QStringLiteral("game");
 const QString GameRecord = QStringLiteral("game/record.dat");
@@ -190,24 +183,11 @@ QString make(const QString &what, const QString &path)
 }
 
 // Runs one call of the file layer in a child process, optionally as an unprivileged user, and
-// waits for its answer at most TimeLimitMs.
+// waits for its answer at most test::HangGuardMs.
 Outcome runBounded(RecordFile &file, Operation operation, bool asNobody, const QString &nobodysRuntime)
 {
-    Outcome outcome;
-    int channel[2];
-    if (::pipe2(channel, O_CLOEXEC) != 0) {
-        outcome.problem = QStringLiteral("no pipe");
-        return outcome;
-    }
-    const pid_t child = ::fork();
-    if (child < 0) {
-        outcome.problem = QStringLiteral("no fork");
-        return outcome;
-    }
-    if (child == 0) {
-        ::close(channel[0]);
-        if (asNobody && (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0
-                         || ::setresuid(Nobody, Nobody, Nobody) != 0))
+    const test::ChildAnswer answer = test::inChild([&] {
+        if (asNobody && !test::becomeUser(Nobody))
             ::_exit(3);
         if (asNobody)
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(nobodysRuntime));
@@ -222,46 +202,16 @@ Outcome runBounded(RecordFile &file, Operation operation, bool asNobody, const Q
             status = int(result.status);
             reason = result.reason;
         }
-        const QByteArray answer = QByteArray::number(status) + '\n' + reason.toUtf8();
-        const bool sent = ::write(channel[1], answer.constData(), static_cast<std::size_t>(answer.size())) == answer.size();
-        ::_exit(sent ? 0 : 4);
-    }
-    ::close(channel[1]);
-    QByteArray answer;
-    QElapsedTimer clock;
-    clock.start();
-    bool done = false;
-    while (!done) {
-        const qint64 left = TimeLimitMs - clock.elapsed();
-        pollfd wait{channel[0], POLLIN, 0};
-        if (left <= 0 || ::poll(&wait, 1, static_cast<int>(left)) == 0) {
-            outcome.problem = QStringLiteral("the call did not return within %1 ms").arg(TimeLimitMs);
-            ::kill(child, SIGKILL);
-            break;
-        }
-        char buffer[512];
-        const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            done = true;
-        else
-            answer.append(buffer, n);
-    }
-    ::close(channel[0]);
-    int wstatus = 0;
-    while (::waitpid(child, &wstatus, 0) < 0 && errno == EINTR) {
-    }
-    if (!done)
+        return QByteArray::number(status) + '\n' + reason.toUtf8();
+    });
+    Outcome outcome;
+    outcome.problem = answer.problem;
+    if (!answer.finished)
         return outcome;
-    if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) {
-        outcome.problem = QStringLiteral("the child ended with status %1").arg(wstatus);
-        return outcome;
-    }
-    const qsizetype end = answer.indexOf('\n');
+    const qsizetype end = answer.text.indexOf('\n');
     outcome.finished = true;
-    outcome.status = answer.left(end).toInt();
-    outcome.reason = QString::fromUtf8(answer.mid(end + 1));
+    outcome.status = answer.text.left(end).toInt();
+    outcome.reason = QString::fromUtf8(answer.text.mid(end + 1));
     return outcome;
 }
 

@@ -85,6 +85,9 @@ private slots:
     void hoverFramesFollowThePointer();
     void timerTickWhileABoxIsOpenStartsNoSecondPass();
     void cellsShowTheirContentsPicture();
+    void eachLineShowsItsOwnMarker_data();
+    void eachLineShowsItsOwnMarker();
+    void picturesOutliveTheBoxesThatShowThem();
     void everyPictureComesDrawnFromTheBuildAtScalesOneAndTwo();
 
 private:
@@ -619,6 +622,47 @@ void TestForm1::cellsShowTheirContentsPicture()
     QVERIFY(!f.cell(1)->isEnabled());
     board.setMarkerVisible(Line::G, true);
     QVERIFY(f.control<LineLayer>("lines")->line(QStringLiteral("G"))->visible);
+}
+
+void TestForm1::eachLineShowsItsOwnMarker_data()
+{
+    QTest::addColumn<int>("line");
+    for (int line = 0; line < LineCount; ++line)
+        QTest::newRow(QByteArray(1, lineLetter(Line(line))).constData()) << line;
+}
+
+void TestForm1::eachLineShowsItsOwnMarker()
+{
+    QFETCH(int, line);
+    Fixture f;
+    Board &board = f.game.board();
+    const auto *layer = f.control<LineLayer>("lines");
+    board.setMarkerVisible(Line(line), true);
+    const QString own = QString(QLatin1Char(lineLetter(Line(line))));
+    for (const LineShape &shape : layer->lines())
+        QCOMPARE(shape.visible, shape.name == own || shape.name.startsWith(QLatin1String("Line")));
+    board.setMarkerVisible(Line(line), false);
+    QVERIFY(!layer->line(own)->visible);
+}
+
+void TestForm1::picturesOutliveTheBoxesThatShowThem()
+{
+    // The pictures are the window's members: a box that goes while the window is still a Form1
+    // goes while they are there, not after them in QWidget's own destructor.
+    test::GameFixture fixture;
+    auto *form = new Form1(fixture.game);
+    form->Load();
+    const QList<PictureBox *> boxes = form->findChildren<PictureBox *>();
+    QCOMPARE(boxes.size(), 9 + 6); // the cells, the two pieces, Blank, the logo and the two sides
+    int goneInTime = 0;
+    for (PictureBox *box : boxes) {
+        connect(box, &QObject::destroyed, this, [&goneInTime, form] {
+            if (qobject_cast<Form1 *>(form))
+                ++goneInTime;
+        });
+    }
+    delete form;
+    QCOMPARE(goneInTime, boxes.size());
 }
 
 // A box moved or resized away from the sizes the build draws would draw its SVG at start-up.

@@ -138,6 +138,7 @@ private slots:
     void noTipOverAFormThatAModalBoxBlocks_data();
     void noTipOverAFormThatAModalBoxBlocks();
     void destroyedWidgetsHandleBelongsToNoThread();
+    void handlesOfDestroyedWidgetsAreLetGo();
     void mdiFormChildAndActiveChildAreRecognised();
     void pollOverRealWidgetsShowsTipAndKeepsActivation();
     void tipTimerTickPollsThePointer();
@@ -397,6 +398,33 @@ void TstQtWindowSystem::destroyedWidgetsHandleBelongsToNoThread()
     QCOMPARE(windows.GetWindowThreadProcessId(handle), ThreadId{0});
     QVERIFY(!windows.ShowWindow(handle, SW_SHOWNOACTIVATE));
     QCOMPARE(windows.controlCount(FormRef{handle}), std::nullopt);
+}
+
+void TstQtWindowSystem::handlesOfDestroyedWidgetsAreLetGo()
+{
+    // A long evening's boxes, each a window of its own that gets a handle and goes.
+    QtWindowSystem windows;
+    SampleForm form;
+    const WindowHandle kept = windows.handleOf(form.button);
+    std::vector<WindowHandle> gone;
+    qsizetype most = 0;
+    for (int box = 0; box < 5000; ++box) {
+        auto *window = new QWidget;
+        const WindowHandle handle = windows.handleOf(window);
+        QVERIFY(handle != 0);
+        QVERIFY(gone.empty() || handle > gone.back());
+        gone.push_back(handle);
+        delete window;
+        most = std::max(most, windows.handlesHeld());
+    }
+    QVERIFY2(most < 200, qPrintable(QStringLiteral("the maps grew to %1 handles").arg(most)));
+    // The living keep theirs; the handles of the dead name nothing, before and after a sweep.
+    QCOMPARE(windows.handleOf(form.button), kept);
+    QCOMPARE(windows.widgetOf(kept), form.button);
+    for (const WindowHandle handle : {gone.front(), gone.back()}) {
+        QCOMPARE(windows.widgetOf(handle), nullptr);
+        QCOMPARE(windows.GetWindowThreadProcessId(handle), ThreadId{0});
+    }
 }
 
 void TstQtWindowSystem::mdiFormChildAndActiveChildAreRecognised()

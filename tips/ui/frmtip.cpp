@@ -44,7 +44,7 @@ frmTip::frmTip(QWidget *parent)
     lblTip = new AutoSizeLabel(m_client);
     lblTip->setObjectName(QStringLiteral("lblTip"));
     lblTip->setFocusPolicy(Qt::NoFocus);
-    lblTip->setFont(sansSerif(8.25));
+    lblTip->setFont(sansSerif(CaptionPoints));
 
     tmrTip = new QTimer(this);
     tmrTip->setObjectName(QStringLiteral("tmrTip"));

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace zv {
 
 namespace {
@@ -56,6 +58,15 @@ WindowHandle QtWindowSystem::handleOf(QWidget *widget)
     // A widget may have been destroyed and another made at the same address.
     if (it != m_handleOf.constEnd() && m_widgetOf.value(it.value()) == widget)
         return it.value();
+    // Every box, tip and window made anew gets a handle of its own; the handles of those gone
+    // are dropped now and then, so the maps stay within twice what lives. A handle is never
+    // given again, so one the engine still holds names no window.
+    if (m_widgetOf.size() >= m_sweepAt) {
+        m_widgetOf.removeIf([](const auto &entry) { return entry.value().isNull(); });
+        // A widget made where a dead one was took a new handle under the same address.
+        m_handleOf.removeIf([this](const auto &entry) { return !m_widgetOf.contains(entry.value()); });
+        m_sweepAt = std::max<qsizetype>(MinSweep, 2 * m_widgetOf.size());
+    }
     const WindowHandle handle = m_nextHandle++;
     m_handleOf.insert(widget, handle);
     m_widgetOf.insert(handle, widget);

@@ -36,6 +36,8 @@ public:
     // 0 for no widget; a widget without a window of its own gets one all the same here.
     WindowHandle handleOf(QWidget *widget);
     QWidget *widgetOf(WindowHandle hWnd) const;
+    // How many handles the maps hold, those of widgets gone and not yet swept included.
+    qsizetype handlesHeld() const { return m_widgetOf.size(); }
     bool isWindowed(const QWidget *widget) const;
 
     ScreenPoint GetCursorPos() override;
@@ -47,6 +49,7 @@ public:
 
     FormRef activeForm() override;
     std::vector<FormRef> forms() override;
+    // Qt's MDI area and combo box answer the engine's questions, though the game has neither.
     bool isMdiForm(FormRef form) override;
     bool isMdiChild(FormRef form) override;
     FormRef activeMdiChild(FormRef form) override;
@@ -61,8 +64,12 @@ private:
 
     std::unique_ptr<WindowLocator> m_locator;
 
+    // The handles given out, and of those the widgets still alive; a handle whose widget is gone
+    // is dropped at the next sweep, due once the maps hold m_sweepAt.
+    static constexpr qsizetype MinSweep = 64;
     QHash<const QWidget *, WindowHandle> m_handleOf;
     QHash<WindowHandle, QPointer<QWidget>> m_widgetOf;
+    qsizetype m_sweepAt = MinSweep;
     WindowHandle m_nextHandle = 0x1000;
     QList<QPointer<QWidget>> m_forms;
 };

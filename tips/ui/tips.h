@@ -13,7 +13,8 @@ namespace zv {
 class frmTip;
 
 // The hover tips of the program: the tip window, the engine and the window system they poll.
-// The main window makes one at load and calls InitTips, then StartTips(0, 0).
+// The program makes one over the main window, which at its load asks (tipsWanted) for InitTips,
+// then StartTips(0, 0).
 class Tips : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
 
     void InitTips();
     void StartTips(qint16 idleDelay, qint16 trackDelay);
+    // The game calls neither; they pass the module's two operations on, so that their tests run
+    // on the real tip window.
     void StopTips();
     void UnloadTips();
 

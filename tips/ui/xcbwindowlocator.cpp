@@ -1,5 +1,7 @@
 #include "tips/ui/xcbwindowlocator.h"
 
+#include "tips/tipengine.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -76,9 +78,11 @@ xcb_window_t XcbWindowLocator::rootChildAt(QPoint global, QPoint device)
 {
     // A reading serves one lookup, and only of this very moment: the poll's second question
     // within the same pass, never a later one after windows may have moved.
+    // Half the tip timer's shortest interval: a reading this old is from an earlier pass.
+    constexpr std::chrono::milliseconds ReadingLasts(TipEngine::MinDelay / 2);
     std::optional<PointerReading> reading = std::exchange(m_reading, std::nullopt);
     if (!reading || !reading->sameScreen || reading->global != global
-        || std::chrono::steady_clock::now() - reading->taken >= std::chrono::milliseconds(10))
+        || std::chrono::steady_clock::now() - reading->taken >= ReadingLasts)
         reading = readPointer();
     if (reading && reading->sameScreen && reading->global == global)
         // The point is where the pointer is: the sprite knows best what lies there.
