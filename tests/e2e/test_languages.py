@@ -55,11 +55,11 @@ ENGLISH = {
 
 GERMAN = {
     "menu": ["Optionen", "Spielen", "Hilfe"],
-    "entries": ["Neues Spiel Strg+N", "Rekorde Strg+R", "Information Strg+I", "Beenden Strg+X"],
-    "captions": {"SSPanel5": "Statusmeldungen:", "SSCommand1": "Neues Spiel", "SSCommand2": "Beenden",
+    "entries": ["Neues Spiel Strg+N", "Rekord Strg+R", "Information Strg+I", "Beenden Strg+X"],
+    "captions": {"SSPanel5": "Meldungen:", "SSCommand1": "Neues Spiel", "SSCommand2": "Beenden",
                  "SSPanel3": "Siege", "SSPanel1": "Meine Figuren"},
     "pick": "Wähle die FIGUR, mit der du in diesem Spiel spielen willst",
-    "toss": ["Du hast den Münzwurf gewonnen. Ok fang an. Klick auf ein Feld.",
+    "toss": ["Du hast den Münzwurf gewonnen. Ok, fang an. Klick auf ein Feld.",
              "Die CPU hat den Münzwurf gewonnen. Diesmal fange ich an."],
     "give up": ("Aufgeben", ["Willst du aufhören?"], ["Ja", "Nein"]),
     "yes key": "j",
@@ -73,17 +73,18 @@ GERMAN = {
     "lost": ["Du hast verloren"],
     "prompt": ("Weltrekordhalter", ["Darf ich um dein Autogramm bitten?"], ["OK", "Abbrechen"]),
     "congratulations": ("Herzlichen Glückwunsch", ["Neuer Rekord aufgestellt"], []),
-    "destroyed": "Wow du hast den Weltrekord pulverisiert",
-    "best record": ("Bestzeit", ["Bestzeit", "CHAMPION:", "Spielzeit:", "Datum:", "Sekunden", "Ok"]),
+    "destroyed": "Wow, du hast den Weltrekord pulverisiert",
+    "best record": ("Rekord", ["Rekord", "CHAMPION:", "Spielzeit:", "Datum:", "Sekunden", "Ok"]),
 }
 
+# The no-break spaces before French colons and question marks read as blanks.
 FRENCH = {
-    "menu": ["Options", "Jouer", "Aide"],
+    "menu": ["Options", "Adversaire", "Aide"],
     "entries": ["Nouvelle partie Ctrl+N", "Records Ctrl+R", "Informations Ctrl+I", "Quitter Ctrl+X"],
     "captions": {"SSPanel5": "Messages d'état :", "SSCommand1": "Jouer", "SSCommand2": "Quitter",
                  "SSPanel3": "Victoires", "SSPanel1": "Mes pièces"},
     "pick": "Choisis la PIÈCE que tu veux utiliser dans cette partie",
-    "toss": ["Tu as gagné à pile ou face. Ok commence la partie. Clique où tu veux.",
+    "toss": ["Tu as gagné à pile ou face. OK, commence la partie. Clique où tu veux.",
              "Le CPU a gagné à pile ou face. Cette fois c'est moi qui commence."],
     "give up": ("Abandonner", ["Tu veux quitter ?"], ["Oui", "Non"]),
     "yes key": "o",
@@ -97,7 +98,7 @@ FRENCH = {
     "lost": ["Tu as perdu"],
     "prompt": ("Détenteur du record du monde", ["Puis-je avoir ton autographe ?"], ["OK", "Annuler"]),
     "congratulations": ("Félicitations", ["Nouveau record établi"], []),
-    "destroyed": "Waouh tu as pulvérisé le record du monde",
+    "destroyed": "Waouh, tu as pulvérisé le record du monde",
     "best record": ("Meilleur record", ["Meilleur record", "CHAMPION :", "Temps écoulé :", "Date :", "secondes",
                                         "Ok"]),
 }
