@@ -51,6 +51,10 @@ ENGLISH = {
     "congratulations": ("Congratulations", ["New record established"], []),
     "destroyed": "Wow you have destroyed the World Record",
     "best record": ("Best Record", ["Best Record", "CHAMPION:", "Time elapsed:", "Date:", "seconds", "Ok"]),
+    "two players": ("alt+p", "t", "Two players from the next New Game: Ball and Tube take turns"),
+    "two toss": {"Ball": "Ball won the coin toss. Ball to move.", "Tube": "Tube won the coin toss. Tube to move."},
+    "two to move": {"Ball": "Ball to move", "Tube": "Tube to move"},
+    "two won": {"Ball": ["Ball won in", "seconds"], "Tube": ["Tube won in", "seconds"]},
 }
 
 GERMAN = {
@@ -75,6 +79,11 @@ GERMAN = {
     "congratulations": ("Herzlichen Glückwunsch", ["Neuer Rekord aufgestellt"], []),
     "destroyed": "Wow, du hast den Weltrekord pulverisiert",
     "best record": ("Rekord", ["Rekord", "CHAMPION:", "Spielzeit:", "Datum:", "Sekunden", "Ok"]),
+    "two players": ("alt+s", "z", "Ab dem nächsten neuen Spiel zwei Spieler: Kugel und Ring im Wechsel"),
+    "two toss": {"Ball": "Die Kugel hat den Münzwurf gewonnen und ist am Zug.",
+                 "Tube": "Der Ring hat den Münzwurf gewonnen und ist am Zug."},
+    "two to move": {"Ball": "Die Kugel ist am Zug", "Tube": "Der Ring ist am Zug"},
+    "two won": {"Ball": ["Die Kugel hat in", "Sekunden gewonnen"], "Tube": ["Der Ring hat in", "Sekunden gewonnen"]},
 }
 
 # The no-break spaces before French colons and question marks read as blanks.
@@ -94,13 +103,19 @@ FRENCH = {
     "read error end": "Input/output error",
     "create error": "Impossible de créer le fichier du record",
     "winner": "Nous avons un gagnant",
-    "won": ["Tu as gagné en", "secondes"],
+    # French writes a time below 2 seconds in the singular: "1,75 seconde".
+    "won": ["Tu as gagné en", "seconde"],
     "lost": ["Tu as perdu"],
     "prompt": ("Détenteur du record du monde", ["Puis-je avoir ton autographe ?"], ["OK", "Annuler"]),
     "congratulations": ("Félicitations", ["Nouveau record établi"], []),
     "destroyed": "Waouh, tu as pulvérisé le record du monde",
-    "best record": ("Meilleur record", ["Meilleur record", "CHAMPION :", "Temps écoulé :", "Date :", "secondes",
+    "best record": ("Meilleur record", ["Meilleur record", "CHAMPION :", "Temps écoulé :", "Date :", "seconde",
                                         "Ok"]),
+    "two players": ("alt+v", "d", "À deux dès la prochaine partie : la Boule et l'Anneau à tour de rôle"),
+    "two toss": {"Ball": "La Boule a gagné à pile ou face. À la Boule de jouer.",
+                 "Tube": "L'Anneau a gagné à pile ou face. À l'Anneau de jouer."},
+    "two to move": {"Ball": "À la Boule de jouer", "Tube": "À l'Anneau de jouer"},
+    "two won": {"Ball": ["La Boule a gagné en", "seconde"], "Tube": ["L'Anneau a gagné en", "seconde"]},
 }
 
 # (LANG, the locale localedef makes, tesseract's language, texts, whether every text must read
@@ -351,7 +366,8 @@ def read_best_record(session, ocr, dialog, title, words, name, language):
         expect_read(f"{name} {control}",
                     read_region(session, ocr, image, place, f"{name}-{control}", language, edge), text)
     readings = read_region(session, ocr, image, on_screen(rect(controls["SSPanel2"])), f"{name}-SSPanel2", language)
-    pattern = rf"\d+(\.\d+)? {re.escape(boxes.normalise(seconds))}"
+    # The unit in the singular or the plural, as the time asks.
+    pattern = rf"\d+(\.\d+)? {re.escape(boxes.normalise(seconds))}s?"
 
     def elapsed_time():
         read = next((read for read in readings if re.fullmatch(pattern, boxes.normalise(read))), None)
@@ -400,6 +416,58 @@ class Player(boxes.Player):
         return None
 
 
+def won_texts(words):
+    """The win box's texts read whole: a unit whose plural ends in an "s" the singular lacks is
+    checked as a part of the text only (`exact`), since its last word may be either."""
+    return [word for word in words if word not in ("seconde",)]
+
+
+def two_players(session, ocr, reader, game, main, texts, language, tag):
+    """Two players at one keyboard: the Play menu's choice, the coin toss, whose turn it is and
+    the win box, each a whole sentence about its piece; the opener makes the top row."""
+    x = session.x
+    places = Places(x.geometry(main))
+    gx, gy, gw, gh = x.geometry(main)
+    menu_key, entry_key, chosen = texts["two players"]
+    x.key(main, menu_key)
+    x.wait(lambda: x.unmanaged_windows(game.pid), 10, f"{tag}: {menu_key} does not open the Play menu")
+    x.key(main, entry_key)
+    x.wait(lambda: not x.unmanaged_windows(game.pid), 10, f"{tag}: the Play menu stays open")
+
+    def status_reads(wanted, what):
+        """Waits until the status box reads one of `wanted` (a dict of texts), returns its key."""
+        def read():
+            image, _ = boxes.steady_look(x, f"{tag}: the main window", (gx, gy, gw, gh))
+            status = read_status(session, ocr, image, places.rect("txtMessage"), f"{tag}-status-{what}", language,
+                                 at_once=True)()
+            # The two pieces' sentences differ in a word or two: the closest one, and closely.
+            scores = {key: boxes.best_match(boxes.normalise(status), boxes.normalise(text))
+                      for key, text in wanted.items()}
+            best = max(scores, key=scores.get)
+            if scores[best] < 0.9 or any(score >= scores[best] for key, score in scores.items() if key != best):
+                return None
+            return best
+        found = x.wait(read, HANG_GUARD, f"{tag}: the status box never reads {list(wanted.values())!r}")
+        log(f"{tag} status: {wanted[found]!r}")
+        return found
+
+    status_reads({"chosen": chosen}, "two-players")
+    x.key(main, "ctrl+n")
+    status_reads({"pick": texts["pick"]}, "two-pick")
+    # The first player takes the Ball by its picture; the toss says who opens.
+    x.click(*places.centre("Image1"))
+    opener = status_reads(texts["two toss"], "two-toss")
+    follower = "Tube" if opener == "Ball" else "Ball"
+    for n, turn in ((1, follower), (4, opener), (2, follower), (5, opener)):
+        x.click(*places.cell_centre(n))
+        status_reads({turn: texts["two to move"][turn]}, f"two-turn-{n}")
+    x.click(*places.cell_centre(3))
+    box = x.wait_window(texts["winner"])
+    reader.read_box(box, texts["winner"], won_texts(texts["two won"][opener]), f"{tag}-two-players-win",
+                    exact=texts["two won"][opener])
+    x.answer(box, "Return")
+
+
 def play(session, ocr, binary, lang, language, texts, locales):
     """Plays through every box under `lang`; the texts are checked when `ocr` settles."""
     x = session.x
@@ -438,7 +506,7 @@ def play(session, ocr, binary, lang, language, texts, locales):
 
     def on_box(title, wid, board, won):
         if won:
-            reader.read_box(wid, winner, texts["won"], f"{tag}-win", exact=texts["won"])
+            reader.read_box(wid, winner, won_texts(texts["won"]), f"{tag}-win", exact=texts["won"])
             scored_before = player.score_look()
             x.answer(wid, "Return")
             after_win(scored_before)
@@ -504,6 +572,7 @@ def play(session, ocr, binary, lang, language, texts, locales):
     os.mkdir(record)
     play_until("create error", boxes.MINE, "a won game with a folder in the record's place")
     os.rmdir(record)
+    two_players(session, ocr, reader, game, main, texts, language, tag)
 
     title = texts["give up"][0]
     x.key(main, "ctrl+x")
