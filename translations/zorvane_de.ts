@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>the best record</source>
-        <translation>die Bestzeit</translation>
+        <translation>der Rekord</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
