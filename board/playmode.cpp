@@ -41,18 +41,41 @@ QString modeChosen(PlayMode mode)
 
 QString tossWon(Piece opener)
 {
-    return QCoreApplication::translate("zv::PlayMode", "%1 won the coin toss. %1 to move.").arg(pieceName(opener));
+    if (opener == Piece::Tube)
+        return QCoreApplication::translate("zv::PlayMode", "Tube won the coin toss. Tube to move.");
+    return QCoreApplication::translate("zv::PlayMode", "Ball won the coin toss. Ball to move.");
 }
 
 QString toMove(Piece piece)
 {
-    return QCoreApplication::translate("zv::PlayMode", "%1 to move").arg(pieceName(piece));
+    if (piece == Piece::Tube)
+        return QCoreApplication::translate("zv::PlayMode", "Tube to move");
+    return QCoreApplication::translate("zv::PlayMode", "Ball to move");
 }
 
-QString wonIn(Piece winner, const QString &time)
+QString wonIn(Piece winner, const QString &time, TimeCount count)
 {
     // The time comes with its leading blank, as in the one-player win box.
-    return QCoreApplication::translate("zv::PlayMode", "%1 won in%2 seconds").arg(pieceName(winner), time);
+    QString text;
+    if (winner == Piece::Tube) {
+        if (count.fraction)
+            //: %1 is the time with the blank of its sign before it, such as " 12.5". The time has a fraction, and
+            //: the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language
+            //: writes a number with a fraction of that whole part.
+            text = QCoreApplication::translate("zv::PlayMode", "Tube won in%1 seconds", "a time with a fraction", count.count);
+        else
+            //: %1 is the time with the blank of its sign before it, such as " 12", a whole number of seconds.
+            text = QCoreApplication::translate("zv::PlayMode", "Tube won in%1 seconds", nullptr, count.count);
+    } else if (count.fraction) {
+        //: %1 is the time with the blank of its sign before it, such as " 12.5". The time has a fraction, and
+        //: the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language
+        //: writes a number with a fraction of that whole part.
+        text = QCoreApplication::translate("zv::PlayMode", "Ball won in%1 seconds", "a time with a fraction", count.count);
+    } else {
+        //: %1 is the time with the blank of its sign before it, such as " 12", a whole number of seconds.
+        text = QCoreApplication::translate("zv::PlayMode", "Ball won in%1 seconds", nullptr, count.count);
+    }
+    return text.arg(time);
 }
 
 QString winBoxTitle()
@@ -62,12 +85,16 @@ QString winBoxTitle()
 
 QString moveOf(Piece piece)
 {
-    return QCoreApplication::translate("zv::PlayMode", "%1's move").arg(pieceName(piece));
+    if (piece == Piece::Tube)
+        return QCoreApplication::translate("zv::PlayMode", "Tube's move");
+    return QCoreApplication::translate("zv::PlayMode", "Ball's move");
 }
 
 QString winsOf(Piece piece)
 {
-    return QCoreApplication::translate("zv::PlayMode", "%1 wins").arg(pieceName(piece));
+    if (piece == Piece::Tube)
+        return QCoreApplication::translate("zv::PlayMode", "Tube wins");
+    return QCoreApplication::translate("zv::PlayMode", "Ball wins");
 }
 
 } // namespace zv::playtext

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/timecount.h"
 
 #include <QString>
 
@@ -13,8 +14,11 @@ enum class PlayMode : std::uint8_t { Computer, EasyComputer, UnbeatableComputer,
 inline constexpr bool keepsRecord(PlayMode mode) { return mode == PlayMode::Computer; }
 
 // Every text the other modes add, in one place so that the screen reader's wording and the
-// translations are found together. The default mode uses none of them.
+// translations are found together. The default mode uses none of them. A text that names a
+// piece is a whole text per piece, never a piece's name put into a frame, so that each language
+// gives the name its article, gender and case.
 namespace playtext {
+// The piece's name on its own, as a label or a cell's content shows it.
 QString pieceName(Piece piece);
 // The Play menu's entry for a mode.
 QString modeEntry(PlayMode mode);
@@ -23,7 +27,8 @@ QString modeChosen(PlayMode mode);
 // Two players: the coin toss, whose turn it is, and the win box.
 QString tossWon(Piece opener);
 QString toMove(Piece piece);
-QString wonIn(Piece winner, const QString &time);
+// The time comes with the blank of its sign before it; its plural form is counted by `count`.
+QString wonIn(Piece winner, const QString &time, TimeCount count);
 QString winBoxTitle();
 // What the screen reader calls a placement and a score in two-player mode.
 QString moveOf(Piece piece);

@@ -4,6 +4,7 @@
 #include "board/clock.h"
 #include "board/dialogs.h"
 #include "board/msgboxstyle.h"
+#include "board/timecount.h"
 #include "referee/recordview.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,14 @@ QString BestRecord::askName()
     return kept.isEmpty() ? QStringLiteral("Anonymous") : kept;
 }
 
+QString BestRecord::shownName(const QString &stored)
+{
+    if (stored == QLatin1String("Anonymous"))
+        //: The name of a record whose winner gave none.
+        return QCoreApplication::translate("zv::BestRecord", "Anonymous");
+    return stored;
+}
+
 std::optional<Record> BestRecord::store(Currency gameTime)
 {
     const QString name = askName();
@@ -136,9 +145,20 @@ std::optional<Record> BestRecord::store(Currency gameTime)
         return std::nullopt;
     }
     if (stored.status == ReadStatus::Found && !beats(gameTime, stored.record)) {
-        m_dialogs.msgBox(QCoreApplication::translate("zv::BestRecord", "Another game has just set a record of %1 seconds, which this win does not beat.")
-                             .arg(stored.record.time.toString()),
-                         StyleInformation, QCoreApplication::translate("zv::BestRecord", "Best Record file"));
+        const TimeCount count = timeCount(stored.record.time.units());
+        QString text;
+        if (count.fraction)
+            //: %1 is the time, such as "12.5". The time has a fraction, and the form is chosen by its whole part
+            //: (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that
+            //: whole part.
+            text = QCoreApplication::translate("zv::BestRecord", "Another game has just set a record of %1 seconds, which this win does not beat.",
+                                               "a time with a fraction", count.count);
+        else
+            //: %1 is the time, a whole number of seconds such as "12".
+            text = QCoreApplication::translate("zv::BestRecord", "Another game has just set a record of %1 seconds, which this win does not beat.",
+                                               nullptr, count.count);
+        m_dialogs.msgBox(text.arg(stored.record.time.toString()), StyleInformation,
+                         QCoreApplication::translate("zv::BestRecord", "Best Record file"));
         return std::nullopt;
     }
     if (written.status == WriteStatus::Written)

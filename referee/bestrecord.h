@@ -24,6 +24,10 @@ public:
     void checkRecord(Currency gameTime);
     void records();
 
+    // A stored name as the player reads it: the file's "Anonymous", kept in English whatever
+    // the language, is shown in the player's language; any other name as it was given.
+    static QString shownName(const QString &stored);
+
 private:
     bool makeFirstFile(Currency gameTime);
     // The name as the file will hold it, or "Anonymous" when that is blank.

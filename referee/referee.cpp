@@ -32,6 +32,11 @@ QString Referee::timeText(std::int16_t clockTicks)
     return QLatin1Char(' ') + Currency::fromTicks(clockTicks).toString();
 }
 
+TimeCount Referee::timeCount(std::int16_t clockTicks)
+{
+    return zv::timeCount(Currency::fromTicks(clockTicks).units());
+}
+
 void Referee::tick()
 {
     // The announcement boxes are modal, but the timer keeps firing inside their event loop.
@@ -116,14 +121,24 @@ void Referee::announce(Line line, Piece kind)
     if (m_mode == PlayMode::TwoPlayers) {
         // Only the piece that just moved can make a line, so every line found names one winner.
         m_winner = kind;
-        m_dialogs.msgBox(playtext::wonIn(kind, timeText(m_state.ClockTicks)), StyleExclamation,
-                         playtext::winBoxTitle());
+        m_dialogs.msgBox(playtext::wonIn(kind, timeText(m_state.ClockTicks), timeCount(m_state.ClockTicks)),
+                         StyleExclamation, playtext::winBoxTitle());
         m_state.GameOn = false;
     } else if (m_state.UserPiece == kind) {
         m_state.UserWon = true;
-        //: %1 is the time with the blank of its sign before it, such as " 3.25", so that two
-        //: blanks stand before the number; keep the blank before %1 and the one at the end.
-        const QString text = QCoreApplication::translate("zv::Referee", "You won in %1 seconds ");
+        const TimeCount count = timeCount(m_state.ClockTicks);
+        QString text;
+        if (count.fraction)
+            //: %1 is the time with the blank of its sign before it, such as " 3.25", so that two blanks stand
+            //: before the number; keep the blank before %1 and the one at the end. The time has a fraction, and
+            //: the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language
+            //: writes a number with a fraction of that whole part.
+            text = QCoreApplication::translate("zv::Referee", "You won in %1 seconds ", "a time with a fraction",
+                                               count.count);
+        else
+            //: %1 is the time with the blank of its sign before it, such as " 3", so that two blanks stand
+            //: before the number; keep the blank before %1 and the one at the end. A whole number of seconds.
+            text = QCoreApplication::translate("zv::Referee", "You won in %1 seconds ", nullptr, count.count);
         m_dialogs.msgBox(text.arg(timeText(m_state.ClockTicks)), StyleExclamation,
                          QCoreApplication::translate("zv::Referee", "We have a winner"));
         m_state.GameOn = false;

@@ -30,6 +30,8 @@ public:
 
     // The time as the win announcement writes it: a leading blank, then the shortest decimal.
     static QString timeText(std::int16_t clockTicks);
+    // How the time's text counts for the plural forms of the boxes that show it.
+    static TimeCount timeCount(std::int16_t clockTicks);
 
 private:
     void pass();

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Best Record</source>
-        <translation>Bestzeit</translation>
+        <translation>Rekord</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation>Strg+N startet ein neues Spiel. Auf dem Brett laufen die Pfeiltasten über die Felder, die Leertaste setzt deine Figur, 1 bis 9 setzen sie auf dieses Feld.</translation>
+        <translation>Strg+N startet ein neues Spiel. Auf dem Brett bewegen die Pfeiltasten die Markierung, die Leertaste setzt deine Figur, 1 bis 9 setzen sie auf das Feld mit dieser Nummer.</translation>
     </message>
     <message>
         <source>Your turn</source>
@@ -60,20 +60,51 @@
         <translation>%1, Reihe des Computers</translation>
     </message>
     <message>
-        <source>%1, %2&apos;s line</source>
-        <translation>%1, Reihe von %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>leer</translation>
     </message>
-    <message>
-        <source>taken by %1</source>
-        <translation>besetzt von %1</translation>
+    <message numerus="yes">
+        <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
+        <extracomment>%2 is the time, a whole number of seconds such as &quot;3&quot;.</extracomment>
+        <translation>
+            <numerusform>Champion: %1. Spielzeit: %2 Sekunde. Datum: %3.</numerusform>
+            <numerusform>Champion: %1. Spielzeit: %2 Sekunden. Datum: %3.</numerusform>
+        </translation>
     </message>
     <message>
+        <source>%1, Tube&apos;s line</source>
+        <translation>%1, Reihe des Rings</translation>
+    </message>
+    <message>
+        <source>%1, Ball&apos;s line</source>
+        <translation>%1, Reihe der Kugel</translation>
+    </message>
+    <message>
+        <source>taken by Ball</source>
+        <translation>von der Kugel besetzt</translation>
+    </message>
+    <message>
+        <source>taken by Tube</source>
+        <translation>vom Ring besetzt</translation>
+    </message>
+    <message>
+        <source>Tube in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Ring in %1</translation>
+    </message>
+    <message>
+        <source>Ball in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Kugel in %1</translation>
+    </message>
+    <message numerus="yes">
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation>Champion: %1. Spielzeit: %2 Sekunden. Datum: %3.</translation>
+        <comment>a time with a fraction</comment>
+        <extracomment>%2 is the time, such as &quot;3.25&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Champion: %1. Spielzeit: %2 Sekunden. Datum: %3.</numerusform>
+            <numerusform>Champion: %1. Spielzeit: %2 Sekunden. Datum: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -88,7 +119,7 @@
     </message>
     <message>
         <source>Wow you have destroyed the World Record</source>
-        <translation>Wow du hast den Weltrekord pulverisiert</translation>
+        <translation>Wow, du hast den Weltrekord pulverisiert</translation>
     </message>
     <message>
         <source>May I have your autograph?</source>
@@ -98,9 +129,13 @@
         <source>World Record Holder</source>
         <translation>Weltrekordhalter</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
-        <translation>Ein anderes Spiel hat gerade einen Rekord von %1 Sekunden aufgestellt, den dieser Sieg nicht schlägt.</translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;12&quot;.</extracomment>
+        <translation>
+            <numerusform>Ein anderes Spiel hat gerade einen Rekord von %1 Sekunde aufgestellt, den dieser Sieg nicht schlägt.</numerusform>
+            <numerusform>Ein anderes Spiel hat gerade einen Rekord von %1 Sekunden aufgestellt, den dieser Sieg nicht schlägt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best Record file</source>
@@ -117,6 +152,20 @@
     <message>
         <source>Cannot write the best record file &quot;%1&quot;: %2</source>
         <translation>Die Rekorddatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name of a record whose winner gave none.</extracomment>
+        <translation>Anonym</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Ein anderes Spiel hat gerade einen Rekord von %1 Sekunden aufgestellt, den dieser Sieg nicht schlägt.</numerusform>
+            <numerusform>Ein anderes Spiel hat gerade einen Rekord von %1 Sekunden aufgestellt, den dieser Sieg nicht schlägt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -135,7 +184,7 @@
     </message>
     <message>
         <source>&amp;Records</source>
-        <translation>&amp;Rekorde</translation>
+        <translation>&amp;Rekord</translation>
     </message>
     <message>
         <source>&amp;Information</source>
@@ -147,7 +196,7 @@
     </message>
     <message>
         <source>Status Messages:</source>
-        <translation>Statusmeldungen:</translation>
+        <translation>Meldungen:</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -171,11 +220,11 @@
     </message>
     <message>
         <source>Tube</source>
-        <translation>Röhre</translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Pfeiltasten laufen über die Felder, Leertaste oder Eingabe setzt deine Figur, 1 bis 9 setzt sie auf dieses Feld, B wählt die Kugel, T die Röhre</translation>
+        <translation>Die Pfeiltasten laufen über die Felder, Leertaste oder Eingabe setzt deine Figur, 1 bis 9 setzen sie auf das Feld mit dieser Nummer, B wählt die Kugel, T den Ring</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -198,11 +247,6 @@
         <translation>Siege des Computers</translation>
     </message>
     <message>
-        <source>%1 in %2</source>
-        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
-        <translation>%1 auf %2</translation>
-    </message>
-    <message>
         <source>&amp;Play</source>
         <translation>&amp;Spielen</translation>
     </message>
@@ -219,7 +263,7 @@
     <name>zv::Form2</name>
     <message>
         <source>Best Record</source>
-        <translation>Bestzeit</translation>
+        <translation>Rekord</translation>
     </message>
     <message>
         <source>CHAMPION:</source>
@@ -237,10 +281,22 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds </source>
-        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
-        <translation>%1 Sekunden </translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;3&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>
+            <numerusform>%1 Sekunde </numerusform>
+            <numerusform>%1 Sekunden </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>%1 Sekunden </numerusform>
+            <numerusform>%1 Sekunden </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -266,7 +322,7 @@
     </message>
     <message>
         <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
-        <translation>Du hast den Münzwurf gewonnen. Ok fang an. Klick auf ein Feld.</translation>
+        <translation>Du hast den Münzwurf gewonnen. Ok, fang an. Klick auf ein Feld.</translation>
     </message>
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
@@ -281,7 +337,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>Kugel oder Röhre anklicken, um sie zu wählen, dann ein Feld, um sie zu setzen</translation>
+        <translation>die Kugel oder den Ring anklicken, um die Figur zu wählen, dann ein Feld, um sie zu setzen</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -305,7 +361,7 @@
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation>sie auf dieses Feld setzen, von links oben Zeile für Zeile gezählt</translation>
+        <translation>sie auf das Feld mit dieser Nummer setzen, von links oben Zeile für Zeile gezählt</translation>
     </message>
     <message>
         <source>B or T</source>
@@ -313,7 +369,7 @@
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation>die Kugel (B) oder die Röhre (T) wählen</translation>
+        <translation>die Kugel oder den Ring wählen</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -329,7 +385,7 @@
     </message>
     <message>
         <source>the best record</source>
-        <translation>die Bestzeit</translation>
+        <translation>der Rekord</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -377,7 +433,7 @@
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Wähle die Kugel oder die Röhre, dann setzt ihr abwechselnd Figuren auf die neun Felder. Drei in einer Zeile, einer Spalte oder einer Diagonale gewinnen; ein volles Brett ohne Reihe ist unentschieden. Ein Münzwurf entscheidet, wer anfängt.</translation>
+        <translation>Wähle die Kugel oder den Ring; dann werden abwechselnd Figuren auf die neun Felder gesetzt. Drei in einer Zeile, einer Spalte oder einer Diagonale gewinnen; ein volles Brett ohne Reihe ist unentschieden. Ein Münzwurf entscheidet, wer anfängt.</translation>
     </message>
     <message>
         <source>Who plays</source>
@@ -385,7 +441,7 @@
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>Im Menü Spielen wählst du den Computer, einen leichten Computer, einen unschlagbaren Computer oder zwei Spieler an einer Tastatur. Die Wahl gilt ab dem nächsten neuen Spiel.</translation>
+        <translation>Im Menü Spielen wählst du den Computer, einen einfachen Computer, einen unschlagbaren Computer oder zwei Spieler an einer Tastatur. Die Wahl gilt ab dem nächsten neuen Spiel.</translation>
     </message>
     <message>
         <source>The record</source>
@@ -393,7 +449,7 @@
     </message>
     <message>
         <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Schlag den Computer schneller als die Bestzeit, und dein Name wird als Rekord verewigt. Es zählen nur Spiele gegen den Computer.</translation>
+        <translation>Schlag den Computer schneller als der bisherige Rekord, und dein Name wird als neuer Rekord festgehalten. Es zählen nur Spiele gegen den Computer.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -410,28 +466,8 @@
 <context>
     <name>zv::PlayMode</name>
     <message>
-        <source>%1 won the coin toss. %1 to move.</source>
-        <translation>%1 hat den Münzwurf gewonnen. %1 ist am Zug.</translation>
-    </message>
-    <message>
-        <source>%1 to move</source>
-        <translation>%1 ist am Zug</translation>
-    </message>
-    <message>
-        <source>%1 won in%2 seconds</source>
-        <translation>%1 hat in%2 Sekunden gewonnen</translation>
-    </message>
-    <message>
-        <source>%1&apos;s move</source>
-        <translation>Zug von %1</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>Siege von %1</translation>
-    </message>
-    <message>
         <source>Tube</source>
-        <translation>Röhre</translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -439,7 +475,7 @@
     </message>
     <message>
         <source>Against an &amp;easy computer</source>
-        <translation>Gegen einen &amp;leichten Computer</translation>
+        <translation>Gegen einen &amp;einfachen Computer</translation>
     </message>
     <message>
         <source>Against an &amp;unbeatable computer</source>
@@ -455,7 +491,7 @@
     </message>
     <message>
         <source>An easy computer plays from the next New Game</source>
-        <translation>Ab dem nächsten neuen Spiel spielt ein leichter Computer</translation>
+        <translation>Ab dem nächsten neuen Spiel spielt ein einfacher Computer</translation>
     </message>
     <message>
         <source>An unbeatable computer plays from the next New Game</source>
@@ -463,7 +499,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Ab dem nächsten neuen Spiel zwei Spieler: Kugel und Röhre im Wechsel</translation>
+        <translation>Ab dem nächsten neuen Spiel zwei Spieler: Kugel und Ring im Wechsel</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -473,40 +509,106 @@
         <source>We have a winner</source>
         <translation>Wir haben einen Sieger</translation>
     </message>
+    <message>
+        <source>Tube won the coin toss. Tube to move.</source>
+        <translation>Der Ring hat den Münzwurf gewonnen und ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Ball won the coin toss. Ball to move.</source>
+        <translation>Die Kugel hat den Münzwurf gewonnen und ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Tube to move</source>
+        <translation>Der Ring ist am Zug</translation>
+    </message>
+    <message>
+        <source>Ball to move</source>
+        <translation>Die Kugel ist am Zug</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Der Ring hat in%1 Sekunden gewonnen</numerusform>
+            <numerusform>Der Ring hat in%1 Sekunden gewonnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Der Ring hat in%1 Sekunde gewonnen</numerusform>
+            <numerusform>Der Ring hat in%1 Sekunden gewonnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Die Kugel hat in%1 Sekunden gewonnen</numerusform>
+            <numerusform>Die Kugel hat in%1 Sekunden gewonnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Die Kugel hat in%1 Sekunde gewonnen</numerusform>
+            <numerusform>Die Kugel hat in%1 Sekunden gewonnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tube&apos;s move</source>
+        <translation>Zug des Rings</translation>
+    </message>
+    <message>
+        <source>Ball&apos;s move</source>
+        <translation>Zug der Kugel</translation>
+    </message>
+    <message>
+        <source>Tube wins</source>
+        <translation>Siege des Rings</translation>
+    </message>
+    <message>
+        <source>Ball wins</source>
+        <translation>Siege der Kugel</translation>
+    </message>
 </context>
 <context>
     <name>zv::RecordFile</name>
     <message>
         <source>It is not a regular file</source>
-        <translation>Sie ist keine gewöhnliche Datei</translation>
+        <translation>Das ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>It is a link to a file that does not exist</source>
-        <translation>Sie ist ein Link auf eine Datei, die es nicht gibt</translation>
+        <translation>Das ist ein Link auf eine Datei, die es nicht gibt</translation>
     </message>
     <message>
         <source>It is a link to something other than a file</source>
-        <translation>Sie ist ein Link auf etwas anderes als eine Datei</translation>
+        <translation>Das ist ein Link auf etwas anderes als eine Datei</translation>
     </message>
     <message>
         <source>It is a link to a file that holds no best record</source>
-        <translation>Sie ist ein Link auf eine Datei ohne Rekord</translation>
+        <translation>Das ist ein Link auf eine Datei ohne Rekord</translation>
     </message>
     <message>
         <source>It is a link made by another user</source>
-        <translation>Sie ist ein Link, den ein anderer Benutzer angelegt hat</translation>
+        <translation>Das ist ein Link, den ein anderer Benutzer angelegt hat</translation>
     </message>
     <message>
         <source>It is a link to a file that holds more than a best record</source>
-        <translation>Sie ist ein Link auf eine Datei, die mehr als einen Rekord enthält</translation>
+        <translation>Das ist ein Link auf eine Datei, die mehr als einen Rekord enthält</translation>
     </message>
     <message>
         <source>Its folder has been removed</source>
-        <translation>Ihr Ordner wurde entfernt</translation>
+        <translation>Der Ordner der Datei wurde entfernt</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>
-        <translation>Eine andere Kopie des Spiels hält ihre Sperre schon zu lange</translation>
+        <translation>Eine andere Kopie des Spiels hält die Sperre schon zu lange</translation>
     </message>
 </context>
 <context>
@@ -515,10 +617,13 @@
         <source>Nobody won this game, you are playing good</source>
         <translation>Keiner hat dieses Spiel gewonnen, du spielst gut</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You won in %1 seconds </source>
-        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
-        <translation>Du hast in %1 Sekunden gewonnen </translation>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. A whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Du hast in %1 Sekunde gewonnen </numerusform>
+            <numerusform>Du hast in %1 Sekunden gewonnen </numerusform>
+        </translation>
     </message>
     <message>
         <source>We have a winner</source>
@@ -527,6 +632,15 @@
     <message>
         <source>You lost</source>
         <translation>Du hast verloren</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Du hast in %1 Sekunden gewonnen </numerusform>
+            <numerusform>Du hast in %1 Sekunden gewonnen </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -545,7 +659,7 @@
     </message>
     <message>
         <source>Ball and the Tube</source>
-        <translation>Kugel und Röhre</translation>
+        <translation>Die Kugel und der Ring</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation>Ctrl+N empieza una partida nueva. En el tablero las flechas se mueven, Espacio coloca tu pieza, del 1 al 9 la colocan en esa casilla.</translation>
+        <translation>Ctrl+N empieza una partida nueva. En el tablero, las flechas mueven el cursor, Espacio coloca tu ficha y las teclas del 1 al 9 la colocan en la casilla de ese número.</translation>
     </message>
     <message>
         <source>Your turn</source>
@@ -60,20 +60,51 @@
         <translation>%1, la línea del ordenador</translation>
     </message>
     <message>
-        <source>%1, %2&apos;s line</source>
-        <translation>%1, la línea de %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vacía</translation>
     </message>
-    <message>
-        <source>taken by %1</source>
-        <translation>ocupada por %1</translation>
+    <message numerus="yes">
+        <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
+        <extracomment>%2 is the time, a whole number of seconds such as &quot;3&quot;.</extracomment>
+        <translation>
+            <numerusform>Campeón: %1. Duración: %2 segundo. Fecha: %3.</numerusform>
+            <numerusform>Campeón: %1. Duración: %2 segundos. Fecha: %3.</numerusform>
+        </translation>
     </message>
     <message>
+        <source>%1, Tube&apos;s line</source>
+        <translation>%1, la línea del Aro</translation>
+    </message>
+    <message>
+        <source>%1, Ball&apos;s line</source>
+        <translation>%1, la línea de la Bola</translation>
+    </message>
+    <message>
+        <source>taken by Ball</source>
+        <translation>ocupada por la Bola</translation>
+    </message>
+    <message>
+        <source>taken by Tube</source>
+        <translation>ocupada por el Aro</translation>
+    </message>
+    <message>
+        <source>Tube in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Aro en %1</translation>
+    </message>
+    <message>
+        <source>Ball in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Bola en %1</translation>
+    </message>
+    <message numerus="yes">
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation>Campeón: %1. Duración: %2 segundos. Fecha: %3.</translation>
+        <comment>a time with a fraction</comment>
+        <extracomment>%2 is the time, such as &quot;3.25&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Campeón: %1. Duración: %2 segundos. Fecha: %3.</numerusform>
+            <numerusform>Campeón: %1. Duración: %2 segundos. Fecha: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -88,7 +119,7 @@
     </message>
     <message>
         <source>Wow you have destroyed the World Record</source>
-        <translation>Guau has pulverizado el récord mundial</translation>
+        <translation>Guau, has pulverizado el récord mundial</translation>
     </message>
     <message>
         <source>May I have your autograph?</source>
@@ -98,9 +129,13 @@
         <source>World Record Holder</source>
         <translation>Plusmarquista mundial</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
-        <translation>Otra partida acaba de establecer un récord de %1 segundos, que esta victoria no supera.</translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;12&quot;.</extracomment>
+        <translation>
+            <numerusform>Otra partida acaba de establecer un récord de %1 segundo, que esta victoria no supera.</numerusform>
+            <numerusform>Otra partida acaba de establecer un récord de %1 segundos, que esta victoria no supera.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best Record file</source>
@@ -117,6 +152,20 @@
     <message>
         <source>Cannot write the best record file &quot;%1&quot;: %2</source>
         <translation>No se puede escribir el archivo del récord «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name of a record whose winner gave none.</extracomment>
+        <translation>Anónimo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Otra partida acaba de establecer un récord de %1 segundos, que esta victoria no supera.</numerusform>
+            <numerusform>Otra partida acaba de establecer un récord de %1 segundos, que esta victoria no supera.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -147,7 +196,7 @@
     </message>
     <message>
         <source>Status Messages:</source>
-        <translation>Mensajes de estado:</translation>
+        <translation>Mensajes:</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -163,7 +212,7 @@
     </message>
     <message>
         <source>My Pieces</source>
-        <translation>Mis piezas</translation>
+        <translation>Mis fichas</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -171,11 +220,11 @@
     </message>
     <message>
         <source>Tube</source>
-        <translation>Tubo</translation>
+        <translation>Aro</translation>
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Las flechas recorren las casillas, Espacio o Intro coloca tu pieza, del 1 al 9 la colocan en esa casilla, B o T elige la Bola o el Tubo</translation>
+        <translation>Las flechas recorren las casillas, Espacio o Intro coloca tu ficha, las teclas del 1 al 9 la colocan en la casilla de ese número, B o T elige la Bola o el Aro</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -198,13 +247,8 @@
         <translation>Victorias del ordenador</translation>
     </message>
     <message>
-        <source>%1 in %2</source>
-        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
-        <translation>%1 en %2</translation>
-    </message>
-    <message>
         <source>&amp;Play</source>
-        <translation>&amp;Jugar</translation>
+        <translation>&amp;Rival</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -237,10 +281,22 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds </source>
-        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
-        <translation>%1 segundos </translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;3&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>
+            <numerusform>%1 segundo </numerusform>
+            <numerusform>%1 segundos </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>%1 segundos </numerusform>
+            <numerusform>%1 segundos </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -262,15 +318,15 @@
     <name>zv::GameFlow</name>
     <message>
         <source>Pick the PIECE you want to use in this game</source>
-        <translation>Elige la PIEZA que quieres usar en esta partida</translation>
+        <translation>Elige la FICHA que quieres usar en esta partida</translation>
     </message>
     <message>
         <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
-        <translation>Ganaste a cara o cruz. Ok empieza la partida. Haz clic donde quieras.</translation>
+        <translation>Has ganado a cara o cruz. Vale, empieza tú. Haz clic donde quieras.</translation>
     </message>
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
-        <translation>La CPU ganó a cara o cruz. Esta vez empiezo yo.</translation>
+        <translation>La CPU ha ganado a cara o cruz. Esta vez empiezo yo.</translation>
     </message>
 </context>
 <context>
@@ -281,7 +337,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>haz clic en la Bola o el Tubo para elegir tu pieza y luego en una casilla para colocarla</translation>
+        <translation>hacer clic en la Bola o el Aro para elegir tu ficha y luego en una casilla para colocarla</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -289,7 +345,7 @@
     </message>
     <message>
         <source>move over the cells</source>
-        <translation>recorren las casillas</translation>
+        <translation>recorrer las casillas</translation>
     </message>
     <message>
         <source>Space or Enter</source>
@@ -297,7 +353,7 @@
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation>coloca tu pieza en la casilla donde estás</translation>
+        <translation>colocar tu ficha en la casilla en la que estás</translation>
     </message>
     <message>
         <source>1 to 9</source>
@@ -305,7 +361,7 @@
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation>la colocan en esa casilla, contando desde arriba a la izquierda, fila por fila</translation>
+        <translation>colocarla en la casilla de ese número, contando desde arriba a la izquierda, fila por fila</translation>
     </message>
     <message>
         <source>B or T</source>
@@ -313,7 +369,7 @@
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation>elige la Bola o el Tubo</translation>
+        <translation>elegir la Bola o el Aro</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -337,7 +393,7 @@
     </message>
     <message>
         <source>who made the game</source>
-        <translation>quién hizo el juego</translation>
+        <translation>quién ha hecho el juego</translation>
     </message>
     <message>
         <source>Ctrl+X or Ctrl+Q</source>
@@ -349,11 +405,11 @@
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+J, Alt+A</translation>
+        <translation>Alt+O, Alt+R, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation>abren los menús Opciones, Jugar y Ayuda</translation>
+        <translation>abrir los menús Opciones, Rival y Ayuda</translation>
     </message>
     <message>
         <source>F1</source>
@@ -377,7 +433,7 @@
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Elige la Bola o el Tubo y luego colocad piezas por turnos en las nueve casillas. Tres en una fila, una columna o una diagonal ganan; un tablero lleno sin línea es empate. Una moneda a cara o cruz decide quién empieza.</translation>
+        <translation>Elige la Bola o el Aro; después, por turnos, se colocan fichas en las nueve casillas. Tres en una fila, una columna o una diagonal ganan; un tablero lleno sin línea es empate. Una moneda a cara o cruz decide quién empieza.</translation>
     </message>
     <message>
         <source>Who plays</source>
@@ -385,7 +441,7 @@
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>El menú Jugar elige el ordenador, un ordenador fácil, un ordenador imbatible o dos jugadores en un mismo teclado. La elección vale desde la próxima Nueva partida.</translation>
+        <translation>En el menú Rival eliges el ordenador, un ordenador fácil, un ordenador imbatible o dos jugadores en un mismo teclado. La elección vale a partir de la próxima Nueva partida.</translation>
     </message>
     <message>
         <source>The record</source>
@@ -410,28 +466,8 @@
 <context>
     <name>zv::PlayMode</name>
     <message>
-        <source>%1 won the coin toss. %1 to move.</source>
-        <translation>%1 ganó a cara o cruz. Mueve %1.</translation>
-    </message>
-    <message>
-        <source>%1 to move</source>
-        <translation>Mueve %1</translation>
-    </message>
-    <message>
-        <source>%1 won in%2 seconds</source>
-        <translation>%1 ganó en%2 segundos</translation>
-    </message>
-    <message>
-        <source>%1&apos;s move</source>
-        <translation>Jugada de %1</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>Victorias de %1</translation>
-    </message>
-    <message>
         <source>Tube</source>
-        <translation>Tubo</translation>
+        <translation>Aro</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -463,7 +499,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Dos jugadores desde la próxima Nueva partida: Bola y Tubo se turnan</translation>
+        <translation>Dos jugadores desde la próxima Nueva partida: la Bola y el Aro se turnan</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -472,6 +508,72 @@
     <message>
         <source>We have a winner</source>
         <translation>Tenemos un ganador</translation>
+    </message>
+    <message>
+        <source>Tube won the coin toss. Tube to move.</source>
+        <translation>El Aro ha ganado a cara o cruz. Turno del Aro.</translation>
+    </message>
+    <message>
+        <source>Ball won the coin toss. Ball to move.</source>
+        <translation>La Bola ha ganado a cara o cruz. Turno de la Bola.</translation>
+    </message>
+    <message>
+        <source>Tube to move</source>
+        <translation>Turno del Aro</translation>
+    </message>
+    <message>
+        <source>Ball to move</source>
+        <translation>Turno de la Bola</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>El Aro ha ganado en%1 segundos</numerusform>
+            <numerusform>El Aro ha ganado en%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>El Aro ha ganado en%1 segundo</numerusform>
+            <numerusform>El Aro ha ganado en%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>La Bola ha ganado en%1 segundos</numerusform>
+            <numerusform>La Bola ha ganado en%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>La Bola ha ganado en%1 segundo</numerusform>
+            <numerusform>La Bola ha ganado en%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tube&apos;s move</source>
+        <translation>Jugada del Aro</translation>
+    </message>
+    <message>
+        <source>Ball&apos;s move</source>
+        <translation>Jugada de la Bola</translation>
+    </message>
+    <message>
+        <source>Tube wins</source>
+        <translation>Victorias del Aro</translation>
+    </message>
+    <message>
+        <source>Ball wins</source>
+        <translation>Victorias de la Bola</translation>
     </message>
 </context>
 <context>
@@ -502,7 +604,7 @@
     </message>
     <message>
         <source>Its folder has been removed</source>
-        <translation>Su carpeta ha sido eliminada</translation>
+        <translation>Se ha eliminado su carpeta</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>
@@ -513,12 +615,15 @@
     <name>zv::Referee</name>
     <message>
         <source>Nobody won this game, you are playing good</source>
-        <translation>Nadie ganó esta partida, estás jugando bien</translation>
+        <translation>Nadie ha ganado esta partida, estás jugando bien</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You won in %1 seconds </source>
-        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
-        <translation>Ganaste en %1 segundos </translation>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. A whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Has ganado en %1 segundo </numerusform>
+            <numerusform>Has ganado en %1 segundos </numerusform>
+        </translation>
     </message>
     <message>
         <source>We have a winner</source>
@@ -526,7 +631,16 @@
     </message>
     <message>
         <source>You lost</source>
-        <translation>Perdiste</translation>
+        <translation>Has perdido</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Has ganado en %1 segundos </numerusform>
+            <numerusform>Has ganado en %1 segundos </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -545,7 +659,7 @@
     </message>
     <message>
         <source>Ball and the Tube</source>
-        <translation>La Bola y el Tubo</translation>
+        <translation>La Bola y el Aro</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation>Ctrl+N lance une nouvelle partie. Sur le plateau, les flèches se déplacent, Espace pose ta pièce, 1 à 9 la posent dans cette case.</translation>
+        <translation>Ctrl+N lance une nouvelle partie. Sur le plateau, les flèches déplacent le curseur, Espace pose ta pièce, les touches 1 à 9 la posent dans la case de ce numéro.</translation>
     </message>
     <message>
         <source>Your turn</source>
@@ -60,20 +60,51 @@
         <translation>%1, l&apos;alignement de l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>%1, %2&apos;s line</source>
-        <translation>%1, l&apos;alignement de %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vide</translation>
     </message>
-    <message>
-        <source>taken by %1</source>
-        <translation>prise par %1</translation>
+    <message numerus="yes">
+        <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
+        <extracomment>%2 is the time, a whole number of seconds such as &quot;3&quot;.</extracomment>
+        <translation>
+            <numerusform>Champion&#xa0;: %1. Temps écoulé&#xa0;: %2 seconde. Date&#xa0;: %3.</numerusform>
+            <numerusform>Champion&#xa0;: %1. Temps écoulé&#xa0;: %2 secondes. Date&#xa0;: %3.</numerusform>
+        </translation>
     </message>
     <message>
+        <source>%1, Tube&apos;s line</source>
+        <translation>%1, l&apos;alignement de l&apos;Anneau</translation>
+    </message>
+    <message>
+        <source>%1, Ball&apos;s line</source>
+        <translation>%1, l&apos;alignement de la Boule</translation>
+    </message>
+    <message>
+        <source>taken by Ball</source>
+        <translation>occupée par la Boule</translation>
+    </message>
+    <message>
+        <source>taken by Tube</source>
+        <translation>occupée par l&apos;Anneau</translation>
+    </message>
+    <message>
+        <source>Tube in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Anneau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Ball in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Boule&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation>Champion : %1. Temps écoulé : %2 secondes. Date : %3.</translation>
+        <comment>a time with a fraction</comment>
+        <extracomment>%2 is the time, such as &quot;3.25&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Champion&#xa0;: %1. Temps écoulé&#xa0;: %2 seconde. Date&#xa0;: %3.</numerusform>
+            <numerusform>Champion&#xa0;: %1. Temps écoulé&#xa0;: %2 secondes. Date&#xa0;: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -88,19 +119,23 @@
     </message>
     <message>
         <source>Wow you have destroyed the World Record</source>
-        <translation>Waouh tu as pulvérisé le record du monde</translation>
+        <translation>Waouh, tu as pulvérisé le record du monde</translation>
     </message>
     <message>
         <source>May I have your autograph?</source>
-        <translation>Puis-je avoir ton autographe ?</translation>
+        <translation>Puis-je avoir ton autographe&#xa0;?</translation>
     </message>
     <message>
         <source>World Record Holder</source>
         <translation>Détenteur du record du monde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
-        <translation>Une autre partie vient d&apos;établir un record de %1 secondes, que cette victoire ne bat pas.</translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;12&quot;.</extracomment>
+        <translation>
+            <numerusform>Une autre partie vient d&apos;établir un record de %1 seconde, que cette victoire ne bat pas.</numerusform>
+            <numerusform>Une autre partie vient d&apos;établir un record de %1 secondes, que cette victoire ne bat pas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best Record file</source>
@@ -108,15 +143,29 @@
     </message>
     <message>
         <source>Cannot read the best record file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier du record « %1 » : %2</translation>
+        <translation>Impossible de lire le fichier du record «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot create the best record file &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer le fichier du record « %1 » : %2</translation>
+        <translation>Impossible de créer le fichier du record «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write the best record file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le fichier du record « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier du record «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name of a record whose winner gave none.</extracomment>
+        <translation>Anonyme</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Une autre partie vient d&apos;établir un record de %1 seconde, que cette victoire ne bat pas.</numerusform>
+            <numerusform>Une autre partie vient d&apos;établir un record de %1 secondes, que cette victoire ne bat pas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -147,7 +196,7 @@
     </message>
     <message>
         <source>Status Messages:</source>
-        <translation>Messages d&apos;état :</translation>
+        <translation>Messages d&apos;état&#xa0;:</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -171,11 +220,11 @@
     </message>
     <message>
         <source>Tube</source>
-        <translation>Tube</translation>
+        <translation>Anneau</translation>
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Les flèches parcourent les cases, Espace ou Entrée pose ta pièce, 1 à 9 la pose dans cette case, B ou T choisit la Boule ou le Tube</translation>
+        <translation>Les flèches parcourent les cases, Espace ou Entrée pose ta pièce, les touches 1 à 9 la posent dans la case de ce numéro, B ou T choisit la Boule ou l&apos;Anneau</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -198,13 +247,8 @@
         <translation>Victoires de l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>%1 in %2</source>
-        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
-        <translation>%1 en %2</translation>
-    </message>
-    <message>
         <source>&amp;Play</source>
-        <translation>&amp;Jouer</translation>
+        <translation>Ad&amp;versaire</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -223,24 +267,36 @@
     </message>
     <message>
         <source>CHAMPION:</source>
-        <translation>CHAMPION :</translation>
+        <translation>CHAMPION&#xa0;:</translation>
     </message>
     <message>
         <source>Time elapsed:</source>
-        <translation>Temps écoulé :</translation>
+        <translation>Temps écoulé&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds </source>
-        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
-        <translation>%1 secondes </translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;3&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>
+            <numerusform>%1 seconde </numerusform>
+            <numerusform>%1 secondes </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>%1 seconde </numerusform>
+            <numerusform>%1 secondes </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -251,7 +307,7 @@
     </message>
     <message>
         <source>Do you want to quit?</source>
-        <translation>Tu veux quitter ?</translation>
+        <translation>Tu veux quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Give up</source>
@@ -266,7 +322,7 @@
     </message>
     <message>
         <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
-        <translation>Tu as gagné à pile ou face. Ok commence la partie. Clique où tu veux.</translation>
+        <translation>Tu as gagné à pile ou face. OK, commence la partie. Clique où tu veux.</translation>
     </message>
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
@@ -281,7 +337,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>clique sur la Boule ou le Tube pour choisir ta pièce, puis sur une case pour la poser</translation>
+        <translation>cliquer sur la Boule ou l&apos;Anneau pour choisir ta pièce, puis sur une case pour la poser</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -289,7 +345,7 @@
     </message>
     <message>
         <source>move over the cells</source>
-        <translation>parcourent les cases</translation>
+        <translation>déplacer le curseur sur les cases</translation>
     </message>
     <message>
         <source>Space or Enter</source>
@@ -297,7 +353,7 @@
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation>pose ta pièce sur la case où tu es</translation>
+        <translation>poser ta pièce sur la case où se trouve le curseur</translation>
     </message>
     <message>
         <source>1 to 9</source>
@@ -305,7 +361,7 @@
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation>la posent dans cette case, comptée depuis le coin en haut à gauche, ligne par ligne</translation>
+        <translation>la poser dans la case de ce numéro, comptée depuis le coin en haut à gauche, ligne par ligne</translation>
     </message>
     <message>
         <source>B or T</source>
@@ -313,7 +369,7 @@
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation>choisit la Boule ou le Tube</translation>
+        <translation>choisir la Boule ou l&apos;Anneau</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -349,11 +405,11 @@
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+J, Alt+A</translation>
+        <translation>Alt+O, Alt+V, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation>ouvrent les menus Options, Jouer et Aide</translation>
+        <translation>ouvrir les menus Options, Adversaire et Aide</translation>
     </message>
     <message>
         <source>F1</source>
@@ -377,7 +433,7 @@
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Choisis la Boule ou le Tube, puis posez chacun votre tour vos pièces sur les neuf cases. Trois sur une ligne, une colonne ou une diagonale gagnent ; un plateau plein sans alignement fait match nul. Un pile ou face décide qui commence.</translation>
+        <translation>Choisis la Boule ou l&apos;Anneau, puis chacun pose à son tour une pièce sur l&apos;une des neuf cases. Trois sur une ligne, une colonne ou une diagonale gagnent&#xa0;; un plateau plein sans alignement fait match nul. Un pile ou face décide qui commence.</translation>
     </message>
     <message>
         <source>Who plays</source>
@@ -385,7 +441,7 @@
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>Le menu Jouer choisit l&apos;ordinateur, un ordinateur facile, un ordinateur imbattable ou deux joueurs sur un même clavier. Le choix vaut à partir de la prochaine Nouvelle partie.</translation>
+        <translation>Dans le menu Adversaire, tu choisis l&apos;ordinateur, un ordinateur facile, un ordinateur imbattable ou deux joueurs sur un même clavier. Le choix vaut à partir de la prochaine Nouvelle partie.</translation>
     </message>
     <message>
         <source>The record</source>
@@ -393,7 +449,7 @@
     </message>
     <message>
         <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Bats l&apos;ordinateur plus vite que le meilleur temps et ton nom entre dans l&apos;histoire comme record. Seules les parties contre l&apos;ordinateur comptent.</translation>
+        <translation>Bats l&apos;ordinateur plus vite que le record actuel et ton nom est gardé comme nouveau record. Seules les parties contre l&apos;ordinateur comptent.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -410,28 +466,8 @@
 <context>
     <name>zv::PlayMode</name>
     <message>
-        <source>%1 won the coin toss. %1 to move.</source>
-        <translation>%1 a gagné à pile ou face. À %1 de jouer.</translation>
-    </message>
-    <message>
-        <source>%1 to move</source>
-        <translation>À %1 de jouer</translation>
-    </message>
-    <message>
-        <source>%1 won in%2 seconds</source>
-        <translation>%1 a gagné en%2 secondes</translation>
-    </message>
-    <message>
-        <source>%1&apos;s move</source>
-        <translation>Coup de %1</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>Victoires de %1</translation>
-    </message>
-    <message>
         <source>Tube</source>
-        <translation>Tube</translation>
+        <translation>Anneau</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -463,7 +499,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>À deux dès la prochaine Nouvelle partie : Boule et Tube à tour de rôle</translation>
+        <translation>À deux dès la prochaine partie&#xa0;: la Boule et l&apos;Anneau à tour de rôle</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -473,40 +509,106 @@
         <source>We have a winner</source>
         <translation>Nous avons un gagnant</translation>
     </message>
+    <message>
+        <source>Tube won the coin toss. Tube to move.</source>
+        <translation>L&apos;Anneau a gagné à pile ou face. À l&apos;Anneau de jouer.</translation>
+    </message>
+    <message>
+        <source>Ball won the coin toss. Ball to move.</source>
+        <translation>La Boule a gagné à pile ou face. À la Boule de jouer.</translation>
+    </message>
+    <message>
+        <source>Tube to move</source>
+        <translation>À l&apos;Anneau de jouer</translation>
+    </message>
+    <message>
+        <source>Ball to move</source>
+        <translation>À la Boule de jouer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>L&apos;Anneau a gagné en%1 seconde</numerusform>
+            <numerusform>L&apos;Anneau a gagné en%1 secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>L&apos;Anneau a gagné en%1 seconde</numerusform>
+            <numerusform>L&apos;Anneau a gagné en%1 secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>La Boule a gagné en%1 seconde</numerusform>
+            <numerusform>La Boule a gagné en%1 secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>La Boule a gagné en%1 seconde</numerusform>
+            <numerusform>La Boule a gagné en%1 secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tube&apos;s move</source>
+        <translation>Coup de l&apos;Anneau</translation>
+    </message>
+    <message>
+        <source>Ball&apos;s move</source>
+        <translation>Coup de la Boule</translation>
+    </message>
+    <message>
+        <source>Tube wins</source>
+        <translation>Victoires de l&apos;Anneau</translation>
+    </message>
+    <message>
+        <source>Ball wins</source>
+        <translation>Victoires de la Boule</translation>
+    </message>
 </context>
 <context>
     <name>zv::RecordFile</name>
     <message>
         <source>It is not a regular file</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>It is a link to a file that does not exist</source>
-        <translation>C&apos;est un lien vers un fichier qui n&apos;existe pas</translation>
+        <translation>c&apos;est un lien vers un fichier qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>It is a link to something other than a file</source>
-        <translation>C&apos;est un lien vers autre chose qu&apos;un fichier</translation>
+        <translation>c&apos;est un lien vers autre chose qu&apos;un fichier</translation>
     </message>
     <message>
         <source>It is a link to a file that holds no best record</source>
-        <translation>C&apos;est un lien vers un fichier qui ne contient aucun record</translation>
+        <translation>c&apos;est un lien vers un fichier qui ne contient aucun record</translation>
     </message>
     <message>
         <source>It is a link made by another user</source>
-        <translation>C&apos;est un lien créé par un autre utilisateur</translation>
+        <translation>c&apos;est un lien créé par un autre utilisateur</translation>
     </message>
     <message>
         <source>It is a link to a file that holds more than a best record</source>
-        <translation>C&apos;est un lien vers un fichier qui contient plus qu&apos;un record</translation>
+        <translation>c&apos;est un lien vers un fichier qui contient plus qu&apos;un record</translation>
     </message>
     <message>
         <source>Its folder has been removed</source>
-        <translation>Son dossier a été supprimé</translation>
+        <translation>son dossier a été supprimé</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>
-        <translation>Une autre copie du jeu garde son verrou depuis trop longtemps</translation>
+        <translation>une autre copie du jeu garde son verrou depuis trop longtemps</translation>
     </message>
 </context>
 <context>
@@ -515,10 +617,13 @@
         <source>Nobody won this game, you are playing good</source>
         <translation>Personne n&apos;a gagné cette partie, tu joues bien</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You won in %1 seconds </source>
-        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
-        <translation>Tu as gagné en %1 secondes </translation>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. A whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Tu as gagné en %1 seconde </numerusform>
+            <numerusform>Tu as gagné en %1 secondes </numerusform>
+        </translation>
     </message>
     <message>
         <source>We have a winner</source>
@@ -527,6 +632,15 @@
     <message>
         <source>You lost</source>
         <translation>Tu as perdu</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Tu as gagné en %1 seconde </numerusform>
+            <numerusform>Tu as gagné en %1 secondes </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -545,7 +659,7 @@
     </message>
     <message>
         <source>Ball and the Tube</source>
-        <translation>La Boule et le Tube</translation>
+        <translation>La Boule et l&apos;Anneau</translation>
     </message>
 </context>
 </TS>

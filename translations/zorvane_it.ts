@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation>Ctrl+N inizia una nuova partita. Sulla scacchiera le frecce si muovono, Spazio mette il tuo pezzo, da 1 a 9 lo mettono in quella casella.</translation>
+        <translation>Ctrl+N inizia una nuova partita. Sulla griglia le frecce spostano il cursore, Spazio mette il tuo pezzo, i tasti da 1 a 9 lo mettono nella casella con quel numero.</translation>
     </message>
     <message>
         <source>Your turn</source>
@@ -60,20 +60,51 @@
         <translation>%1, la linea del computer</translation>
     </message>
     <message>
-        <source>%1, %2&apos;s line</source>
-        <translation>%1, la linea di %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vuota</translation>
     </message>
-    <message>
-        <source>taken by %1</source>
-        <translation>occupata da %1</translation>
+    <message numerus="yes">
+        <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
+        <extracomment>%2 is the time, a whole number of seconds such as &quot;3&quot;.</extracomment>
+        <translation>
+            <numerusform>Campione: %1. Durata: %2 secondo. Data: %3.</numerusform>
+            <numerusform>Campione: %1. Durata: %2 secondi. Data: %3.</numerusform>
+        </translation>
     </message>
     <message>
+        <source>%1, Tube&apos;s line</source>
+        <translation>%1, la linea dell&apos;Anello</translation>
+    </message>
+    <message>
+        <source>%1, Ball&apos;s line</source>
+        <translation>%1, la linea della Pallina</translation>
+    </message>
+    <message>
+        <source>taken by Ball</source>
+        <translation>occupata dalla Pallina</translation>
+    </message>
+    <message>
+        <source>taken by Tube</source>
+        <translation>occupata dall&apos;Anello</translation>
+    </message>
+    <message>
+        <source>Tube in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Anello in %1</translation>
+    </message>
+    <message>
+        <source>Ball in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Pallina in %1</translation>
+    </message>
+    <message numerus="yes">
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation>Campione: %1. Durata: %2 secondi. Data: %3.</translation>
+        <comment>a time with a fraction</comment>
+        <extracomment>%2 is the time, such as &quot;3.25&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Campione: %1. Durata: %2 secondi. Data: %3.</numerusform>
+            <numerusform>Campione: %1. Durata: %2 secondi. Data: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -88,7 +119,7 @@
     </message>
     <message>
         <source>Wow you have destroyed the World Record</source>
-        <translation>Wow hai distrutto il record mondiale</translation>
+        <translation>Wow, hai distrutto il record mondiale</translation>
     </message>
     <message>
         <source>May I have your autograph?</source>
@@ -98,9 +129,13 @@
         <source>World Record Holder</source>
         <translation>Detentore del record mondiale</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
-        <translation>Un&apos;altra partita ha appena stabilito un record di %1 secondi, che questa vittoria non batte.</translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;12&quot;.</extracomment>
+        <translation>
+            <numerusform>Un&apos;altra partita ha appena stabilito un record di %1 secondo, che questa vittoria non batte.</numerusform>
+            <numerusform>Un&apos;altra partita ha appena stabilito un record di %1 secondi, che questa vittoria non batte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best Record file</source>
@@ -117,6 +152,20 @@
     <message>
         <source>Cannot write the best record file &quot;%1&quot;: %2</source>
         <translation>Impossibile scrivere il file del record «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name of a record whose winner gave none.</extracomment>
+        <translation>Anonimo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Un&apos;altra partita ha appena stabilito un record di %1 secondi, che questa vittoria non batte.</numerusform>
+            <numerusform>Un&apos;altra partita ha appena stabilito un record di %1 secondi, che questa vittoria non batte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -147,7 +196,7 @@
     </message>
     <message>
         <source>Status Messages:</source>
-        <translation>Messaggi di stato:</translation>
+        <translation>Messaggi:</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -167,15 +216,15 @@
     </message>
     <message>
         <source>Ball</source>
-        <translation>Palla</translation>
+        <translation>Pallina</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation>Tubo</translation>
+        <translation>Anello</translation>
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Le frecce si muovono sulle caselle, Spazio o Invio mette il tuo pezzo, da 1 a 9 lo mettono in quella casella, B o T sceglie la Palla o il Tubo</translation>
+        <translation>Le frecce spostano il cursore sulle caselle, Spazio o Invio mette il tuo pezzo, i tasti da 1 a 9 lo mettono nella casella con quel numero, B o T sceglie la Pallina o l&apos;Anello</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -196,11 +245,6 @@
     <message>
         <source>Computer&apos;s wins</source>
         <translation>Vittorie del computer</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
-        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -237,10 +281,22 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds </source>
-        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
-        <translation>%1 secondi </translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;3&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>
+            <numerusform>%1 secondo </numerusform>
+            <numerusform>%1 secondi </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>%1 secondi </numerusform>
+            <numerusform>%1 secondi </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -266,7 +322,7 @@
     </message>
     <message>
         <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
-        <translation>Hai vinto a testa o croce. Ok inizia la partita. Clicca dove vuoi.</translation>
+        <translation>Hai vinto a testa o croce. Ok, inizia la partita. Clicca dove vuoi.</translation>
     </message>
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
@@ -281,7 +337,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>clicca la Palla o il Tubo per scegliere il pezzo, poi una casella per metterlo</translation>
+        <translation>fare clic sulla Pallina o sull&apos;Anello per scegliere il pezzo, poi su una casella per metterlo</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -289,7 +345,7 @@
     </message>
     <message>
         <source>move over the cells</source>
-        <translation>si muovono sulle caselle</translation>
+        <translation>spostare il cursore sulle caselle</translation>
     </message>
     <message>
         <source>Space or Enter</source>
@@ -297,7 +353,7 @@
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation>mette il tuo pezzo nella casella in cui sei</translation>
+        <translation>mettere il tuo pezzo nella casella in cui sei</translation>
     </message>
     <message>
         <source>1 to 9</source>
@@ -305,7 +361,7 @@
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation>lo mettono in quella casella, contando dall&apos;alto a sinistra, riga per riga</translation>
+        <translation>metterlo nella casella con quel numero, contando dall&apos;alto a sinistra, riga per riga</translation>
     </message>
     <message>
         <source>B or T</source>
@@ -313,7 +369,7 @@
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation>sceglie la Palla o il Tubo</translation>
+        <translation>scegliere la Pallina o l&apos;Anello</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -345,7 +401,7 @@
     </message>
     <message>
         <source>quit</source>
-        <translation>esci</translation>
+        <translation>uscire</translation>
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
@@ -353,7 +409,7 @@
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation>aprono i menu Opzioni, Gioca e Aiuto</translation>
+        <translation>aprire i menu Opzioni, Gioca e Aiuto</translation>
     </message>
     <message>
         <source>F1</source>
@@ -377,7 +433,7 @@
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Scegli la Palla o il Tubo, poi a turno mettete i pezzi sulle nove caselle. Tre in una riga, una colonna o una diagonale vincono; una scacchiera piena senza linea è un pareggio. Testa o croce decide chi apre.</translation>
+        <translation>Scegli la Pallina o l&apos;Anello; poi, a turno, si mettono i pezzi sulle nove caselle. Tre in una riga, una colonna o una diagonale vincono; una griglia piena senza linea è un pareggio. Testa o croce decide chi comincia.</translation>
     </message>
     <message>
         <source>Who plays</source>
@@ -385,7 +441,7 @@
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>Il menu Gioca sceglie il computer, un computer facile, un computer imbattibile o due giocatori a una tastiera. La scelta vale dalla prossima Nuova partita.</translation>
+        <translation>Nel menu Gioca scegli il computer, un computer facile, un computer imbattibile o due giocatori alla stessa tastiera. La scelta vale dalla prossima Nuova partita.</translation>
     </message>
     <message>
         <source>The record</source>
@@ -410,32 +466,12 @@
 <context>
     <name>zv::PlayMode</name>
     <message>
-        <source>%1 won the coin toss. %1 to move.</source>
-        <translation>%1 ha vinto a testa o croce. Muove %1.</translation>
-    </message>
-    <message>
-        <source>%1 to move</source>
-        <translation>Muove %1</translation>
-    </message>
-    <message>
-        <source>%1 won in%2 seconds</source>
-        <translation>%1 ha vinto in%2 secondi</translation>
-    </message>
-    <message>
-        <source>%1&apos;s move</source>
-        <translation>Mossa di %1</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>Vittorie di %1</translation>
-    </message>
-    <message>
         <source>Tube</source>
-        <translation>Tubo</translation>
+        <translation>Anello</translation>
     </message>
     <message>
         <source>Ball</source>
-        <translation>Palla</translation>
+        <translation>Pallina</translation>
     </message>
     <message>
         <source>Against an &amp;easy computer</source>
@@ -463,7 +499,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Due giocatori dalla prossima Nuova partita: Palla e Tubo a turno</translation>
+        <translation>Due giocatori dalla prossima Nuova partita: Pallina e Anello a turno</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -472,6 +508,72 @@
     <message>
         <source>We have a winner</source>
         <translation>Abbiamo un vincitore</translation>
+    </message>
+    <message>
+        <source>Tube won the coin toss. Tube to move.</source>
+        <translation>L&apos;Anello ha vinto a testa o croce. Tocca all&apos;Anello.</translation>
+    </message>
+    <message>
+        <source>Ball won the coin toss. Ball to move.</source>
+        <translation>La Pallina ha vinto a testa o croce. Tocca alla Pallina.</translation>
+    </message>
+    <message>
+        <source>Tube to move</source>
+        <translation>Tocca all&apos;Anello</translation>
+    </message>
+    <message>
+        <source>Ball to move</source>
+        <translation>Tocca alla Pallina</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>L&apos;Anello ha vinto in%1 secondi</numerusform>
+            <numerusform>L&apos;Anello ha vinto in%1 secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>L&apos;Anello ha vinto in%1 secondo</numerusform>
+            <numerusform>L&apos;Anello ha vinto in%1 secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>La Pallina ha vinto in%1 secondi</numerusform>
+            <numerusform>La Pallina ha vinto in%1 secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>La Pallina ha vinto in%1 secondo</numerusform>
+            <numerusform>La Pallina ha vinto in%1 secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tube&apos;s move</source>
+        <translation>Mossa dell&apos;Anello</translation>
+    </message>
+    <message>
+        <source>Ball&apos;s move</source>
+        <translation>Mossa della Pallina</translation>
+    </message>
+    <message>
+        <source>Tube wins</source>
+        <translation>Vittorie dell&apos;Anello</translation>
+    </message>
+    <message>
+        <source>Ball wins</source>
+        <translation>Vittorie della Pallina</translation>
     </message>
 </context>
 <context>
@@ -515,10 +617,13 @@
         <source>Nobody won this game, you are playing good</source>
         <translation>Nessuno ha vinto questa partita, stai giocando bene</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You won in %1 seconds </source>
-        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
-        <translation>Hai vinto in %1 secondi </translation>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. A whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Hai vinto in %1 secondo </numerusform>
+            <numerusform>Hai vinto in %1 secondi </numerusform>
+        </translation>
     </message>
     <message>
         <source>We have a winner</source>
@@ -527,6 +632,15 @@
     <message>
         <source>You lost</source>
         <translation>Hai perso</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Hai vinto in %1 secondi </numerusform>
+            <numerusform>Hai vinto in %1 secondi </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -545,7 +659,7 @@
     </message>
     <message>
         <source>Ball and the Tube</source>
-        <translation>La Palla e il Tubo</translation>
+        <translation>La Pallina e l&apos;Anello</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation>Ctrl+N begint een nieuw spel. Op het bord lopen de pijltjestoetsen, Spatie zet je stuk, 1 tot 9 zetten het in dat vakje.</translation>
+        <translation>Ctrl+N begint een nieuw spel. Op het bord verplaatsen de pijltjestoetsen de cursor, Spatie zet je stuk, 1 t/m 9 zetten het in het vakje met dat nummer.</translation>
     </message>
     <message>
         <source>Your turn</source>
@@ -60,20 +60,51 @@
         <translation>%1, de lijn van de computer</translation>
     </message>
     <message>
-        <source>%1, %2&apos;s line</source>
-        <translation>%1, de lijn van %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>leeg</translation>
     </message>
-    <message>
-        <source>taken by %1</source>
-        <translation>bezet door %1</translation>
+    <message numerus="yes">
+        <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
+        <extracomment>%2 is the time, a whole number of seconds such as &quot;3&quot;.</extracomment>
+        <translation>
+            <numerusform>Kampioen: %1. Verstreken tijd: %2 seconde. Datum: %3.</numerusform>
+            <numerusform>Kampioen: %1. Verstreken tijd: %2 seconden. Datum: %3.</numerusform>
+        </translation>
     </message>
     <message>
+        <source>%1, Tube&apos;s line</source>
+        <translation>%1, de lijn van de Ring</translation>
+    </message>
+    <message>
+        <source>%1, Ball&apos;s line</source>
+        <translation>%1, de lijn van de Bal</translation>
+    </message>
+    <message>
+        <source>taken by Ball</source>
+        <translation>bezet door de Bal</translation>
+    </message>
+    <message>
+        <source>taken by Tube</source>
+        <translation>bezet door de Ring</translation>
+    </message>
+    <message>
+        <source>Tube in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Ring op %1</translation>
+    </message>
+    <message>
+        <source>Ball in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Bal op %1</translation>
+    </message>
+    <message numerus="yes">
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation>Kampioen: %1. Verstreken tijd: %2 seconden. Datum: %3.</translation>
+        <comment>a time with a fraction</comment>
+        <extracomment>%2 is the time, such as &quot;3.25&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Kampioen: %1. Verstreken tijd: %2 seconden. Datum: %3.</numerusform>
+            <numerusform>Kampioen: %1. Verstreken tijd: %2 seconden. Datum: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -88,7 +119,7 @@
     </message>
     <message>
         <source>Wow you have destroyed the World Record</source>
-        <translation>Wauw je hebt het wereldrecord verpulverd</translation>
+        <translation>Wauw, je hebt het wereldrecord verpulverd</translation>
     </message>
     <message>
         <source>May I have your autograph?</source>
@@ -98,9 +129,13 @@
         <source>World Record Holder</source>
         <translation>Wereldrecordhouder</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
-        <translation>Een ander spel heeft net een record van %1 seconden gevestigd, dat deze overwinning niet verbetert.</translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;12&quot;.</extracomment>
+        <translation>
+            <numerusform>Een ander spel heeft net een record van %1 seconde gevestigd, dat deze overwinning niet verbetert.</numerusform>
+            <numerusform>Een ander spel heeft net een record van %1 seconden gevestigd, dat deze overwinning niet verbetert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best Record file</source>
@@ -108,15 +143,29 @@
     </message>
     <message>
         <source>Cannot read the best record file &quot;%1&quot;: %2</source>
-        <translation>Kan het recordbestand &quot;%1&quot; niet lezen: %2</translation>
+        <translation>Kan het recordbestand ‘%1’ niet lezen: %2</translation>
     </message>
     <message>
         <source>Cannot create the best record file &quot;%1&quot;: %2</source>
-        <translation>Kan het recordbestand &quot;%1&quot; niet aanmaken: %2</translation>
+        <translation>Kan het recordbestand ‘%1’ niet aanmaken: %2</translation>
     </message>
     <message>
         <source>Cannot write the best record file &quot;%1&quot;: %2</source>
-        <translation>Kan het recordbestand &quot;%1&quot; niet schrijven: %2</translation>
+        <translation>Kan het recordbestand ‘%1’ niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name of a record whose winner gave none.</extracomment>
+        <translation>Anoniem</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Een ander spel heeft net een record van %1 seconden gevestigd, dat deze overwinning niet verbetert.</numerusform>
+            <numerusform>Een ander spel heeft net een record van %1 seconden gevestigd, dat deze overwinning niet verbetert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -155,7 +204,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Games Won</source>
@@ -171,11 +220,11 @@
     </message>
     <message>
         <source>Tube</source>
-        <translation>Buis</translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Pijltjestoetsen lopen over de vakjes, Spatie of Enter zet je stuk, 1 tot 9 zetten het in dat vakje, B of T kiest de Bal of de Buis</translation>
+        <translation>Pijltjestoetsen lopen over de vakjes, Spatie of Enter zet je stuk, 1 t/m 9 zetten het in het vakje met dat nummer, B of T kiest de Bal of de Ring</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -196,11 +245,6 @@
     <message>
         <source>Computer&apos;s wins</source>
         <translation>Overwinningen van de computer</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
-        <translation>%1 op %2</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -237,10 +281,22 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds </source>
-        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
-        <translation>%1 seconden </translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;3&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>
+            <numerusform>%1 seconde </numerusform>
+            <numerusform>%1 seconden </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>%1 seconden </numerusform>
+            <numerusform>%1 seconden </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -251,7 +307,7 @@
     </message>
     <message>
         <source>Do you want to quit?</source>
-        <translation>Wil je stoppen?</translation>
+        <translation>Wil je afsluiten?</translation>
     </message>
     <message>
         <source>Give up</source>
@@ -266,11 +322,11 @@
     </message>
     <message>
         <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
-        <translation>Je hebt kop of munt gewonnen. Ok begin het spel. Klik waar je maar wilt.</translation>
+        <translation>Je hebt de toss gewonnen. Oké, begin het spel. Klik waar je maar wilt.</translation>
     </message>
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
-        <translation>De CPU heeft kop of munt gewonnen. Deze keer begin ik.</translation>
+        <translation>De CPU heeft de toss gewonnen. Deze keer begin ik.</translation>
     </message>
 </context>
 <context>
@@ -281,7 +337,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>klik op de Bal of de Buis om te kiezen, dan op een vakje om te zetten</translation>
+        <translation>op de Bal of de Ring klikken om te kiezen, dan op een vakje om je stuk te zetten</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -301,11 +357,11 @@
     </message>
     <message>
         <source>1 to 9</source>
-        <translation>1 tot 9</translation>
+        <translation>1 t/m 9</translation>
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation>het in dat vakje zetten, geteld van linksboven, rij voor rij</translation>
+        <translation>het in het vakje met dat nummer zetten, geteld van linksboven, rij voor rij</translation>
     </message>
     <message>
         <source>B or T</source>
@@ -313,7 +369,7 @@
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation>de Bal of de Buis kiezen</translation>
+        <translation>de Bal of de Ring kiezen</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -345,7 +401,7 @@
     </message>
     <message>
         <source>quit</source>
-        <translation>stoppen</translation>
+        <translation>afsluiten</translation>
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
@@ -377,7 +433,7 @@
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Kies de Bal of de Buis en zet dan om de beurt stukken op de negen vakjes. Drie op een rij, in een kolom of op een diagonaal winnen; een vol bord zonder lijn is gelijkspel. Kop of munt beslist wie begint.</translation>
+        <translation>Kies de Bal of de Ring; daarna worden om de beurt stukken op de negen vakjes gezet. Drie op een rij, in een kolom of op een diagonaal winnen; een vol bord zonder lijn is gelijkspel. De toss beslist wie begint.</translation>
     </message>
     <message>
         <source>Who plays</source>
@@ -385,7 +441,7 @@
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>Het menu Spelen kiest de computer, een makkelijke computer, een onverslaanbare computer of twee spelers aan één toetsenbord. De keuze geldt vanaf het volgende Nieuw spel.</translation>
+        <translation>In het menu Spelen kies je de computer, een makkelijke computer, een onverslaanbare computer of twee spelers aan één toetsenbord. De keuze geldt vanaf het volgende Nieuw spel.</translation>
     </message>
     <message>
         <source>The record</source>
@@ -410,28 +466,8 @@
 <context>
     <name>zv::PlayMode</name>
     <message>
-        <source>%1 won the coin toss. %1 to move.</source>
-        <translation>%1 heeft kop of munt gewonnen. %1 is aan zet.</translation>
-    </message>
-    <message>
-        <source>%1 to move</source>
-        <translation>%1 is aan zet</translation>
-    </message>
-    <message>
-        <source>%1 won in%2 seconds</source>
-        <translation>%1 heeft gewonnen in%2 seconden</translation>
-    </message>
-    <message>
-        <source>%1&apos;s move</source>
-        <translation>Zet van %1</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>Overwinningen van %1</translation>
-    </message>
-    <message>
         <source>Tube</source>
-        <translation>Buis</translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -463,7 +499,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Twee spelers vanaf het volgende Nieuw spel: Bal en Buis om de beurt</translation>
+        <translation>Twee spelers vanaf het volgende Nieuw spel: Bal en Ring om de beurt</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -472,6 +508,72 @@
     <message>
         <source>We have a winner</source>
         <translation>We hebben een winnaar</translation>
+    </message>
+    <message>
+        <source>Tube won the coin toss. Tube to move.</source>
+        <translation>De Ring heeft de toss gewonnen. De Ring is aan zet.</translation>
+    </message>
+    <message>
+        <source>Ball won the coin toss. Ball to move.</source>
+        <translation>De Bal heeft de toss gewonnen. De Bal is aan zet.</translation>
+    </message>
+    <message>
+        <source>Tube to move</source>
+        <translation>De Ring is aan zet</translation>
+    </message>
+    <message>
+        <source>Ball to move</source>
+        <translation>De Bal is aan zet</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>De Ring heeft gewonnen in%1 seconden</numerusform>
+            <numerusform>De Ring heeft gewonnen in%1 seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>De Ring heeft gewonnen in%1 seconde</numerusform>
+            <numerusform>De Ring heeft gewonnen in%1 seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>De Bal heeft gewonnen in%1 seconden</numerusform>
+            <numerusform>De Bal heeft gewonnen in%1 seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>De Bal heeft gewonnen in%1 seconde</numerusform>
+            <numerusform>De Bal heeft gewonnen in%1 seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tube&apos;s move</source>
+        <translation>Zet van de Ring</translation>
+    </message>
+    <message>
+        <source>Ball&apos;s move</source>
+        <translation>Zet van de Bal</translation>
+    </message>
+    <message>
+        <source>Tube wins</source>
+        <translation>Overwinningen van de Ring</translation>
+    </message>
+    <message>
+        <source>Ball wins</source>
+        <translation>Overwinningen van de Bal</translation>
     </message>
 </context>
 <context>
@@ -515,10 +617,13 @@
         <source>Nobody won this game, you are playing good</source>
         <translation>Niemand heeft dit spel gewonnen, je speelt goed</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You won in %1 seconds </source>
-        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
-        <translation>Je hebt gewonnen in %1 seconden </translation>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. A whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Je hebt gewonnen in %1 seconde </numerusform>
+            <numerusform>Je hebt gewonnen in %1 seconden </numerusform>
+        </translation>
     </message>
     <message>
         <source>We have a winner</source>
@@ -527,6 +632,15 @@
     <message>
         <source>You lost</source>
         <translation>Je hebt verloren</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Je hebt gewonnen in %1 seconden </numerusform>
+            <numerusform>Je hebt gewonnen in %1 seconden </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -537,7 +651,7 @@
     </message>
     <message>
         <source>Quit Game</source>
-        <translation>Spel stoppen</translation>
+        <translation>Spel afsluiten</translation>
     </message>
     <message>
         <source>Status Message</source>
@@ -545,7 +659,7 @@
     </message>
     <message>
         <source>Ball and the Tube</source>
-        <translation>De Bal en de Buis</translation>
+        <translation>De Bal en de Ring</translation>
     </message>
 </context>
 </TS>

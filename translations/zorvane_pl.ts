@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation>Ctrl+N zaczyna nową grę. Na planszy strzałki przesuwają, Spacja stawia twój pionek, 1 do 9 stawiają go na tym polu.</translation>
+        <translation>Ctrl+N zaczyna nową grę. Na planszy strzałki przesuwają kursor, Spacja stawia twój pionek, klawisze 1–9 stawiają go na polu o tym numerze.</translation>
     </message>
     <message>
         <source>Your turn</source>
@@ -60,20 +60,53 @@
         <translation>%1, linia komputera</translation>
     </message>
     <message>
-        <source>%1, %2&apos;s line</source>
-        <translation>%1, linia: %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>puste</translation>
     </message>
-    <message>
-        <source>taken by %1</source>
-        <translation>zajęte: %1</translation>
+    <message numerus="yes">
+        <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
+        <extracomment>%2 is the time, a whole number of seconds such as &quot;3&quot;.</extracomment>
+        <translation>
+            <numerusform>Mistrz: %1. Czas gry: %2 sekunda. Data: %3.</numerusform>
+            <numerusform>Mistrz: %1. Czas gry: %2 sekundy. Data: %3.</numerusform>
+            <numerusform>Mistrz: %1. Czas gry: %2 sekund. Data: %3.</numerusform>
+        </translation>
     </message>
     <message>
+        <source>%1, Tube&apos;s line</source>
+        <translation>%1, linia Obręczy</translation>
+    </message>
+    <message>
+        <source>%1, Ball&apos;s line</source>
+        <translation>%1, linia Kuli</translation>
+    </message>
+    <message>
+        <source>taken by Ball</source>
+        <translation>zajęte przez Kulę</translation>
+    </message>
+    <message>
+        <source>taken by Tube</source>
+        <translation>zajęte przez Obręcz</translation>
+    </message>
+    <message>
+        <source>Tube in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Obręcz: %1</translation>
+    </message>
+    <message>
+        <source>Ball in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Kula: %1</translation>
+    </message>
+    <message numerus="yes">
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation>Mistrz: %1. Czas gry: %2 sek. Data: %3.</translation>
+        <comment>a time with a fraction</comment>
+        <extracomment>%2 is the time, such as &quot;3.25&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Mistrz: %1. Czas gry: %2 sekundy. Data: %3.</numerusform>
+            <numerusform>Mistrz: %1. Czas gry: %2 sekundy. Data: %3.</numerusform>
+            <numerusform>Mistrz: %1. Czas gry: %2 sekundy. Data: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -88,7 +121,7 @@
     </message>
     <message>
         <source>Wow you have destroyed the World Record</source>
-        <translation>Wow zmiażdżyłeś rekord świata</translation>
+        <translation>Wow, rekord świata zmiażdżony</translation>
     </message>
     <message>
         <source>May I have your autograph?</source>
@@ -96,11 +129,16 @@
     </message>
     <message>
         <source>World Record Holder</source>
-        <translation>Rekordzista świata</translation>
+        <translation>Nowy rekord świata</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
-        <translation>Inna gra właśnie ustanowiła rekord %1 sek., którego ta wygrana nie pobija.</translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;12&quot;.</extracomment>
+        <translation>
+            <numerusform>Inna gra właśnie ustanowiła rekord wynoszący %1 sekundę, którego ta wygrana nie pobija.</numerusform>
+            <numerusform>Inna gra właśnie ustanowiła rekord wynoszący %1 sekundy, którego ta wygrana nie pobija.</numerusform>
+            <numerusform>Inna gra właśnie ustanowiła rekord wynoszący %1 sekund, którego ta wygrana nie pobija.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best Record file</source>
@@ -117,6 +155,21 @@
     <message>
         <source>Cannot write the best record file &quot;%1&quot;: %2</source>
         <translation>Nie można zapisać pliku rekordu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name of a record whose winner gave none.</extracomment>
+        <translation>Anonim</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Inna gra właśnie ustanowiła rekord wynoszący %1 sekundy, którego ta wygrana nie pobija.</numerusform>
+            <numerusform>Inna gra właśnie ustanowiła rekord wynoszący %1 sekundy, którego ta wygrana nie pobija.</numerusform>
+            <numerusform>Inna gra właśnie ustanowiła rekord wynoszący %1 sekundy, którego ta wygrana nie pobija.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -143,7 +196,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Wyjście</translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Status Messages:</source>
@@ -155,7 +208,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Koniec</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Games Won</source>
@@ -171,11 +224,11 @@
     </message>
     <message>
         <source>Tube</source>
-        <translation>Rura</translation>
+        <translation>Obręcz</translation>
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Strzałki przesuwają po polach, Spacja lub Enter stawia twój pionek, 1 do 9 stawiają go na tym polu, B lub T wybiera Kulę lub Rurę</translation>
+        <translation>Strzałki przesuwają kursor po polach, Spacja lub Enter stawia twój pionek, klawisze 1–9 stawiają go na polu o tym numerze, B lub T wybiera Kulę lub Obręcz</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -196,11 +249,6 @@
     <message>
         <source>Computer&apos;s wins</source>
         <translation>Wygrane komputera</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
-        <translation>%1 na polu %2</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -237,10 +285,24 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds </source>
-        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
-        <translation>%1 sek. </translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;3&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>
+            <numerusform>%1 sekunda </numerusform>
+            <numerusform>%1 sekundy </numerusform>
+            <numerusform>%1 sekund </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>%1 sekundy </numerusform>
+            <numerusform>%1 sekundy </numerusform>
+            <numerusform>%1 sekundy </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -251,11 +313,11 @@
     </message>
     <message>
         <source>Do you want to quit?</source>
-        <translation>Chcesz wyjść?</translation>
+        <translation>Chcesz zakończyć grę?</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation>Poddajesz się</translation>
+        <translation>Poddajesz się?</translation>
     </message>
 </context>
 <context>
@@ -266,7 +328,7 @@
     </message>
     <message>
         <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
-        <translation>Wygrałeś rzut monetą. Ok zaczynaj grę. Kliknij, gdzie chcesz.</translation>
+        <translation>Wygrywasz rzut monetą. Ok, zaczynaj. Kliknij wybrane pole.</translation>
     </message>
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
@@ -281,7 +343,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>kliknij Kulę lub Rurę, by ją wybrać, potem pole, by ją postawić</translation>
+        <translation>kliknąć Kulę lub Obręcz, by ją wybrać, potem pole, by ją postawić</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -289,7 +351,7 @@
     </message>
     <message>
         <source>move over the cells</source>
-        <translation>przesuwają po polach</translation>
+        <translation>przesuwać kursor po polach</translation>
     </message>
     <message>
         <source>Space or Enter</source>
@@ -297,15 +359,15 @@
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation>stawia twój pionek na polu, na którym jesteś</translation>
+        <translation>postawić pionek na polu, na którym jest kursor</translation>
     </message>
     <message>
         <source>1 to 9</source>
-        <translation>1 do 9</translation>
+        <translation>1–9</translation>
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation>stawiają go na tym polu, licząc od lewego górnego rogu, wiersz po wierszu</translation>
+        <translation>postawić go na polu o tym numerze, licząc od lewego górnego rogu, wiersz po wierszu</translation>
     </message>
     <message>
         <source>B or T</source>
@@ -313,7 +375,7 @@
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation>wybiera Kulę lub Rurę</translation>
+        <translation>wybrać Kulę lub Obręcz</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -345,7 +407,7 @@
     </message>
     <message>
         <source>quit</source>
-        <translation>wyjście</translation>
+        <translation>zakończyć grę</translation>
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
@@ -353,7 +415,7 @@
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation>otwierają menu Opcje, Graj i Pomoc</translation>
+        <translation>otworzyć menu Opcje, Graj i Pomoc</translation>
     </message>
     <message>
         <source>F1</source>
@@ -377,7 +439,7 @@
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Wybierz Kulę lub Rurę, a potem stawiajcie na zmianę pionki na dziewięciu polach. Trzy w wierszu, kolumnie lub na przekątnej wygrywają; pełna plansza bez linii to remis. Rzut monetą decyduje, kto zaczyna.</translation>
+        <translation>Wybierz Kulę lub Obręcz; potem gracze na zmianę stawiają pionki na dziewięciu polach. Trzy w wierszu, kolumnie lub na przekątnej wygrywają; pełna plansza bez linii to remis. Rzut monetą decyduje, kto zaczyna.</translation>
     </message>
     <message>
         <source>Who plays</source>
@@ -385,7 +447,7 @@
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>Menu Graj wybiera komputer, łatwy komputer, komputer nie do pokonania albo dwóch graczy przy jednej klawiaturze. Wybór działa od następnej Nowej gry.</translation>
+        <translation>W menu Graj wybierasz komputer, łatwy komputer, komputer nie do pokonania albo dwóch graczy przy jednej klawiaturze. Wybór działa od następnej Nowej gry.</translation>
     </message>
     <message>
         <source>The record</source>
@@ -393,7 +455,7 @@
     </message>
     <message>
         <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Pokonaj komputer szybciej niż najlepszy czas, a twoje imię zostanie zapisane jako rekord. Liczą się tylko gry z komputerem.</translation>
+        <translation>Pokonaj komputer w czasie krótszym niż obecny rekord, a twoje imię zostanie zapisane jako nowy rekord. Liczą się tylko gry z komputerem.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -410,28 +472,8 @@
 <context>
     <name>zv::PlayMode</name>
     <message>
-        <source>%1 won the coin toss. %1 to move.</source>
-        <translation>%1 wygrała rzut monetą. Zaczyna %1.</translation>
-    </message>
-    <message>
-        <source>%1 to move</source>
-        <translation>Kolej: %1</translation>
-    </message>
-    <message>
-        <source>%1 won in%2 seconds</source>
-        <translation>%1 wygrała w%2 sek.</translation>
-    </message>
-    <message>
-        <source>%1&apos;s move</source>
-        <translation>Ruch: %1</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>Wygrane: %1</translation>
-    </message>
-    <message>
         <source>Tube</source>
-        <translation>Rura</translation>
+        <translation>Obręcz</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -463,7 +505,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Od następnej Nowej gry dwóch graczy: Kula i Rura grają na zmianę</translation>
+        <translation>Od następnej Nowej gry dwóch graczy: Kula i Obręcz na zmianę</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -472,6 +514,76 @@
     <message>
         <source>We have a winner</source>
         <translation>Mamy zwycięzcę</translation>
+    </message>
+    <message>
+        <source>Tube won the coin toss. Tube to move.</source>
+        <translation>Obręcz wygrała rzut monetą. Kolej Obręczy.</translation>
+    </message>
+    <message>
+        <source>Ball won the coin toss. Ball to move.</source>
+        <translation>Kula wygrała rzut monetą. Kolej Kuli.</translation>
+    </message>
+    <message>
+        <source>Tube to move</source>
+        <translation>Kolej Obręczy</translation>
+    </message>
+    <message>
+        <source>Ball to move</source>
+        <translation>Kolej Kuli</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Obręcz wygrała w%1 sekundy</numerusform>
+            <numerusform>Obręcz wygrała w%1 sekundy</numerusform>
+            <numerusform>Obręcz wygrała w%1 sekundy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Obręcz wygrała w%1 sekundę</numerusform>
+            <numerusform>Obręcz wygrała w%1 sekundy</numerusform>
+            <numerusform>Obręcz wygrała w%1 sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Kula wygrała w%1 sekundy</numerusform>
+            <numerusform>Kula wygrała w%1 sekundy</numerusform>
+            <numerusform>Kula wygrała w%1 sekundy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Kula wygrała w%1 sekundę</numerusform>
+            <numerusform>Kula wygrała w%1 sekundy</numerusform>
+            <numerusform>Kula wygrała w%1 sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tube&apos;s move</source>
+        <translation>Ruch Obręczy</translation>
+    </message>
+    <message>
+        <source>Ball&apos;s move</source>
+        <translation>Ruch Kuli</translation>
+    </message>
+    <message>
+        <source>Tube wins</source>
+        <translation>Wygrane Obręczy</translation>
+    </message>
+    <message>
+        <source>Ball wins</source>
+        <translation>Wygrane Kuli</translation>
     </message>
 </context>
 <context>
@@ -515,10 +627,14 @@
         <source>Nobody won this game, you are playing good</source>
         <translation>Nikt nie wygrał tej gry, grasz dobrze</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You won in %1 seconds </source>
-        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
-        <translation>Wygrałeś w %1 sek. </translation>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. A whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Wygrywasz w %1 sekundę </numerusform>
+            <numerusform>Wygrywasz w %1 sekundy </numerusform>
+            <numerusform>Wygrywasz w %1 sekund </numerusform>
+        </translation>
     </message>
     <message>
         <source>We have a winner</source>
@@ -526,7 +642,17 @@
     </message>
     <message>
         <source>You lost</source>
-        <translation>Przegrałeś</translation>
+        <translation>Przegrana</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Wygrywasz w %1 sekundy </numerusform>
+            <numerusform>Wygrywasz w %1 sekundy </numerusform>
+            <numerusform>Wygrywasz w %1 sekundy </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -545,7 +671,7 @@
     </message>
     <message>
         <source>Ball and the Tube</source>
-        <translation>Kula i Rura</translation>
+        <translation>Kula i Obręcz</translation>
     </message>
 </context>
 </TS>

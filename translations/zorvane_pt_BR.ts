@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation>Ctrl+N começa um novo jogo. No tabuleiro as setas andam, Espaço coloca sua peça, 1 a 9 a colocam naquela casa.</translation>
+        <translation>Ctrl+N começa uma nova partida. No tabuleiro, as setas movem o cursor, Espaço coloca sua peça e as teclas de 1 a 9 a colocam na casa com esse número.</translation>
     </message>
     <message>
         <source>Your turn</source>
@@ -60,20 +60,51 @@
         <translation>%1, a sequência do computador</translation>
     </message>
     <message>
-        <source>%1, %2&apos;s line</source>
-        <translation>%1, a sequência de %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vazia</translation>
     </message>
-    <message>
-        <source>taken by %1</source>
-        <translation>ocupada por %1</translation>
+    <message numerus="yes">
+        <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
+        <extracomment>%2 is the time, a whole number of seconds such as &quot;3&quot;.</extracomment>
+        <translation>
+            <numerusform>Campeão: %1. Duração: %2 segundo. Data: %3.</numerusform>
+            <numerusform>Campeão: %1. Duração: %2 segundos. Data: %3.</numerusform>
+        </translation>
     </message>
     <message>
+        <source>%1, Tube&apos;s line</source>
+        <translation>%1, a sequência do Anel</translation>
+    </message>
+    <message>
+        <source>%1, Ball&apos;s line</source>
+        <translation>%1, a sequência da Bola</translation>
+    </message>
+    <message>
+        <source>taken by Ball</source>
+        <translation>ocupada pela Bola</translation>
+    </message>
+    <message>
+        <source>taken by Tube</source>
+        <translation>ocupada pelo Anel</translation>
+    </message>
+    <message>
+        <source>Tube in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Anel em %1</translation>
+    </message>
+    <message>
+        <source>Ball in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Bola em %1</translation>
+    </message>
+    <message numerus="yes">
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation>Campeão: %1. Duração: %2 segundos. Data: %3.</translation>
+        <comment>a time with a fraction</comment>
+        <extracomment>%2 is the time, such as &quot;3.25&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Campeão: %1. Duração: %2 segundo. Data: %3.</numerusform>
+            <numerusform>Campeão: %1. Duração: %2 segundos. Data: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -88,7 +119,7 @@
     </message>
     <message>
         <source>Wow you have destroyed the World Record</source>
-        <translation>Uau você detonou o Recorde Mundial</translation>
+        <translation>Uau, você detonou o recorde mundial</translation>
     </message>
     <message>
         <source>May I have your autograph?</source>
@@ -98,9 +129,13 @@
         <source>World Record Holder</source>
         <translation>Recordista Mundial</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
-        <translation>Outra partida acabou de fazer um recorde de %1 segundos, que esta vitória não supera.</translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;12&quot;.</extracomment>
+        <translation>
+            <numerusform>Outra partida acabou de fazer um recorde de %1 segundo, que esta vitória não supera.</numerusform>
+            <numerusform>Outra partida acabou de fazer um recorde de %1 segundos, que esta vitória não supera.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best Record file</source>
@@ -108,15 +143,29 @@
     </message>
     <message>
         <source>Cannot read the best record file &quot;%1&quot;: %2</source>
-        <translation>Não foi possível ler o arquivo do recorde &quot;%1&quot;: %2</translation>
+        <translation>Não foi possível ler o arquivo do recorde “%1”: %2</translation>
     </message>
     <message>
         <source>Cannot create the best record file &quot;%1&quot;: %2</source>
-        <translation>Não foi possível criar o arquivo do recorde &quot;%1&quot;: %2</translation>
+        <translation>Não foi possível criar o arquivo do recorde “%1”: %2</translation>
     </message>
     <message>
         <source>Cannot write the best record file &quot;%1&quot;: %2</source>
-        <translation>Não foi possível gravar o arquivo do recorde &quot;%1&quot;: %2</translation>
+        <translation>Não foi possível gravar o arquivo do recorde “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name of a record whose winner gave none.</extracomment>
+        <translation>Anônimo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Outra partida acabou de fazer um recorde de %1 segundo, que esta vitória não supera.</numerusform>
+            <numerusform>Outra partida acabou de fazer um recorde de %1 segundos, que esta vitória não supera.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -131,7 +180,7 @@
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation>&amp;Novo jogo</translation>
+        <translation>&amp;Nova partida</translation>
     </message>
     <message>
         <source>&amp;Records</source>
@@ -147,11 +196,11 @@
     </message>
     <message>
         <source>Status Messages:</source>
-        <translation>Mensagens de status:</translation>
+        <translation>Mensagens:</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>Novo jogo</translation>
+        <translation>Nova partida</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -171,11 +220,11 @@
     </message>
     <message>
         <source>Tube</source>
-        <translation>Tubo</translation>
+        <translation>Anel</translation>
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>As setas andam pelas casas, Espaço ou Enter coloca sua peça, 1 a 9 a colocam naquela casa, B ou T escolhe a Bola ou o Tubo</translation>
+        <translation>As setas andam pelas casas, Espaço ou Enter coloca sua peça, as teclas de 1 a 9 a colocam na casa com esse número, B ou T escolhe a Bola ou o Anel</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -196,11 +245,6 @@
     <message>
         <source>Computer&apos;s wins</source>
         <translation>Vitórias do computador</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
-        <translation>%1 em %2</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -237,10 +281,22 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds </source>
-        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
-        <translation>%1 segundos </translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;3&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>
+            <numerusform>%1 segundo </numerusform>
+            <numerusform>%1 segundos </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>%1 segundo </numerusform>
+            <numerusform>%1 segundos </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -262,11 +318,11 @@
     <name>zv::GameFlow</name>
     <message>
         <source>Pick the PIECE you want to use in this game</source>
-        <translation>Escolha a PEÇA que você quer usar neste jogo</translation>
+        <translation>Escolha a PEÇA que você quer usar nesta partida</translation>
     </message>
     <message>
         <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
-        <translation>Você ganhou no cara ou coroa. Ok comece o jogo. Clique onde quiser.</translation>
+        <translation>Você ganhou no cara ou coroa. Ok, comece você. Clique onde quiser.</translation>
     </message>
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
@@ -281,7 +337,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>clique na Bola ou no Tubo para escolher, depois numa casa para colocar</translation>
+        <translation>clicar na Bola ou no Anel para escolher a peça, depois numa casa para colocá-la</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -289,7 +345,7 @@
     </message>
     <message>
         <source>move over the cells</source>
-        <translation>andam pelas casas</translation>
+        <translation>mover o cursor pelas casas</translation>
     </message>
     <message>
         <source>Space or Enter</source>
@@ -297,7 +353,7 @@
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation>coloca sua peça na casa onde você está</translation>
+        <translation>colocar sua peça na casa onde você está</translation>
     </message>
     <message>
         <source>1 to 9</source>
@@ -305,7 +361,7 @@
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation>a colocam naquela casa, contando do canto superior esquerdo, linha por linha</translation>
+        <translation>colocá-la na casa com esse número, contando do canto superior esquerdo, linha por linha</translation>
     </message>
     <message>
         <source>B or T</source>
@@ -313,7 +369,7 @@
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation>escolhe a Bola ou o Tubo</translation>
+        <translation>escolher a Bola ou o Anel</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -321,7 +377,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Novo jogo</translation>
+        <translation>Nova partida</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -353,7 +409,7 @@
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation>abrem os menus Opções, Jogar e Ajuda</translation>
+        <translation>abrir os menus Opções, Jogar e Ajuda</translation>
     </message>
     <message>
         <source>F1</source>
@@ -377,7 +433,7 @@
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Escolha a Bola ou o Tubo e depois coloquem peças nas nove casas, cada um na sua vez. Três numa linha, numa coluna ou numa diagonal ganham; um tabuleiro cheio sem sequência é empate. Um cara ou coroa decide quem abre.</translation>
+        <translation>Escolha a Bola ou o Anel; depois, os jogadores se revezam colocando peças nas nove casas. Três numa linha, numa coluna ou numa diagonal ganham; um tabuleiro cheio sem sequência é empate. Um cara ou coroa decide quem começa.</translation>
     </message>
     <message>
         <source>Who plays</source>
@@ -385,7 +441,7 @@
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>O menu Jogar escolhe o computador, um computador fácil, um computador imbatível ou dois jogadores num só teclado. A escolha vale a partir do próximo Novo jogo.</translation>
+        <translation>No menu Jogar você escolhe o computador, um computador fácil, um computador imbatível ou dois jogadores num só teclado. A escolha vale a partir da próxima Nova partida.</translation>
     </message>
     <message>
         <source>The record</source>
@@ -393,7 +449,7 @@
     </message>
     <message>
         <source>Beat the computer faster than the best time and your name is kept as the record. Only games against the computer count.</source>
-        <translation>Vença o computador mais rápido que o melhor tempo e seu nome fica guardado como recorde. Só valem jogos contra o computador.</translation>
+        <translation>Vença o computador mais rápido que o melhor tempo e seu nome fica guardado como recorde. Só valem partidas contra o computador.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -410,28 +466,8 @@
 <context>
     <name>zv::PlayMode</name>
     <message>
-        <source>%1 won the coin toss. %1 to move.</source>
-        <translation>%1 ganhou no cara ou coroa. Vez de %1.</translation>
-    </message>
-    <message>
-        <source>%1 to move</source>
-        <translation>Vez de %1</translation>
-    </message>
-    <message>
-        <source>%1 won in%2 seconds</source>
-        <translation>%1 ganhou em%2 segundos</translation>
-    </message>
-    <message>
-        <source>%1&apos;s move</source>
-        <translation>Jogada de %1</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>Vitórias de %1</translation>
-    </message>
-    <message>
         <source>Tube</source>
-        <translation>Tubo</translation>
+        <translation>Anel</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -455,23 +491,89 @@
     </message>
     <message>
         <source>An easy computer plays from the next New Game</source>
-        <translation>Um computador fácil joga a partir do próximo Novo jogo</translation>
+        <translation>Um computador fácil joga a partir da próxima Nova partida</translation>
     </message>
     <message>
         <source>An unbeatable computer plays from the next New Game</source>
-        <translation>Um computador imbatível joga a partir do próximo Novo jogo</translation>
+        <translation>Um computador imbatível joga a partir da próxima Nova partida</translation>
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Dois jogadores a partir do próximo Novo jogo: Bola e Tubo se revezam</translation>
+        <translation>Dois jogadores a partir da próxima Nova partida: Bola e Anel se revezam</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
-        <translation>O computador joga a partir do próximo Novo jogo</translation>
+        <translation>O computador joga a partir da próxima Nova partida</translation>
     </message>
     <message>
         <source>We have a winner</source>
         <translation>Temos um vencedor</translation>
+    </message>
+    <message>
+        <source>Tube won the coin toss. Tube to move.</source>
+        <translation>O Anel ganhou no cara ou coroa. Vez do Anel.</translation>
+    </message>
+    <message>
+        <source>Ball won the coin toss. Ball to move.</source>
+        <translation>A Bola ganhou no cara ou coroa. Vez da Bola.</translation>
+    </message>
+    <message>
+        <source>Tube to move</source>
+        <translation>Vez do Anel</translation>
+    </message>
+    <message>
+        <source>Ball to move</source>
+        <translation>Vez da Bola</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>O Anel ganhou em%1 segundo</numerusform>
+            <numerusform>O Anel ganhou em%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>O Anel ganhou em%1 segundo</numerusform>
+            <numerusform>O Anel ganhou em%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>A Bola ganhou em%1 segundo</numerusform>
+            <numerusform>A Bola ganhou em%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>A Bola ganhou em%1 segundo</numerusform>
+            <numerusform>A Bola ganhou em%1 segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tube&apos;s move</source>
+        <translation>Jogada do Anel</translation>
+    </message>
+    <message>
+        <source>Ball&apos;s move</source>
+        <translation>Jogada da Bola</translation>
+    </message>
+    <message>
+        <source>Tube wins</source>
+        <translation>Vitórias do Anel</translation>
+    </message>
+    <message>
+        <source>Ball wins</source>
+        <translation>Vitórias da Bola</translation>
     </message>
 </context>
 <context>
@@ -502,7 +604,7 @@
     </message>
     <message>
         <source>Its folder has been removed</source>
-        <translation>A pasta dele foi removida</translation>
+        <translation>A pasta do arquivo foi removida</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>
@@ -513,12 +615,15 @@
     <name>zv::Referee</name>
     <message>
         <source>Nobody won this game, you are playing good</source>
-        <translation>Ninguém ganhou este jogo, você está jogando bem</translation>
+        <translation>Ninguém ganhou esta partida, você está jogando bem</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You won in %1 seconds </source>
-        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
-        <translation>Você ganhou em %1 segundos </translation>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. A whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Você ganhou em %1 segundo </numerusform>
+            <numerusform>Você ganhou em %1 segundos </numerusform>
+        </translation>
     </message>
     <message>
         <source>We have a winner</source>
@@ -528,12 +633,21 @@
         <source>You lost</source>
         <translation>Você perdeu</translation>
     </message>
+    <message numerus="yes">
+        <source>You won in %1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Você ganhou em %1 segundo </numerusform>
+            <numerusform>Você ganhou em %1 segundos </numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zv::TipText</name>
     <message>
         <source>New Game</source>
-        <translation>Novo jogo</translation>
+        <translation>Nova partida</translation>
     </message>
     <message>
         <source>Quit Game</source>
@@ -545,7 +659,7 @@
     </message>
     <message>
         <source>Ball and the Tube</source>
-        <translation>A Bola e o Tubo</translation>
+        <translation>A Bola e o Anel</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, 1 to 9 place it in that cell.</source>
-        <translation>Ctrl+N начинает новую игру. На доске стрелки водят по клеткам, Пробел ставит вашу фигуру, 1–9 ставят её в эту клетку.</translation>
+        <translation>Ctrl+N начинает новую игру. На доске стрелки перемещают курсор, Пробел ставит вашу фигуру, клавиши 1–9 ставят её в клетку с этим номером.</translation>
     </message>
     <message>
         <source>Your turn</source>
@@ -60,20 +60,53 @@
         <translation>%1, линия компьютера</translation>
     </message>
     <message>
-        <source>%1, %2&apos;s line</source>
-        <translation>%1, линия: %2</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>пусто</translation>
     </message>
-    <message>
-        <source>taken by %1</source>
-        <translation>занято: %1</translation>
+    <message numerus="yes">
+        <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
+        <extracomment>%2 is the time, a whole number of seconds such as &quot;3&quot;.</extracomment>
+        <translation>
+            <numerusform>Чемпион: %1. Время игры: %2 секунда. Дата: %3.</numerusform>
+            <numerusform>Чемпион: %1. Время игры: %2 секунды. Дата: %3.</numerusform>
+            <numerusform>Чемпион: %1. Время игры: %2 секунд. Дата: %3.</numerusform>
+        </translation>
     </message>
     <message>
+        <source>%1, Tube&apos;s line</source>
+        <translation>%1, линия Кольца</translation>
+    </message>
+    <message>
+        <source>%1, Ball&apos;s line</source>
+        <translation>%1, линия Шара</translation>
+    </message>
+    <message>
+        <source>taken by Ball</source>
+        <translation>занята Шаром</translation>
+    </message>
+    <message>
+        <source>taken by Tube</source>
+        <translation>занята Кольцом</translation>
+    </message>
+    <message>
+        <source>Tube in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Кольцо: %1</translation>
+    </message>
+    <message>
+        <source>Ball in %1</source>
+        <extracomment>%1 is the cell (&quot;Row 1, column 2&quot;).</extracomment>
+        <translation>Шар: %1</translation>
+    </message>
+    <message numerus="yes">
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
-        <translation>Чемпион: %1. Время игры: %2 сек. Дата: %3.</translation>
+        <comment>a time with a fraction</comment>
+        <extracomment>%2 is the time, such as &quot;3.25&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Чемпион: %1. Время игры: %2 секунды. Дата: %3.</numerusform>
+            <numerusform>Чемпион: %1. Время игры: %2 секунды. Дата: %3.</numerusform>
+            <numerusform>Чемпион: %1. Время игры: %2 секунды. Дата: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -88,7 +121,7 @@
     </message>
     <message>
         <source>Wow you have destroyed the World Record</source>
-        <translation>Ух ты вы разгромили мировой рекорд</translation>
+        <translation>Ух ты, вы побили мировой рекорд</translation>
     </message>
     <message>
         <source>May I have your autograph?</source>
@@ -98,9 +131,14 @@
         <source>World Record Holder</source>
         <translation>Рекордсмен мира</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
-        <translation>Другая игра только что поставила рекорд %1 сек., который эта победа не бьёт.</translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;12&quot;.</extracomment>
+        <translation>
+            <numerusform>Другая игра только что поставила рекорд в %1 секунду, который эта победа не бьёт.</numerusform>
+            <numerusform>Другая игра только что поставила рекорд в %1 секунды, который эта победа не бьёт.</numerusform>
+            <numerusform>Другая игра только что поставила рекорд в %1 секунд, который эта победа не бьёт.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Best Record file</source>
@@ -118,6 +156,21 @@
         <source>Cannot write the best record file &quot;%1&quot;: %2</source>
         <translation>Не удаётся записать файл рекорда «%1»: %2</translation>
     </message>
+    <message>
+        <source>Anonymous</source>
+        <extracomment>The name of a record whose winner gave none.</extracomment>
+        <translation>Аноним</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another game has just set a record of %1 seconds, which this win does not beat.</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Другая игра только что поставила рекорд в %1 секунды, который эта победа не бьёт.</numerusform>
+            <numerusform>Другая игра только что поставила рекорд в %1 секунды, который эта победа не бьёт.</numerusform>
+            <numerusform>Другая игра только что поставила рекорд в %1 секунды, который эта победа не бьёт.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zv::Form1</name>
@@ -127,7 +180,7 @@
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;Параметры</translation>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
@@ -171,11 +224,11 @@
     </message>
     <message>
         <source>Tube</source>
-        <translation>Труба</translation>
+        <translation>Кольцо</translation>
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Стрелки водят по клеткам, Пробел или Enter ставят вашу фигуру, 1–9 ставят её в эту клетку, B или T выбирают Шар или Трубу</translation>
+        <translation>Стрелки перемещают курсор по клеткам, Пробел или Enter ставят вашу фигуру, клавиши 1–9 ставят её в клетку с этим номером, B или T выбирают Шар или Кольцо</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -198,13 +251,8 @@
         <translation>Победы компьютера</translation>
     </message>
     <message>
-        <source>%1 in %2</source>
-        <extracomment>%1 is the piece (&quot;Ball&quot; or &quot;Tube&quot;), %2 the cell (&quot;Row 1, column 2&quot;).</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>&amp;Play</source>
-        <translation>&amp;Игра</translation>
+        <translation>Со&amp;перник</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -237,10 +285,24 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 seconds </source>
-        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
-        <translation>%1 сек. </translation>
+        <extracomment>%1 is the time, a whole number of seconds such as &quot;3&quot;; the blank at the end keeps the text off the panel&apos;s edge.</extracomment>
+        <translation>
+            <numerusform>%1 секунда </numerusform>
+            <numerusform>%1 секунды </numerusform>
+            <numerusform>%1 секунд </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time, such as &quot;3.25&quot;; the blank at the end keeps the text off the panel&apos;s edge. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>%1 секунды </numerusform>
+            <numerusform>%1 секунды </numerusform>
+            <numerusform>%1 секунды </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -266,7 +328,7 @@
     </message>
     <message>
         <source>You won the coin toss. Ok start the game. Click in the spot you wish.</source>
-        <translation>Вы выиграли жребий. Ok начинайте игру. Щёлкните куда хотите.</translation>
+        <translation>Вы выиграли жребий. Начинайте: щёлкните по любой клетке.</translation>
     </message>
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
@@ -281,7 +343,7 @@
     </message>
     <message>
         <source>click the Ball or the Tube to pick it, then a cell to place it</source>
-        <translation>щёлкните Шар или Трубу, чтобы выбрать, затем клетку, чтобы поставить</translation>
+        <translation>щёлкнуть по Шару или Кольцу, чтобы выбрать фигуру, затем по клетке, чтобы её поставить</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -289,7 +351,7 @@
     </message>
     <message>
         <source>move over the cells</source>
-        <translation>водят по клеткам</translation>
+        <translation>перемещать курсор по клеткам</translation>
     </message>
     <message>
         <source>Space or Enter</source>
@@ -297,7 +359,7 @@
     </message>
     <message>
         <source>place your piece in the cell you are on</source>
-        <translation>ставят вашу фигуру в клетку, где вы стоите</translation>
+        <translation>поставить фигуру в клетку, где стоит курсор</translation>
     </message>
     <message>
         <source>1 to 9</source>
@@ -305,7 +367,7 @@
     </message>
     <message>
         <source>place it in that cell, counted from the top left, row by row</source>
-        <translation>ставят её в эту клетку, счёт с левого верхнего угла, ряд за рядом</translation>
+        <translation>поставить её в клетку с этим номером, считая с левого верхнего угла по рядам</translation>
     </message>
     <message>
         <source>B or T</source>
@@ -313,7 +375,7 @@
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
-        <translation>выбирают Шар или Трубу</translation>
+        <translation>выбрать Шар или Кольцо</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -345,15 +407,15 @@
     </message>
     <message>
         <source>quit</source>
-        <translation>выход</translation>
+        <translation>выйти из игры</translation>
     </message>
     <message>
         <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+П, Alt+И, Alt+С</translation>
+        <translation>Alt+И, Alt+П, Alt+С</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>
-        <translation>открывают меню «Параметры», «Игра» и «Справка»</translation>
+        <translation>открыть меню «Игра», «Соперник» и «Справка»</translation>
     </message>
     <message>
         <source>F1</source>
@@ -377,7 +439,7 @@
     </message>
     <message>
         <source>Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a row, a column or a diagonal win; a full board with no line is a draw. A coin toss decides who opens.</source>
-        <translation>Выберите Шар или Трубу, затем ставьте фигуры по очереди на девять клеток. Три в ряд, в столбец или по диагонали побеждают; полная доска без линии — ничья. Кто начинает, решает жребий.</translation>
+        <translation>Выберите Шар или Кольцо, затем игроки по очереди ставят фигуры на девять клеток. Три в ряд, в столбец или по диагонали побеждают; полная доска без линии — ничья. Кто начинает, решает жребий.</translation>
     </message>
     <message>
         <source>Who plays</source>
@@ -385,7 +447,7 @@
     </message>
     <message>
         <source>The Play menu chooses the computer, an easy computer, an unbeatable computer or two players at one keyboard. The choice starts with the next New Game.</source>
-        <translation>В меню «Игра» выбирается компьютер, лёгкий компьютер, непобедимый компьютер или два игрока за одной клавиатурой. Выбор действует с ближайшей новой игры.</translation>
+        <translation>В меню «Соперник» выбирается компьютер, лёгкий компьютер, непобедимый компьютер или два игрока за одной клавиатурой. Выбор действует с ближайшей новой игры.</translation>
     </message>
     <message>
         <source>The record</source>
@@ -410,28 +472,8 @@
 <context>
     <name>zv::PlayMode</name>
     <message>
-        <source>%1 won the coin toss. %1 to move.</source>
-        <translation>%1 выигрывает жребий. Ходит %1.</translation>
-    </message>
-    <message>
-        <source>%1 to move</source>
-        <translation>Ходит %1</translation>
-    </message>
-    <message>
-        <source>%1 won in%2 seconds</source>
-        <translation>%1 побеждает за%2 сек.</translation>
-    </message>
-    <message>
-        <source>%1&apos;s move</source>
-        <translation>Ход: %1</translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation>Победы: %1</translation>
-    </message>
-    <message>
         <source>Tube</source>
-        <translation>Труба</translation>
+        <translation>Кольцо</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -463,7 +505,7 @@
     </message>
     <message>
         <source>Two players from the next New Game: Ball and Tube take turns</source>
-        <translation>Со следующей новой игры два игрока: Шар и Труба ходят по очереди</translation>
+        <translation>Со следующей игры два игрока: Шар и Кольцо по очереди</translation>
     </message>
     <message>
         <source>The computer plays from the next New Game</source>
@@ -471,7 +513,77 @@
     </message>
     <message>
         <source>We have a winner</source>
-        <translation>У нас есть победитель</translation>
+        <translation>Есть победитель!</translation>
+    </message>
+    <message>
+        <source>Tube won the coin toss. Tube to move.</source>
+        <translation>Кольцо выиграло жребий. Ходит Кольцо.</translation>
+    </message>
+    <message>
+        <source>Ball won the coin toss. Ball to move.</source>
+        <translation>Шар выиграл жребий. Ходит Шар.</translation>
+    </message>
+    <message>
+        <source>Tube to move</source>
+        <translation>Ходит Кольцо</translation>
+    </message>
+    <message>
+        <source>Ball to move</source>
+        <translation>Ходит Шар</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Кольцо победило за%1 секунды</numerusform>
+            <numerusform>Кольцо победило за%1 секунды</numerusform>
+            <numerusform>Кольцо победило за%1 секунды</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tube won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Кольцо победило за%1 секунду</numerusform>
+            <numerusform>Кольцо победило за%1 секунды</numerusform>
+            <numerusform>Кольцо победило за%1 секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12.5&quot;. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Шар победил за%1 секунды</numerusform>
+            <numerusform>Шар победил за%1 секунды</numerusform>
+            <numerusform>Шар победил за%1 секунды</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball won in%1 seconds</source>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 12&quot;, a whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Шар победил за%1 секунду</numerusform>
+            <numerusform>Шар победил за%1 секунды</numerusform>
+            <numerusform>Шар победил за%1 секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tube&apos;s move</source>
+        <translation>Ход Кольца</translation>
+    </message>
+    <message>
+        <source>Ball&apos;s move</source>
+        <translation>Ход Шара</translation>
+    </message>
+    <message>
+        <source>Tube wins</source>
+        <translation>Победы Кольца</translation>
+    </message>
+    <message>
+        <source>Ball wins</source>
+        <translation>Победы Шара</translation>
     </message>
 </context>
 <context>
@@ -502,7 +614,7 @@
     </message>
     <message>
         <source>Its folder has been removed</source>
-        <translation>Его папка удалена</translation>
+        <translation>Папка файла удалена</translation>
     </message>
     <message>
         <source>Another copy of the game has held its lock for too long</source>
@@ -515,18 +627,32 @@
         <source>Nobody won this game, you are playing good</source>
         <translation>Никто не выиграл эту игру, вы играете хорошо</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You won in %1 seconds </source>
-        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end.</extracomment>
-        <translation>Вы выиграли за %1 сек. </translation>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. A whole number of seconds.</extracomment>
+        <translation>
+            <numerusform>Вы выиграли за %1 секунду </numerusform>
+            <numerusform>Вы выиграли за %1 секунды </numerusform>
+            <numerusform>Вы выиграли за %1 секунд </numerusform>
+        </translation>
     </message>
     <message>
         <source>We have a winner</source>
-        <translation>У нас есть победитель</translation>
+        <translation>Есть победитель!</translation>
     </message>
     <message>
         <source>You lost</source>
         <translation>Вы проиграли</translation>
+    </message>
+    <message numerus="yes">
+        <source>You won in %1 seconds </source>
+        <comment>a time with a fraction</comment>
+        <extracomment>%1 is the time with the blank of its sign before it, such as &quot; 3.25&quot;, so that two blanks stand before the number; keep the blank before %1 and the one at the end. The time has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that whole part.</extracomment>
+        <translation>
+            <numerusform>Вы выиграли за %1 секунды </numerusform>
+            <numerusform>Вы выиграли за %1 секунды </numerusform>
+            <numerusform>Вы выиграли за %1 секунды </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -545,7 +671,7 @@
     </message>
     <message>
         <source>Ball and the Tube</source>
-        <translation>Шар и Труба</translation>
+        <translation>Шар и Кольцо</translation>
     </message>
 </context>
 </TS>

@@ -67,21 +67,47 @@ QString lineMade(Line line, bool yours)
     return made.arg(lineName(line));
 }
 
-QString lineMadeBy(Line line, const QString &pieceName)
+QString lineMadeBy(Line line, Piece piece)
 {
-    return QCoreApplication::translate("Reader", "%1, %2's line").arg(lineName(line), pieceName);
+    if (piece == Piece::Tube)
+        return QCoreApplication::translate("Reader", "%1, Tube's line").arg(lineName(line));
+    return QCoreApplication::translate("Reader", "%1, Ball's line").arg(lineName(line));
 }
 
-QString cellContent(const QString &pieceName)
+QString cellContent(CellContent content)
 {
-    if (pieceName.isEmpty())
-        return QCoreApplication::translate("Reader", "empty");
-    return QCoreApplication::translate("Reader", "taken by %1").arg(pieceName);
+    switch (content) {
+    case CellContent::Ball:
+        return QCoreApplication::translate("Reader", "taken by Ball");
+    case CellContent::Tube:
+        return QCoreApplication::translate("Reader", "taken by Tube");
+    case CellContent::Blank:
+        break;
+    }
+    return QCoreApplication::translate("Reader", "empty");
 }
 
-QString recordSummary(const QString &name, const QString &seconds, const QString &date)
+QString placed(CellContent content, const QString &cell)
 {
-    return QCoreApplication::translate("Reader", "Champion: %1. Time elapsed: %2 seconds. Date: %3.")
+    if (content == CellContent::Tube)
+        //: %1 is the cell ("Row 1, column 2").
+        return QCoreApplication::translate("Reader", "Tube in %1").arg(cell);
+    //: %1 is the cell ("Row 1, column 2").
+    return QCoreApplication::translate("Reader", "Ball in %1").arg(cell);
+}
+
+QString recordSummary(const QString &name, const QString &seconds, TimeCount count, const QString &date)
+{
+    if (count.fraction)
+        //: %2 is the time, such as "3.25". The time has a fraction, and the form is chosen by its whole part
+        //: (1.5 as 1, 12.25 as 12): write each form as your language writes a number with a fraction of that
+        //: whole part.
+        return QCoreApplication::translate("Reader", "Champion: %1. Time elapsed: %2 seconds. Date: %3.",
+                                           "a time with a fraction", count.count)
+            .arg(name, seconds, date);
+    //: %2 is the time, a whole number of seconds such as "3".
+    return QCoreApplication::translate("Reader", "Champion: %1. Time elapsed: %2 seconds. Date: %3.", nullptr,
+                                       count.count)
         .arg(name, seconds, date);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/timecount.h"
 
 #include <QString>
 
@@ -29,11 +30,14 @@ QString lineName(Line line);
 // The winning line and whose it is, told before the box that announces the winner.
 QString lineMade(Line line, bool yours);
 // The same with two players at the board: whose piece made it.
-QString lineMadeBy(Line line, const QString &pieceName);
+QString lineMadeBy(Line line, Piece piece);
 // A cell as the reader describes it: "empty", or "taken by Ball".
-QString cellContent(const QString &pieceName);
+QString cellContent(CellContent content);
+// A placement, by the piece placed and the cell's name: "Ball in Row 1, column 2".
+QString placed(CellContent content, const QString &cell);
 
-// The Best Record dialog as a whole: the champion, the time in seconds and the date.
-QString recordSummary(const QString &name, const QString &seconds, const QString &date);
+// The Best Record dialog as a whole: the champion, the time in seconds (whose plural form
+// `count` chooses) and the date.
+QString recordSummary(const QString &name, const QString &seconds, TimeCount count, const QString &date);
 
 } // namespace zv::reader

@@ -74,7 +74,7 @@ public:
         case QAccessible::Name:
             return cellName(cell()->number());
         case QAccessible::Description:
-            return cell()->isEnabled() ? cell()->contentName() : reader::cellContent(cell()->contentName());
+            return cell()->isEnabled() ? cell()->contentName() : reader::cellContent(cell()->content());
         case QAccessible::Value:
             return cell()->contentName();
         default:

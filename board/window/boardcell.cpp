@@ -10,8 +10,9 @@ BoardCell::BoardCell(int number, QWidget *parent)
     setPressable(true);
 }
 
-void BoardCell::setContentName(const QString &name)
+void BoardCell::setContent(CellContent content, const QString &name)
 {
+    m_content = content;
     if (m_contentName == name)
         return;
     m_contentName = name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/board.h"
 #include "board/ui/picturebox.h"
 
 namespace zv {
@@ -14,8 +15,10 @@ public:
 
     int number() const { return m_number; }
 
-    // "Ball", "Tube" or "empty"; a change is told to the screen reader.
-    void setContentName(const QString &name);
+    // What the cell holds and its name, "Ball", "Tube" or "empty"; a change is told to the
+    // screen reader.
+    void setContent(CellContent content, const QString &name);
+    CellContent content() const { return m_content; }
     const QString &contentName() const { return m_contentName; }
 
     void setCursorHere(bool here) { m_cursorHere = here; }
@@ -25,6 +28,7 @@ public:
 
 private:
     int m_number;
+    CellContent m_content = CellContent::Blank;
     QString m_contentName;
     bool m_cursorHere = false;
 };

@@ -136,12 +136,11 @@ void Form1::renderForReader(BoardChange change, int index)
     case BoardChange::Cell: {
         BoardCell *cell = m_cells.at(static_cast<std::size_t>(index - 1));
         const bool filled = cell->contentName() == contentName(CellContent::Blank) && !board.isEmpty(index);
-        cell->setContentName(contentName(board.cell(index)));
+        cell->setContent(board.cell(index), contentName(board.cell(index)));
         // Every placement is announced, the player's own too: a reader keeps quiet about the
         // description change of the focused cell (Qt 6.4 sends it without the new text).
         if (filled) {
-            //: %1 is the piece ("Ball" or "Tube"), %2 the cell ("Row 1, column 2").
-            const QString what = tr("%1 in %2").arg(contentName(board.cell(index)), cellName(index));
+            const QString what = reader::placed(board.cell(index), cellName(index));
             // Two players: each move is told by its piece; whose turn is next is the status.
             if (m_game.flow().playMode() == PlayMode::TwoPlayers) {
                 const Piece piece = board.holds(index, Piece::Ball) ? Piece::Ball : Piece::Tube;
@@ -168,7 +167,8 @@ void Form1::renderForReader(BoardChange change, int index)
             break;
         if (m_game.flow().playMode() == PlayMode::TwoPlayers)
             m_announcer->announce(reader::lineTitle(),
-                                  reader::lineMadeBy(line, contentName(board.cell(cellsOf(line)[0]))));
+                                  reader::lineMadeBy(line, board.holds(cellsOf(line)[0], Piece::Tube) ? Piece::Tube
+                                                                                                     : Piece::Ball));
         else
             m_announcer->announce(reader::lineTitle(),
                                   reader::lineMade(line, board.holds(cellsOf(line)[0], state.UserPiece)));

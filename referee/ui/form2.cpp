@@ -1,10 +1,12 @@
 #include "form2.h"
 
+#include "board/timecount.h"
 #include "board/ui/accessibledialog.h"
 #include "board/ui/readertexts.h"
 #include "board/ui/threed.h"
 #include "board/ui/twips.h"
 #include "board/ui/windowhints.h"
+#include "referee/bestrecord.h"
 #include "referee/recordfile.h"
 
 #include <QFont>
@@ -105,11 +107,22 @@ void Form2::build()
 
 void Form2::load(const Record &record)
 {
-    SSPanel1->setText(record.name);
-    //: %1 is the time, such as "3.25"; the blank at the end keeps the text off the panel's edge.
-    SSPanel2->setText(tr("%1 seconds ").arg(record.time.toString()));
+    const QString name = BestRecord::shownName(record.name);
+    SSPanel1->setText(name);
+    const TimeCount count = timeCount(record.time.units());
+    QString seconds;
+    if (count.fraction)
+        //: %1 is the time, such as "3.25"; the blank at the end keeps the text off the panel's edge. The time
+        //: has a fraction, and the form is chosen by its whole part (1.5 as 1, 12.25 as 12): write each form as
+        //: your language writes a number with a fraction of that whole part.
+        seconds = tr("%1 seconds ", "a time with a fraction", count.count);
+    else
+        //: %1 is the time, a whole number of seconds such as "3"; the blank at the end keeps the text off the
+        //: panel's edge.
+        seconds = tr("%1 seconds ", nullptr, count.count);
+    SSPanel2->setText(seconds.arg(record.time.toString()));
     SSPanel3->setText(record.date);
-    setAccessibleDescription(reader::recordSummary(record.name, record.time.toString(), record.date));
+    setAccessibleDescription(reader::recordSummary(name, record.time.toString(), count, record.date));
 }
 
 QList<QWidget *> Form2::controls() const

@@ -51,15 +51,19 @@ ENGLISH = {
     "congratulations": ("Congratulations", ["New record established"], []),
     "destroyed": "Wow you have destroyed the World Record",
     "best record": ("Best Record", ["Best Record", "CHAMPION:", "Time elapsed:", "Date:", "seconds", "Ok"]),
+    "two players": ("alt+p", "t", "Two players from the next New Game: Ball and Tube take turns"),
+    "two toss": {"Ball": "Ball won the coin toss. Ball to move.", "Tube": "Tube won the coin toss. Tube to move."},
+    "two to move": {"Ball": "Ball to move", "Tube": "Tube to move"},
+    "two won": {"Ball": ["Ball won in", "seconds"], "Tube": ["Tube won in", "seconds"]},
 }
 
 GERMAN = {
     "menu": ["Optionen", "Spielen", "Hilfe"],
-    "entries": ["Neues Spiel Strg+N", "Rekorde Strg+R", "Information Strg+I", "Beenden Strg+X"],
-    "captions": {"SSPanel5": "Statusmeldungen:", "SSCommand1": "Neues Spiel", "SSCommand2": "Beenden",
+    "entries": ["Neues Spiel Strg+N", "Rekord Strg+R", "Information Strg+I", "Beenden Strg+X"],
+    "captions": {"SSPanel5": "Meldungen:", "SSCommand1": "Neues Spiel", "SSCommand2": "Beenden",
                  "SSPanel3": "Siege", "SSPanel1": "Meine Figuren"},
     "pick": "Wähle die FIGUR, mit der du in diesem Spiel spielen willst",
-    "toss": ["Du hast den Münzwurf gewonnen. Ok fang an. Klick auf ein Feld.",
+    "toss": ["Du hast den Münzwurf gewonnen. Ok, fang an. Klick auf ein Feld.",
              "Die CPU hat den Münzwurf gewonnen. Diesmal fange ich an."],
     "give up": ("Aufgeben", ["Willst du aufhören?"], ["Ja", "Nein"]),
     "yes key": "j",
@@ -73,17 +77,23 @@ GERMAN = {
     "lost": ["Du hast verloren"],
     "prompt": ("Weltrekordhalter", ["Darf ich um dein Autogramm bitten?"], ["OK", "Abbrechen"]),
     "congratulations": ("Herzlichen Glückwunsch", ["Neuer Rekord aufgestellt"], []),
-    "destroyed": "Wow du hast den Weltrekord pulverisiert",
-    "best record": ("Bestzeit", ["Bestzeit", "CHAMPION:", "Spielzeit:", "Datum:", "Sekunden", "Ok"]),
+    "destroyed": "Wow, du hast den Weltrekord pulverisiert",
+    "best record": ("Rekord", ["Rekord", "CHAMPION:", "Spielzeit:", "Datum:", "Sekunden", "Ok"]),
+    "two players": ("alt+s", "z", "Ab dem nächsten neuen Spiel zwei Spieler: Kugel und Ring im Wechsel"),
+    "two toss": {"Ball": "Die Kugel hat den Münzwurf gewonnen und ist am Zug.",
+                 "Tube": "Der Ring hat den Münzwurf gewonnen und ist am Zug."},
+    "two to move": {"Ball": "Die Kugel ist am Zug", "Tube": "Der Ring ist am Zug"},
+    "two won": {"Ball": ["Die Kugel hat in", "Sekunden gewonnen"], "Tube": ["Der Ring hat in", "Sekunden gewonnen"]},
 }
 
+# The no-break spaces before French colons and question marks read as blanks.
 FRENCH = {
-    "menu": ["Options", "Jouer", "Aide"],
+    "menu": ["Options", "Adversaire", "Aide"],
     "entries": ["Nouvelle partie Ctrl+N", "Records Ctrl+R", "Informations Ctrl+I", "Quitter Ctrl+X"],
     "captions": {"SSPanel5": "Messages d'état :", "SSCommand1": "Jouer", "SSCommand2": "Quitter",
                  "SSPanel3": "Victoires", "SSPanel1": "Mes pièces"},
     "pick": "Choisis la PIÈCE que tu veux utiliser dans cette partie",
-    "toss": ["Tu as gagné à pile ou face. Ok commence la partie. Clique où tu veux.",
+    "toss": ["Tu as gagné à pile ou face. OK, commence la partie. Clique où tu veux.",
              "Le CPU a gagné à pile ou face. Cette fois c'est moi qui commence."],
     "give up": ("Abandonner", ["Tu veux quitter ?"], ["Oui", "Non"]),
     "yes key": "o",
@@ -93,13 +103,19 @@ FRENCH = {
     "read error end": "Input/output error",
     "create error": "Impossible de créer le fichier du record",
     "winner": "Nous avons un gagnant",
-    "won": ["Tu as gagné en", "secondes"],
+    # French writes a time below 2 seconds in the singular: "1,75 seconde".
+    "won": ["Tu as gagné en", "seconde"],
     "lost": ["Tu as perdu"],
     "prompt": ("Détenteur du record du monde", ["Puis-je avoir ton autographe ?"], ["OK", "Annuler"]),
     "congratulations": ("Félicitations", ["Nouveau record établi"], []),
-    "destroyed": "Waouh tu as pulvérisé le record du monde",
-    "best record": ("Meilleur record", ["Meilleur record", "CHAMPION :", "Temps écoulé :", "Date :", "secondes",
+    "destroyed": "Waouh, tu as pulvérisé le record du monde",
+    "best record": ("Meilleur record", ["Meilleur record", "CHAMPION :", "Temps écoulé :", "Date :", "seconde",
                                         "Ok"]),
+    "two players": ("alt+v", "d", "À deux dès la prochaine partie : la Boule et l'Anneau à tour de rôle"),
+    "two toss": {"Ball": "La Boule a gagné à pile ou face. À la Boule de jouer.",
+                 "Tube": "L'Anneau a gagné à pile ou face. À l'Anneau de jouer."},
+    "two to move": {"Ball": "À la Boule de jouer", "Tube": "À l'Anneau de jouer"},
+    "two won": {"Ball": ["La Boule a gagné en", "seconde"], "Tube": ["L'Anneau a gagné en", "seconde"]},
 }
 
 # (LANG, the locale localedef makes, tesseract's language, texts, whether every text must read
@@ -350,7 +366,8 @@ def read_best_record(session, ocr, dialog, title, words, name, language):
         expect_read(f"{name} {control}",
                     read_region(session, ocr, image, place, f"{name}-{control}", language, edge), text)
     readings = read_region(session, ocr, image, on_screen(rect(controls["SSPanel2"])), f"{name}-SSPanel2", language)
-    pattern = rf"\d+(\.\d+)? {re.escape(boxes.normalise(seconds))}"
+    # The unit in the singular or the plural, as the time asks.
+    pattern = rf"\d+(\.\d+)? {re.escape(boxes.normalise(seconds))}s?"
 
     def elapsed_time():
         read = next((read for read in readings if re.fullmatch(pattern, boxes.normalise(read))), None)
@@ -399,6 +416,58 @@ class Player(boxes.Player):
         return None
 
 
+def won_texts(words):
+    """The win box's texts read whole: a unit whose plural ends in an "s" the singular lacks is
+    checked as a part of the text only (`exact`), since its last word may be either."""
+    return [word for word in words if word not in ("seconde",)]
+
+
+def two_players(session, ocr, reader, game, main, texts, language, tag):
+    """Two players at one keyboard: the Play menu's choice, the coin toss, whose turn it is and
+    the win box, each a whole sentence about its piece; the opener makes the top row."""
+    x = session.x
+    places = Places(x.geometry(main))
+    gx, gy, gw, gh = x.geometry(main)
+    menu_key, entry_key, chosen = texts["two players"]
+    x.key(main, menu_key)
+    x.wait(lambda: x.unmanaged_windows(game.pid), 10, f"{tag}: {menu_key} does not open the Play menu")
+    x.key(main, entry_key)
+    x.wait(lambda: not x.unmanaged_windows(game.pid), 10, f"{tag}: the Play menu stays open")
+
+    def status_reads(wanted, what):
+        """Waits until the status box reads one of `wanted` (a dict of texts), returns its key."""
+        def read():
+            image, _ = boxes.steady_look(x, f"{tag}: the main window", (gx, gy, gw, gh))
+            status = read_status(session, ocr, image, places.rect("txtMessage"), f"{tag}-status-{what}", language,
+                                 at_once=True)()
+            # The two pieces' sentences differ in a word or two: the closest one, and closely.
+            scores = {key: boxes.best_match(boxes.normalise(status), boxes.normalise(text))
+                      for key, text in wanted.items()}
+            best = max(scores, key=scores.get)
+            if scores[best] < 0.9 or any(score >= scores[best] for key, score in scores.items() if key != best):
+                return None
+            return best
+        found = x.wait(read, HANG_GUARD, f"{tag}: the status box never reads {list(wanted.values())!r}")
+        log(f"{tag} status: {wanted[found]!r}")
+        return found
+
+    status_reads({"chosen": chosen}, "two-players")
+    x.key(main, "ctrl+n")
+    status_reads({"pick": texts["pick"]}, "two-pick")
+    # The first player takes the Ball by its picture; the toss says who opens.
+    x.click(*places.centre("Image1"))
+    opener = status_reads(texts["two toss"], "two-toss")
+    follower = "Tube" if opener == "Ball" else "Ball"
+    for n, turn in ((1, follower), (4, opener), (2, follower), (5, opener)):
+        x.click(*places.cell_centre(n))
+        status_reads({turn: texts["two to move"][turn]}, f"two-turn-{n}")
+    x.click(*places.cell_centre(3))
+    box = x.wait_window(texts["winner"])
+    reader.read_box(box, texts["winner"], won_texts(texts["two won"][opener]), f"{tag}-two-players-win",
+                    exact=texts["two won"][opener])
+    x.answer(box, "Return")
+
+
 def play(session, ocr, binary, lang, language, texts, locales):
     """Plays through every box under `lang`; the texts are checked when `ocr` settles."""
     x = session.x
@@ -437,7 +506,7 @@ def play(session, ocr, binary, lang, language, texts, locales):
 
     def on_box(title, wid, board, won):
         if won:
-            reader.read_box(wid, winner, texts["won"], f"{tag}-win", exact=texts["won"])
+            reader.read_box(wid, winner, won_texts(texts["won"]), f"{tag}-win", exact=texts["won"])
             scored_before = player.score_look()
             x.answer(wid, "Return")
             after_win(scored_before)
@@ -503,6 +572,7 @@ def play(session, ocr, binary, lang, language, texts, locales):
     os.mkdir(record)
     play_until("create error", boxes.MINE, "a won game with a folder in the record's place")
     os.rmdir(record)
+    two_players(session, ocr, reader, game, main, texts, language, tag)
 
     title = texts["give up"][0]
     x.key(main, "ctrl+x")
