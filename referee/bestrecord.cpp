@@ -5,6 +5,7 @@
 #include "board/dialogs.h"
 #include "board/msgboxstyle.h"
 #include "referee/recordview.h"
+#include "referee/shownforms.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -137,7 +138,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
     }
     if (stored.status == ReadStatus::Found && !beats(gameTime, stored.record)) {
         m_dialogs.msgBox(QCoreApplication::translate("zv::BestRecord", "Another game has just set a record of %1 seconds, which this win does not beat.")
-                             .arg(stored.record.time.toString()),
+                             .arg(forms::seconds(stored.record.time)),
                          StyleInformation, QCoreApplication::translate("zv::BestRecord", "Best Record file"));
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "board/ui/twips.h"
 #include "board/ui/windowhints.h"
 #include "referee/recordfile.h"
+#include "referee/shownforms.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -107,9 +108,13 @@ void Form2::load(const Record &record)
 {
     SSPanel1->setText(record.name);
     //: %1 is the time, such as "3.25"; the blank at the end keeps the text off the panel's edge.
-    SSPanel2->setText(tr("%1 seconds ").arg(record.time.toString()));
-    SSPanel3->setText(record.date);
-    setAccessibleDescription(reader::recordSummary(record.name, record.time.toString(), record.date));
+    SSPanel2->setText(tr("%1 seconds ").arg(forms::seconds(record.time)));
+    SSPanel3->setText(forms::shownDate(record.date));
+    // Heard, the date names its month: "01-04-2027" is the 4th of January to some listeners and
+    // the 1st of April to others.
+    SSPanel3->setAccessibleName(forms::spokenDate(record.date));
+    setAccessibleDescription(reader::recordSummary(record.name, forms::seconds(record.time),
+                                                   forms::spokenDate(record.date)));
 }
 
 QList<QWidget *> Form2::controls() const
