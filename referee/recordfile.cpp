@@ -1,18 +1,18 @@
 #include "recordfile.h"
 
+#include "referee/systemreason.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <clocale>
 #include <cstring>
 #include <functional>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <locale.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -160,15 +160,6 @@ std::optional<Record> parseRecordLine(QByteArrayView bytes)
 }
 
 namespace {
-
-// The system's own reason is given as the C library words it in English, whatever the locale:
-// it is what a search for the problem finds.
-QString systemReason(int error)
-{
-    static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    const char *text = plain != locale_t(0) ? strerror_l(error, plain) : nullptr;
-    return text ? QString::fromLocal8Bit(text) : QStringLiteral("Error %1").arg(error);
-}
 
 // Closes on every way out of a scope.
 class FileDescriptor

@@ -595,6 +595,129 @@ De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingp
     </message>
 </context>
 <context>
+    <name>zv::SystemReason</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Bewerking is niet toegestaan</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Onderbroken systeemaanroep</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Invoer/uitvoer-fout</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Apparaat of adres bestaat niet</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Ongeldige bestandsdescriptor</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Hulpbron is tijdelijk onbeschikbaar</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Kan geen geheugen reserveren</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Apparaat of hulpbron is bezet</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Ongeldige koppeling tussen apparaten</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Apparaat bestaat niet</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Is geen map</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is een map</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ongeldig argument</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Te veel open bestanden in het systeem</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Te veel open bestanden</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Programmabestand is bezet</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Bestand is te groot</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Geen ruimte meer over op apparaat</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Bestandssysteem is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Te veel koppelingen</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Geen grendels beschikbaar</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Te veel niveaus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Waarde is te groot voor gedefinieerd gegevenstype</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Bewerking wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Verlopen bestandsverwijzing</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Schijfquotum overschreden</translation>
+    </message>
+</context>
+<context>
     <name>zv::TipText</name>
     <message>
         <source>New Game</source>

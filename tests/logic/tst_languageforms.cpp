@@ -1,13 +1,17 @@
-// What the player reads of times and dates in each language the game speaks: the game's own
-// forms under English (as record.dat writes them), the language's under the others, and the
-// months named when spoken in every one.
+// What the player reads of times, dates and the system's reasons in each language the game
+// speaks: the game's own forms under English (as record.dat writes them), the language's under
+// the others, and the months named when spoken in every one.
 #include "referee/currency.h"
 #include "referee/shownforms.h"
+#include "referee/systemreason.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QTranslator>
 
+#include <cerrno>
+#include <cstring>
+#include <locale.h>
 #include <memory>
 
 using namespace zv;
@@ -22,6 +26,9 @@ private slots:
     void timesAndDatesTakeTheLanguagesForms();
     void aTextThatIsNoDateIsShownAsStored_data();
     void aTextThatIsNoDateIsShownAsStored();
+    void systemReasonsAreTheCLibrarysWordsInEnglish();
+    void systemReasonsAreInTheLanguage_data();
+    void systemReasonsAreInTheLanguage();
 
 private:
     // Gives the game's texts and forms of `language` ("" for English), as the game sets them.
@@ -100,6 +107,41 @@ void TestLanguageForms::aTextThatIsNoDateIsShownAsStored()
     speak(QStringLiteral("de"), QStringLiteral("de_DE"));
     QCOMPARE(forms::shownDate(stored), stored);
     QCOMPARE(forms::spokenDate(stored), stored);
+}
+
+void TestLanguageForms::systemReasonsAreTheCLibrarysWordsInEnglish()
+{
+    const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    QVERIFY(plain != locale_t(0));
+    for (int error = 1; error < 134; ++error)
+        QCOMPARE(systemReason(error), QString::fromLocal8Bit(strerror_l(error, plain)));
+    freelocale(plain);
+}
+
+void TestLanguageForms::systemReasonsAreInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("de: a folder") << "de" << EISDIR << "Ist ein Verzeichnis";
+    QTest::newRow("de: refused") << "de" << EACCES << "Keine Berechtigung";
+    QTest::newRow("fr: a folder") << "fr" << EISDIR << "Est un dossier";
+    QTest::newRow("fr: full") << "fr" << ENOSPC << "Aucun espace disponible sur le périphérique";
+    QTest::newRow("es: read-only") << "es" << EROFS << "Sistema de ficheros de solo lectura";
+    QTest::newRow("it: refused") << "it" << EACCES << "Permesso negato";
+    QTest::newRow("pt_BR: a folder") << "pt_BR" << EISDIR << "É um diretório";
+    QTest::newRow("nl: full") << "nl" << ENOSPC << "Geen ruimte meer over op apparaat";
+    QTest::newRow("pl: refused") << "pl" << EACCES << "Brak dostępu";
+    QTest::newRow("ru: a folder") << "ru" << EISDIR << "Это каталог";
+}
+
+void TestLanguageForms::systemReasonsAreInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    speak(language, language);
+    QCOMPARE(systemReason(error), reason);
 }
 
 QTEST_GUILESS_MAIN(TestLanguageForms)
