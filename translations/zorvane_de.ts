@@ -232,7 +232,7 @@ Die Tasten, die Rekorddatei und die Umgebungsvariablen beschreibt die Handbuchse
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Pfeiltasten laufen über die Felder, Leertaste oder Eingabe setzt deine Figur, 1 bis 9 setzt sie auf dieses Feld, B wählt die Kugel, T die Röhre</translation>
+        <translation>Pfeiltasten laufen über die Felder, Leertaste oder Eingabe setzt deine Figur, 1 bis 9 setzt sie auf dieses Feld, K wählt die Kugel, R die Röhre</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -374,7 +374,7 @@ Die Tasten, die Rekorddatei und die Umgebungsvariablen beschreibt die Handbuchse
     </message>
     <message>
         <source>B or T</source>
-        <translation>B oder T</translation>
+        <translation>K oder R</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -470,6 +470,17 @@ Die Tasten, die Rekorddatei und die Umgebungsvariablen beschreibt die Handbuchse
     <message>
         <source>Row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>R</translation>
     </message>
 </context>
 <context>

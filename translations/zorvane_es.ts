@@ -232,7 +232,7 @@ Las teclas, el fichero del récord y el entorno se describen en la página de ma
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Las flechas recorren las casillas, Espacio o Intro coloca tu pieza, del 1 al 9 la colocan en esa casilla, B o T elige la Bola o el Tubo</translation>
+        <translation>Las flechas recorren las casillas, Espacio o Intro coloca tu pieza, del 1 al 9 la colocan en esa casilla, B o A elige la Bola o el Tubo</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -374,7 +374,7 @@ Las teclas, el fichero del récord y el entorno se describen en la página de ma
     </message>
     <message>
         <source>B or T</source>
-        <translation>B o T</translation>
+        <translation>B o A</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -470,6 +470,17 @@ Las teclas, el fichero del récord y el entorno se describen en la página de ma
     <message>
         <source>Row %1, column %2</source>
         <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>A</translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,7 @@ Les touches, le fichier du record et l’environnement sont décrits dans la pag
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Les flèches parcourent les cases, Espace ou Entrée pose ta pièce, 1 à 9 la pose dans cette case, B ou T choisit la Boule ou le Tube</translation>
+        <translation>Les flèches parcourent les cases, Espace ou Entrée pose ta pièce, 1 à 9 la pose dans cette case, B ou A choisit la Boule ou le Tube</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -374,7 +374,7 @@ Les touches, le fichier du record et l’environnement sont décrits dans la pag
     </message>
     <message>
         <source>B or T</source>
-        <translation>B ou T</translation>
+        <translation>B ou A</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -470,6 +470,17 @@ Les touches, le fichier du record et l’environnement sont décrits dans la pag
     <message>
         <source>Row %1, column %2</source>
         <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>A</translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,7 @@ I tasti, il file del record e l’ambiente sono descritti nella pagina di manual
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Le frecce si muovono sulle caselle, Spazio o Invio mette il tuo pezzo, da 1 a 9 lo mettono in quella casella, B o T sceglie la Palla o il Tubo</translation>
+        <translation>Le frecce si muovono sulle caselle, Spazio o Invio mette il tuo pezzo, da 1 a 9 lo mettono in quella casella, P o A sceglie la Palla o il Tubo</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -374,7 +374,7 @@ I tasti, il file del record e l’ambiente sono descritti nella pagina di manual
     </message>
     <message>
         <source>B or T</source>
-        <translation>B o T</translation>
+        <translation>P o A</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -470,6 +470,17 @@ I tasti, il file del record e l’ambiente sono descritti nella pagina di manual
     <message>
         <source>Row %1, column %2</source>
         <translation>Riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>A</translation>
     </message>
 </context>
 <context>

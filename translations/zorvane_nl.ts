@@ -232,7 +232,7 @@ De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingp
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Pijltjestoetsen lopen over de vakjes, Spatie of Enter zet je stuk, 1 tot 9 zetten het in dat vakje, B of T kiest de Bal of de Buis</translation>
+        <translation>Pijltjestoetsen lopen over de vakjes, Spatie of Enter zet je stuk, 1 tot 9 zetten het in dat vakje, B of R kiest de Bal of de Buis</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -374,7 +374,7 @@ De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingp
     </message>
     <message>
         <source>B or T</source>
-        <translation>B of T</translation>
+        <translation>B of R</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -470,6 +470,17 @@ De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingp
     <message>
         <source>Row %1, column %2</source>
         <translation>Rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>R</translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,7 @@ Klawisze, plik rekordu i zmienne środowiskowe opisuje strona podręcznika zorva
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Strzałki przesuwają po polach, Spacja lub Enter stawia twój pionek, 1 do 9 stawiają go na tym polu, B lub T wybiera Kulę lub Rurę</translation>
+        <translation>Strzałki przesuwają po polach, Spacja lub Enter stawia twój pionek, 1 do 9 stawiają go na tym polu, K lub O wybiera Kulę lub Rurę</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -374,7 +374,7 @@ Klawisze, plik rekordu i zmienne środowiskowe opisuje strona podręcznika zorva
     </message>
     <message>
         <source>B or T</source>
-        <translation>B lub T</translation>
+        <translation>K lub O</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -470,6 +470,17 @@ Klawisze, plik rekordu i zmienne środowiskowe opisuje strona podręcznika zorva
     <message>
         <source>Row %1, column %2</source>
         <translation>Wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>O</translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,7 @@ As teclas, o arquivo do recorde e o ambiente estão descritos na página de manu
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>As setas andam pelas casas, Espaço ou Enter coloca sua peça, 1 a 9 a colocam naquela casa, B ou T escolhe a Bola ou o Tubo</translation>
+        <translation>As setas andam pelas casas, Espaço ou Enter coloca sua peça, 1 a 9 a colocam naquela casa, B ou A escolhe a Bola ou o Tubo</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -374,7 +374,7 @@ As teclas, o arquivo do recorde e o ambiente estão descritos na página de manu
     </message>
     <message>
         <source>B or T</source>
-        <translation>B ou T</translation>
+        <translation>B ou A</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -470,6 +470,17 @@ As teclas, o arquivo do recorde e o ambiente estão descritos na página de manu
     <message>
         <source>Row %1, column %2</source>
         <translation>Linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>A</translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,7 @@ The keys, the record file and the environment are described in the manual page z
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Стрелки водят по клеткам, Пробел или Enter ставят вашу фигуру, 1–9 ставят её в эту клетку, B или T выбирают Шар или Трубу</translation>
+        <translation>Стрелки водят по клеткам, Пробел или Enter ставят вашу фигуру, 1–9 ставят её в эту клетку, Ш или К выбирают Шар или Трубу</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -374,7 +374,7 @@ The keys, the record file and the environment are described in the manual page z
     </message>
     <message>
         <source>B or T</source>
-        <translation>B или T</translation>
+        <translation>Ш или К</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -470,6 +470,17 @@ The keys, the record file and the environment are described in the manual page z
     <message>
         <source>Row %1, column %2</source>
         <translation>Ряд %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>Ш</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>К</translation>
     </message>
 </context>
 <context>
