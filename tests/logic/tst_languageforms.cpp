@@ -2,6 +2,7 @@
 // speaks: the game's own forms under English (as record.dat writes them), the language's under
 // the others, and the months named when spoken in every one.
 #include "referee/currency.h"
+#include "referee/referee.h"
 #include "referee/shownforms.h"
 #include "referee/systemreason.h"
 
@@ -86,6 +87,8 @@ void TestLanguageForms::timesAndDatesTakeTheLanguagesForms()
     QFETCH(QString, spoken);
     speak(language, locale);
     QCOMPARE(forms::seconds(Currency::fromTicks(34)), seconds);
+    // As the win boxes give it, with the blank of its sign.
+    QCOMPARE(Referee::timeText(34), QLatin1Char(' ') + seconds);
     // Whole seconds have no decimal sign in any language.
     QCOMPARE(forms::seconds(Currency::fromTicks(48)), QStringLiteral("12"));
     QCOMPARE(forms::shownDate(u"01-04-2027"), shown);
