@@ -71,9 +71,12 @@ QString usage(const QCommandLineParser &parser)
     help.replace(QStringLiteral("<executable_name>"), programName);
     // The parser's own headings, which it would translate only through an application.
     const QString usageHeading = QStringLiteral("Usage: %1 [options]").arg(programName);
-    if (help.startsWith(usageHeading))
-        help.replace(0, usageHeading.size(), translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Usage: %1 [options]")).arg(programName));
-    help.replace(QStringLiteral("\nOptions:\n"), QLatin1Char('\n') + translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Options:")) + QLatin1Char('\n'));
+    if (help.startsWith(usageHeading)) {
+        help.replace(0, usageHeading.size(),
+                     translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Usage: %1 [options]")).arg(programName));
+    }
+    const QString options = translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Options:"));
+    help.replace(QStringLiteral("\nOptions:\n"), QLatin1Char('\n') + options + QLatin1Char('\n'));
     return help;
 }
 
