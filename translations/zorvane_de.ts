@@ -484,6 +484,29 @@ Die Tasten, die Rekorddatei und die Umgebungsvariablen beschreibt die Handbuchse
     </message>
 </context>
 <context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>Grenze für gleichzeitig offene Dateien: %1, das Spiel braucht %2 (siehe ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>Grenze für den Speicher: %1 MiB, das Spiel braucht %2 MiB (siehe ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>Grenze für gleichzeitig laufende Prozesse und Threads dieses Benutzers: %1, das Spiel braucht %2 (siehe ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>Grenze für den Stapelspeicher: %1 KiB, das Spiel braucht %2 KiB (siehe ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>für das Spiel lässt sich kein Thread starten, da dieser Benutzer zu viele Prozesse und Threads ausführt (siehe ulimit -u)</translation>
+    </message>
+</context>
+<context>
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>

@@ -484,6 +484,29 @@ Las teclas, el fichero del récord y el entorno se describen en la página de ma
     </message>
 </context>
 <context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>límite de ficheros abiertos a la vez: %1, el juego necesita %2 (véase ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>límite de memoria: %1 MiB, el juego necesita %2 MiB (véase ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>límite de procesos e hilos a la vez para este usuario: %1, el juego necesita %2 (véase ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>límite de pila: %1 KiB, el juego necesita %2 KiB (véase ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>no se puede iniciar ningún hilo para el juego, porque este usuario ejecuta demasiados procesos e hilos (véase ulimit -u)</translation>
+    </message>
+</context>
+<context>
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>

@@ -484,6 +484,29 @@ Les touches, le fichier du record et l’environnement sont décrits dans la pag
     </message>
 </context>
 <context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>limite de fichiers ouverts à la fois : %1, le jeu en demande %2 (voir ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>limite de mémoire : %1 Mio, le jeu en demande %2 Mio (voir ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>limite de processus et de fils d’exécution simultanés pour cet utilisateur : %1, le jeu en demande %2 (voir ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>limite de pile : %1 Kio, le jeu en demande %2 Kio (voir ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>aucun fil d’exécution ne peut être lancé pour le jeu, car cet utilisateur exécute trop de processus et de fils (voir ulimit -u)</translation>
+    </message>
+</context>
+<context>
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>

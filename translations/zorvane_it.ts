@@ -484,6 +484,29 @@ I tasti, il file del record e l’ambiente sono descritti nella pagina di manual
     </message>
 </context>
 <context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>limite di file aperti contemporaneamente: %1, il gioco ne richiede %2 (vedi ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>limite di memoria: %1 MiB, il gioco ne richiede %2 MiB (vedi ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>limite di processi e thread contemporanei per questo utente: %1, il gioco ne richiede %2 (vedi ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>limite dello stack: %1 KiB, il gioco ne richiede %2 KiB (vedi ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>impossibile avviare un thread per il gioco, perché questo utente esegue troppi processi e thread (vedi ulimit -u)</translation>
+    </message>
+</context>
+<context>
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>

@@ -484,6 +484,29 @@ De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingp
     </message>
 </context>
 <context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>limiet voor tegelijk geopende bestanden: %1, het spel heeft er %2 nodig (zie ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>geheugenlimiet: %1 MiB, het spel heeft %2 MiB nodig (zie ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>limiet voor tegelijk lopende processen en threads van deze gebruiker: %1, het spel heeft er %2 nodig (zie ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>stacklimiet: %1 KiB, het spel heeft %2 KiB nodig (zie ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>er kan geen thread voor het spel worden gestart, omdat deze gebruiker te veel processen en threads draait (zie ulimit -u)</translation>
+    </message>
+</context>
+<context>
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>

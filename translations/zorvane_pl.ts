@@ -484,6 +484,29 @@ Klawisze, plik rekordu i zmienne środowiskowe opisuje strona podręcznika zorva
     </message>
 </context>
 <context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>limit jednocześnie otwartych plików: %1, a gra potrzebuje %2 (zob. ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>limit pamięci: %1 MiB, a gra potrzebuje %2 MiB (zob. ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>limit jednocześnie działających procesów i wątków tego użytkownika: %1, a gra potrzebuje %2 (zob. ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>limit stosu: %1 KiB, a gra potrzebuje %2 KiB (zob. ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>nie można uruchomić wątku dla gry, bo ten użytkownik ma uruchomionych zbyt wiele procesów i wątków (zob. ulimit -u)</translation>
+    </message>
+</context>
+<context>
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>

@@ -484,6 +484,29 @@ As teclas, o arquivo do recorde e o ambiente estão descritos na página de manu
     </message>
 </context>
 <context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>limite de arquivos abertos ao mesmo tempo: %1, o jogo precisa de %2 (veja ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>limite de memória: %1 MiB, o jogo precisa de %2 MiB (veja ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>limite de processos e threads simultâneos para este usuário: %1, o jogo precisa de %2 (veja ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>limite da pilha: %1 KiB, o jogo precisa de %2 KiB (veja ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>nenhuma thread pode ser iniciada para o jogo, pois este usuário executa processos e threads demais (veja ulimit -u)</translation>
+    </message>
+</context>
+<context>
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>

@@ -484,6 +484,29 @@ The keys, the record file and the environment are described in the manual page z
     </message>
 </context>
 <context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>предел одновременно открытых файлов: %1, а игре нужно %2 (см. ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>предел памяти: %1 МиБ, а игре нужно %2 МиБ (см. ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>предел одновременно работающих процессов и потоков этого пользователя: %1, а игре нужно %2 (см. ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>предел стека: %1 КиБ, а игре нужно %2 КиБ (см. ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>невозможно запустить поток для игры: у этого пользователя запущено слишком много процессов и потоков (см. ulimit -u)</translation>
+    </message>
+</context>
+<context>
     <name>zv::PlayMode</name>
     <message>
         <source>%1 won the coin toss. %1 to move.</source>

@@ -92,6 +92,7 @@ private slots:
     void speaksThePlayersLanguage();
     void startsWithinTheLimitsOrSaysWhy_data();
     void startsWithinTheLimitsOrSaysWhy();
+    void limitsAreToldInThePlayersLanguage();
 
 private:
     QString binaryFor(int resource);
@@ -103,6 +104,9 @@ private:
     // Runs the game with these arguments, where it may find the display named as in the tables
     // below, under a locale (none: the test's own, C).
     void runGame(const QStringList &arguments, const QString &display, const QString &locale, Outcome &outcome);
+    // Runs the game under one limit, soft and hard, and checks what it says and how it ends.
+    void startUnderLimit(int resource, qulonglong soft, qulonglong hard, int exitCode, const QString &line,
+                         const QString &locale);
 
     QTemporaryDir m_runtime;
     // The game where anyone can reach it, for the rows run as a user of their own: a build tree
@@ -384,6 +388,20 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
     QFETCH(qulonglong, hard);
     QFETCH(int, exitCode);
     QFETCH(QString, line);
+    startUnderLimit(resource, soft, hard, exitCode, line, QString());
+}
+
+void TestCommandLine::limitsAreToldInThePlayersLanguage()
+{
+    startUnderLimit(int(RLIMIT_NOFILE), 8, 8, 1,
+                    QStringLiteral("zorvane: Grenze für gleichzeitig offene Dateien: 8, das Spiel braucht 32 "
+                                   "(siehe ulimit -n)"),
+                    QStringLiteral("de_DE.UTF-8"));
+}
+
+void TestCommandLine::startUnderLimit(int resource, qulonglong soft, qulonglong hard, int exitCode,
+                                      const QString &line, const QString &locale)
+{
 #ifdef ZV_SANITIZED_GAME
     if (resource == RLIMIT_AS)
         QSKIP("the sanitizers' shadow memory alone is more than any such limit");
@@ -400,6 +418,8 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("DISPLAY"), deadDisplay());
+    if (!locale.isEmpty())
+        environment.insert(QStringLiteral("LC_ALL"), locale);
 #ifdef ZV_SANITIZED_GAME
     // The leak check at exit stops the program from a thread of its own, which a row that
     // leaves no thread to start cannot give it; every other check stays on.
