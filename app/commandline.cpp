@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/language.h"
 #include "app/platform.h"
 
 #include <QApplication>
@@ -20,6 +21,13 @@ namespace zv {
 namespace {
 
 const QString programName = QStringLiteral("zorvane");
+
+// The command line is read before the application exists, so its texts are looked up in the
+// game's translation directly.
+QString translated(const char *source)
+{
+    return startUpText("zv::CommandLine", source);
+}
 
 // The options that Qt's application classes and platform plugins read from the command line
 // themselves; they are accepted here and left in place for them.
@@ -59,9 +67,17 @@ QString escapedControls(const QString &text)
 QString usage(const QCommandLineParser &parser)
 {
     // Without an application object the parser cannot know the program's name.
-    QString text = parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), programName);
-    return text;
+    QString help = parser.helpText();
+    help.replace(QStringLiteral("<executable_name>"), programName);
+    // The parser's own headings, which it would translate only through an application.
+    const QString usageHeading = QStringLiteral("Usage: %1 [options]").arg(programName);
+    if (help.startsWith(usageHeading)) {
+        help.replace(0, usageHeading.size(),
+                     translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Usage: %1 [options]")).arg(programName));
+    }
+    const QString options = translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Options:"));
+    help.replace(QStringLiteral("\nOptions:\n"), QLatin1Char('\n') + options + QLatin1Char('\n'));
+    return help;
 }
 
 // What Qt says while the application is being created, held until it is known whether a display
@@ -91,12 +107,15 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
             display = qEnvironmentVariable("WAYLAND_DISPLAY");
         QString line;
         if (!displayPlatform)
-            line = QStringLiteral("%1: cannot open a window with the platform \"%2\"").arg(programName, platformAsked);
+            line = translated(QT_TRANSLATE_NOOP("zv::CommandLine", "%1: cannot open a window with the platform \"%2\""))
+                       .arg(programName, platformAsked);
         else if (display.isEmpty())
-            line = QStringLiteral("%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)")
+            line = translated(QT_TRANSLATE_NOOP("zv::CommandLine",
+                                          "%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"))
                        .arg(programName);
         else
-            line = QStringLiteral("%1: cannot open a window on the display \"%2\"").arg(programName, display);
+            line = translated(QT_TRANSLATE_NOOP("zv::CommandLine", "%1: cannot open a window on the display \"%2\""))
+                       .arg(programName, display);
         std::fprintf(stderr, "%s\n", qPrintable(line));
         std::fflush(stderr);
         std::_Exit(1);
@@ -105,21 +124,36 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     held.push_back({type, QByteArray(context.category), text});
 }
 
+// The parser's own error, in the player's language: it would translate it only through an
+// application.
+QString parserError(const QCommandLineParser &parser)
+{
+    const QString error = parser.errorText();
+    const QString missing = QStringLiteral("Missing value after '");
+    if (error.startsWith(missing) && error.endsWith(QLatin1String("'.")))
+        return translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Missing value after '%1'."))
+            .arg(error.mid(missing.size(), error.size() - missing.size() - 2));
+    if (parser.unknownOptionNames().size() > 1)
+        return translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Unknown options: %1."))
+            .arg(parser.unknownOptionNames().join(QStringLiteral(", ")));
+    return error;
+}
+
 // Qt names an unknown option without its dashes; the player is shown it as typed (up to a "=").
 QString parseError(const QCommandLineParser &parser, const QStringList &arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.size() != 1)
-        return parser.errorText();
+        return parserError(parser);
     for (const QString &argument : arguments.mid(1)) {
         if (argument == QLatin1String("--"))
             break;
         const QString typed = argument.section(QLatin1Char('='), 0, 0);
         const qsizetype dashes = typed.startsWith(QLatin1String("--")) ? 2 : 1;
         if (typed.startsWith(QLatin1Char('-')) && QStringView(typed).mid(dashes) == unknown.first())
-            return QStringLiteral("Unknown option '%1'.").arg(typed);
+            return translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Unknown option '%1'.")).arg(typed);
     }
-    return parser.errorText();
+    return parserError(parser);
 }
 
 } // namespace
@@ -128,16 +162,17 @@ std::optional<int> handleCommandLine(const QStringList &arguments, QTextStream &
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Zorvane '97: tic-tac-toe, Ball against Tube, against the computer.\n"
-                       "The best record is kept in record.dat in the folder the game is started "
-                       "from.\nQt's own options, such as -platform NAME and -display NAME, are "
-                       "accepted too.\nThe keys, the record file and the environment are described "
-                       "in the manual page zorvane(6): man zorvane"));
+        translated(QT_TRANSLATE_NOOP("zv::CommandLine",
+                               "Zorvane '97: tic-tac-toe, Ball against Tube, against the computer.\n"
+                               "The best record is kept in record.dat in the folder the game is started "
+                               "from.\nQt's own options, such as -platform NAME and -display NAME, are "
+                               "accepted too.\nThe keys, the record file and the environment are described "
+                               "in the manual page zorvane(6): man zorvane")));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and quit."));
+                                  translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Show this help and quit.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and quit."));
+                                     translated(QT_TRANSLATE_NOOP("zv::CommandLine", "Show the version and quit.")));
     parser.addOption(help);
     parser.addOption(version);
     addQtOptions(parser);
@@ -158,8 +193,10 @@ std::optional<int> handleCommandLine(const QStringList &arguments, QTextStream &
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        err << programName << ": unexpected argument '" << escapedControls(parser.positionalArguments().constFirst())
-            << "'.\n" << usage(parser);
+        err << programName << ": "
+            << translated(QT_TRANSLATE_NOOP("zv::CommandLine", "unexpected argument '%1'."))
+                   .arg(escapedControls(parser.positionalArguments().constFirst()))
+            << '\n' << usage(parser);
         err.flush();
         return 2;
     }

@@ -1,5 +1,7 @@
 #include "app/limits.h"
 
+#include "app/language.h"
+
 #include "board/ui/fontloader.h"
 
 #include <algorithm>
@@ -30,9 +32,11 @@ rlim_t raiseTo(int resource, rlim_t want)
     return limit.rlim_cur;
 }
 
-int tooLittle(const char *what, unsigned long long have, long need, const char *option)
+// text is the whole line after the program's name, %1 what the limit allows, %2 the need.
+int tooLittle(const char *text, unsigned long long have, long need)
 {
-    std::fprintf(stderr, "zorvane: only %llu %s, and the game needs %ld (see ulimit %s)\n", have, what, need, option);
+    const QString line = startUpText("zv::Limits", text).arg(have).arg(need);
+    std::fprintf(stderr, "zorvane: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     return 1;
 }
@@ -47,24 +51,32 @@ std::optional<int> ensureResources()
 
     const rlim_t files = raiseTo(RLIMIT_NOFILE, rlim_t(NeededOpenFiles));
     if (files != RLIM_INFINITY && files < rlim_t(NeededOpenFiles))
-        return tooLittle("files may be open at once", files, NeededOpenFiles, "-n");
+        return tooLittle(QT_TRANSLATE_NOOP("zv::Limits",
+                                           "only %1 files may be open at once, and the game needs %2 (see ulimit -n)"),
+                         files, NeededOpenFiles);
 
     constexpr rlim_t MiB = 1024 * 1024;
     const rlim_t space = raiseTo(RLIMIT_AS, rlim_t(NeededAddressSpaceMiB) * MiB);
     if (space != RLIM_INFINITY && space < rlim_t(NeededAddressSpaceMiB) * MiB)
-        return tooLittle("MiB of memory may be used", space / MiB, NeededAddressSpaceMiB, "-v");
+        return tooLittle(QT_TRANSLATE_NOOP("zv::Limits",
+                                           "only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)"),
+                         space / MiB, NeededAddressSpaceMiB);
 
     // A thread Qt cannot start leaves its caller waiting for it for ever; the processes of root
     // are not counted.
     const rlim_t threads = raiseTo(RLIMIT_NPROC, rlim_t(NeededThreads));
     if (::getuid() != 0 && threads != RLIM_INFINITY && threads < rlim_t(NeededThreads))
-        return tooLittle("processes and threads may run at once for this user", threads, NeededThreads, "-u");
+        return tooLittle(QT_TRANSLATE_NOOP("zv::Limits", "only %1 processes and threads may run at once for this "
+                                                         "user, and the game needs %2 (see ulimit -u)"),
+                         threads, NeededThreads);
 
     // The main thread's stack grows up to the soft limit, read at each growth. One smaller than
     // the dynamic loader's own need ends the game before it can say anything.
     const rlim_t stack = raiseTo(RLIMIT_STACK, rlim_t(NeededStackKiB) * 1024);
     if (stack != RLIM_INFINITY && stack < rlim_t(NeededStackKiB) * 1024)
-        return tooLittle("KiB of stack may be used", stack / 1024, NeededStackKiB, "-s");
+        return tooLittle(QT_TRANSLATE_NOOP("zv::Limits",
+                                           "only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)"),
+                         stack / 1024, NeededStackKiB);
 
     // Every other thread gets the stack its work needs instead of one as large as the stack
     // limit, which is too small under ulimit -s 64 and wastes address space under a large one.

@@ -36,8 +36,10 @@ int main(int argc, char *argv[])
     // The user's other processes may have taken the threads that the limit leaves: Qt's own
     // threads would then fail too, and its main thread wait for one of them for ever.
     if (fonts.startError() == EAGAIN) {
-        std::fprintf(stderr, "zorvane: no thread can be started for the game, as this user runs too many "
-                             "processes and threads (see ulimit -u)\n");
+        const QString line = zv::startUpText(
+            "zv::Limits", QT_TRANSLATE_NOOP("zv::Limits", "no thread can be started for the game, as this user runs too "
+                                                          "many processes and threads (see ulimit -u)"));
+        std::fprintf(stderr, "zorvane: %s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
         return 1;
     }

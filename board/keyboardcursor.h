@@ -44,11 +44,23 @@ struct KeyCommand
     friend bool operator==(const KeyCommand &, const KeyCommand &) = default;
 };
 
+// The letters that pick the pieces: the first letters of their names in the game's language
+// (B and T in English, K and R in German), each translated on its own, as upper case.
+struct PieceKeys
+{
+    QChar ball;
+    QChar tube;
+};
+PieceKeys pieceKeys();
+
 // On the board: arrows move the cursor, Space and Enter press its cell, the digits 1 to 9 (top
-// row or keypad) press that cell, B and T pick a piece while the chooser is shown.
-KeyCommand boardKey(int key, Qt::KeyboardModifiers modifiers);
-// On a piece picture of the chooser: B or Left picks the Ball, T or Right the Tube, Space and
-// Enter press the picture that has the focus.
-KeyCommand chooserKey(int key, Qt::KeyboardModifiers modifiers);
+// row or keypad) press that cell, the piece keys pick a piece while the chooser is shown.
+// latinKey is the Latin letter that the pressed key carries on a Latin layout (Qt::Key_B for
+// the key that types "и" under a Russian one), or 0: under a layout without the piece's letter
+// the key in its place picks it.
+KeyCommand boardKey(int key, Qt::KeyboardModifiers modifiers, int latinKey = 0);
+// On a piece picture of the chooser: the Ball's key or Left picks the Ball, the Tube's key or
+// Right the Tube, Space and Enter press the picture that has the focus.
+KeyCommand chooserKey(int key, Qt::KeyboardModifiers modifiers, int latinKey = 0);
 
 } // namespace zv

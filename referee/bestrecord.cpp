@@ -6,6 +6,7 @@
 #include "board/msgboxstyle.h"
 #include "board/timecount.h"
 #include "referee/recordview.h"
+#include "referee/shownforms.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -157,7 +158,7 @@ std::optional<Record> BestRecord::store(Currency gameTime)
             //: %1 is the time, a whole number of seconds such as "12".
             text = QCoreApplication::translate("zv::BestRecord", "Another game has just set a record of %1 seconds, which this win does not beat.",
                                                nullptr, count.count);
-        m_dialogs.msgBox(text.arg(stored.record.time.toString()), StyleInformation,
+        m_dialogs.msgBox(text.arg(forms::seconds(stored.record.time)), StyleInformation,
                          QCoreApplication::translate("zv::BestRecord", "Best Record file"));
         return std::nullopt;
     }

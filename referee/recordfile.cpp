@@ -1,5 +1,7 @@
 #include "recordfile.h"
 
+#include "referee/systemreason.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,15 +25,6 @@ namespace {
 QString notRegular()
 {
     return QCoreApplication::translate("zv::RecordFile", "It is not a regular file");
-}
-
-// The system's own reason is given as the C library words it in English, whatever the locale:
-// it is what a search for the problem finds.
-QString systemReason(int error)
-{
-    static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    const char *text = plain != locale_t(0) ? strerror_l(error, plain) : nullptr;
-    return text ? QString::fromLocal8Bit(text) : QStringLiteral("Error %1").arg(error);
 }
 
 // Closes on every way out of a scope.

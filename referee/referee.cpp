@@ -1,6 +1,7 @@
 #include "referee.h"
 
 #include "referee/currency.h"
+#include "referee/shownforms.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +30,7 @@ Referee::Referee(Board &board, GameState &state, Dialogs &dialogs)
 
 QString Referee::timeText(std::int16_t clockTicks)
 {
-    return QLatin1Char(' ') + Currency::fromTicks(clockTicks).toString();
+    return QLatin1Char(' ') + forms::seconds(Currency::fromTicks(clockTicks));
 }
 
 TimeCount Referee::timeCount(std::int16_t clockTicks)

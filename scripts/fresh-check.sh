@@ -7,8 +7,12 @@
 #   user    ./test as a plain user with passwordless sudo, on a system without /tmp/.ICE-unix
 #           or /tmp/.X11-unix (a chroot has its own /tmp)
 #   run     ./run as root, timed from the start to the game's window on an Xvfb of this host
+#   package the Debian package built in one fresh system and installed with its Depends alone
+#           (no Recommends) in another, where the window's faces and the fit of every text are
+#           measured on the fonts that brings (tst_desktopfont, tst_translatedfit)
 #
-#   sudo scripts/fresh-check.sh [--keep] [--work FOLDER] [root] [user] [run]   (all three by default)
+#   sudo scripts/fresh-check.sh [--keep] [--work FOLDER] [root] [user] [run] [package]
+#   (all four by default)
 #
 # Needs root, debootstrap and the network (Debian's mirror); "run" also needs Xvfb and xdotool
 # on this host. Each case runs in a copy of the bootstrapped system of its own, inside a
@@ -23,12 +27,12 @@ while [ $# -gt 0 ]; do
     case $1 in
         --keep) keep=1 ;;
         --work) work=$2; shift ;;
-        root|user|run) cases+=("$1") ;;
-        *) echo "usage: $0 [--keep] [--work FOLDER] [root] [user] [run]" >&2; exit 2 ;;
+        root|user|run|package) cases+=("$1") ;;
+        *) echo "usage: $0 [--keep] [--work FOLDER] [root] [user] [run] [package]" >&2; exit 2 ;;
     esac
     shift
 done
-[ ${#cases[@]} -gt 0 ] || cases=(root user run)
+[ ${#cases[@]} -gt 0 ] || cases=(root user run package)
 if [ "$(id -u)" -ne 0 ]; then
     echo "fresh-check: needs root (debootstrap, chroot, mounts)" >&2
     exit 2
@@ -163,6 +167,43 @@ check_run() {
     fi
 }
 
+check_package() {
+    local builder=$work/package-build root=$work/package
+    fresh_system "$builder" /root/zorvane root
+    local load
+    load=$(load)
+    echo "fresh-check: package: built with its Build-Depends, installed with its Depends only (log $work/package.log)"
+    local started=$SECONDS status=0
+    # The package, and the two tests of the faces it draws in, built against the same Qt.
+    in_system "$builder" sh -c 'cd /root/zorvane && export DEBIAN_FRONTEND=noninteractive &&
+        apt-get update -qq && apt-get build-dep -y -qq ./ &&
+        apt-get install -y -qq --no-install-recommends python3 &&
+        dpkg-buildpackage -us -uc -b &&
+        cmake --preset test >/dev/null && cmake --build build --target tst_desktopfont tst_translatedfit' \
+        >"$work/package.log" 2>&1 || status=$?
+    if [ $status -eq 0 ]; then
+        rm -rf "$root"
+        cp -a "$base" "$root"
+        cp /etc/resolv.conf /etc/hosts "$root/etc/"
+        cp "$builder"/root/zorvane_*.deb "$root/tmp/"
+        # The tests' own: their programs, Qt's test library and the translations where they
+        # were built to look; nothing that draws or brings a font.
+        mkdir -p "$root/opt/zv-check" "$root/root/zorvane/build/app"
+        cp "$builder/root/zorvane/build/tests/tst_desktopfont" "$builder/root/zorvane/build/tests/tst_translatedfit" \
+            "$root/opt/zv-check/"
+        cp -L "$builder"/usr/lib/*/libQt6Test.so.6 "$root/opt/zv-check/"
+        cp "$builder"/root/zorvane/build/app/*.qm "$root/root/zorvane/build/app/"
+        in_system "$root" sh -c 'export DEBIAN_FRONTEND=noninteractive && apt-get update -qq &&
+            apt-get install -y -qq --no-install-recommends /tmp/zorvane_*.deb &&
+            echo "fonts: $(ls /usr/share/fonts/truetype | tr "\n" " ")" &&
+            cd /tmp && env -i HOME=/tmp PATH=/usr/bin:/bin LD_LIBRARY_PATH=/opt/zv-check QT_QPA_PLATFORM=offscreen \
+                sh -c "/opt/zv-check/tst_desktopfont && /opt/zv-check/tst_translatedfit"' \
+            >>"$work/package.log" 2>&1 || status=$?
+    fi
+    results+=("package: built, installed with its Depends and measured, exit $status in $((SECONDS - started)) s; load from $load to $(load)")
+    [ $status -eq 0 ] || failed=1
+}
+
 for name in "${cases[@]}"; do
     "check_$name"
 done
@@ -171,6 +212,6 @@ for line in "${results[@]}"; do
     echo "fresh-check: $line"
 done
 if [ $keep -eq 0 ] && [ $failed -eq 0 ]; then
-    rm -rf "$work/root" "$work/user" "$work/run"
+    rm -rf "$work/root" "$work/user" "$work/run" "$work/package-build" "$work/package"
 fi
 exit $failed

@@ -169,6 +169,63 @@
     </message>
 </context>
 <context>
+    <name>zv::CommandLine</name>
+    <message>
+        <source>Zorvane &apos;97: tic-tac-toe, Ball against Tube, against the computer.
+The best record is kept in record.dat in the folder the game is started from.
+Qt&apos;s own options, such as -platform NAME and -display NAME, are accepted too.
+The keys, the record file and the environment are described in the manual page zorvane(6): man zorvane</source>
+        <translation>Zorvane &apos;97: tres en raya, Bola contra Aro, contra el ordenador.
+El récord se guarda en record.dat, en la carpeta desde la que se inicia el juego.
+También se aceptan las opciones propias de Qt, como -platform NOMBRE y -display NOMBRE.
+Las teclas, el fichero del récord y el entorno se describen en la página de manual zorvane(6): man zorvane</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor tras «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window with the platform &quot;%2&quot;</source>
+        <translation>%1: no se puede abrir una ventana con la plataforma «%2»</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>%1: no hay ninguna pantalla en la que abrir la ventana (no está definida DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window on the display &quot;%2&quot;</source>
+        <translation>%1: no se puede abrir una ventana en la pantalla «%2»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
     <name>zv::Form1</name>
     <message>
         <source>empty</source>
@@ -224,7 +281,7 @@
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Las flechas recorren las casillas, Espacio o Intro coloca tu ficha, las teclas del 1 al 9 la colocan en la casilla de ese número, B o T elige la Bola o el Aro</translation>
+        <translation>Las flechas recorren las casillas, Espacio o Intro coloca tu ficha, las teclas del 1 al 9 la colocan en la casilla de ese número, B o A elige la Bola o el Aro</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -300,6 +357,14 @@
     </message>
 </context>
 <context>
+    <name>zv::Forms</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a screen reader speaks the record&apos;s date, in the letters of Qt&apos;s date formats: d the day, MMMM the month&apos;s name, yyyy the year; text in single quotes is kept as it is (such as &quot;d &apos;de&apos; MMMM &apos;de&apos; yyyy&quot;).</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+</context>
+<context>
     <name>zv::Game</name>
     <message>
         <source>Designed and written by the Zorvane team.</source>
@@ -365,7 +430,7 @@
     </message>
     <message>
         <source>B or T</source>
-        <translation>B o T</translation>
+        <translation>B o A</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -461,6 +526,40 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>límite de ficheros abiertos a la vez: %1, el juego necesita %2 (véase ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>límite de memoria: %1 MiB, el juego necesita %2 MiB (véase ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>límite de procesos e hilos a la vez para este usuario: %1, el juego necesita %2 (véase ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>límite de pila: %1 KiB, el juego necesita %2 KiB (véase ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>no se puede iniciar ningún hilo para el juego, porque este usuario ejecuta demasiados procesos e hilos (véase ulimit -u)</translation>
     </message>
 </context>
 <context>
@@ -641,6 +740,129 @@
             <numerusform>Has ganado en %1 segundos </numerusform>
             <numerusform>Has ganado en %1 segundos </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zv::SystemReason</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el fichero o el directorio</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Llamada al sistema interrumpida</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>No existe el dispositivo o la dirección</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Descriptor de fichero incorrecto</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Recurso no disponible temporalmente</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>No se puede asignar memoria</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>El fichero ya existe</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Enlace entre dispositivos no válido</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>No existe tal dispositivo</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es un directorio</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumento inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Demasiados ficheros abiertos en el sistema</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados ficheros abiertos</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Fichero de texto ocupado</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichero demasiado grande</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de ficheros de solo lectura</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Demasiados enlaces</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de fichero demasiado largo</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>No hay bloqueos disponibles</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Valor demasiado grande para el tipo de datos definido</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Operación no admitida</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Descriptor de fichero obsoleto</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha excedido la cuota de disco</translation>
     </message>
 </context>
 <context>

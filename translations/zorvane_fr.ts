@@ -169,6 +169,63 @@
     </message>
 </context>
 <context>
+    <name>zv::CommandLine</name>
+    <message>
+        <source>Zorvane &apos;97: tic-tac-toe, Ball against Tube, against the computer.
+The best record is kept in record.dat in the folder the game is started from.
+Qt&apos;s own options, such as -platform NAME and -display NAME, are accepted too.
+The keys, the record file and the environment are described in the manual page zorvane(6): man zorvane</source>
+        <translation>Zorvane &apos;97 : morpion, Boule contre Anneau, contre l’ordinateur.
+Le record est gardé dans record.dat, dans le dossier d’où le jeu est lancé.
+Les options propres à Qt, comme -platform NOM et -display NOM, sont acceptées aussi.
+Les touches, le fichier du record et l’environnement sont décrits dans la page de manuel zorvane(6) : man zorvane</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window with the platform &quot;%2&quot;</source>
+        <translation>%1 : impossible d’ouvrir une fenêtre avec la plateforme « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>%1 : aucun affichage où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window on the display &quot;%2&quot;</source>
+        <translation>%1 : impossible d’ouvrir une fenêtre sur l’affichage « %2 »</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argument inattendu « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>zv::Form1</name>
     <message>
         <source>empty</source>
@@ -224,7 +281,7 @@
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Les flèches parcourent les cases, Espace ou Entrée pose ta pièce, les touches 1 à 9 la posent dans la case de ce numéro, B ou T choisit la Boule ou l&apos;Anneau</translation>
+        <translation>Les flèches parcourent les cases, Espace ou Entrée pose ta pièce, les touches 1 à 9 la posent dans la case de ce numéro, B ou A choisit la Boule ou l&apos;Anneau</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -300,6 +357,14 @@
     </message>
 </context>
 <context>
+    <name>zv::Forms</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a screen reader speaks the record&apos;s date, in the letters of Qt&apos;s date formats: d the day, MMMM the month&apos;s name, yyyy the year; text in single quotes is kept as it is (such as &quot;d &apos;de&apos; MMMM &apos;de&apos; yyyy&quot;).</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>zv::Game</name>
     <message>
         <source>Designed and written by the Zorvane team.</source>
@@ -365,7 +430,7 @@
     </message>
     <message>
         <source>B or T</source>
-        <translation>B ou T</translation>
+        <translation>B ou A</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -461,6 +526,40 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>limite de fichiers ouverts à la fois : %1, le jeu en demande %2 (voir ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>limite de mémoire : %1 Mio, le jeu en demande %2 Mio (voir ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>limite de processus et de fils d’exécution simultanés pour cet utilisateur : %1, le jeu en demande %2 (voir ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>limite de pile : %1 Kio, le jeu en demande %2 Kio (voir ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>aucun fil d’exécution ne peut être lancé pour le jeu, car cet utilisateur exécute trop de processus et de fils (voir ulimit -u)</translation>
     </message>
 </context>
 <context>
@@ -641,6 +740,129 @@
             <numerusform>Tu as gagné en %1 seconde </numerusform>
             <numerusform>Tu as gagné en %1 secondes </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zv::SystemReason</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Appel système interrompu</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Aucun périphérique ou adresse de ce type</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Mauvais descripteur de fichier</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ressource temporairement non disponible</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Impossible d&apos;allouer de la mémoire</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission non accordée</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Lien entre périphériques invalide</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Aucun périphérique de ce type</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argument invalide</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Trop de fichiers ouverts dans le système</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Fichier texte occupé</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop gros</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aucun espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers accessible en lecture seulement</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Trop de liens</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Aucun verrou disponible</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Valeur trop grande pour le type de données défini</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Opération non prise en charge</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Descripteur de fichier obsolète</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
     </message>
 </context>
 <context>

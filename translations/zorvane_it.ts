@@ -169,6 +169,63 @@
     </message>
 </context>
 <context>
+    <name>zv::CommandLine</name>
+    <message>
+        <source>Zorvane &apos;97: tic-tac-toe, Ball against Tube, against the computer.
+The best record is kept in record.dat in the folder the game is started from.
+Qt&apos;s own options, such as -platform NAME and -display NAME, are accepted too.
+The keys, the record file and the environment are described in the manual page zorvane(6): man zorvane</source>
+        <translation>Zorvane &apos;97: tris, Pallina contro Anello, contro il computer.
+Il record è conservato in record.dat, nella cartella da cui si avvia il gioco.
+Sono accettate anche le opzioni proprie di Qt, come -platform NOME e -display NOME.
+I tasti, il file del record e l’ambiente sono descritti nella pagina di manuale zorvane(6): man zorvane</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Mostra questo aiuto ed esci.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Mostra la versione ed esci.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Manca un valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window with the platform &quot;%2&quot;</source>
+        <translation>%1: impossibile aprire una finestra con la piattaforma «%2»</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>%1: nessuno schermo su cui aprire la finestra (né DISPLAY né WAYLAND_DISPLAY sono impostate)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window on the display &quot;%2&quot;</source>
+        <translation>%1: impossibile aprire una finestra sullo schermo «%2»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argomento inatteso «%1».</translation>
+    </message>
+</context>
+<context>
     <name>zv::Form1</name>
     <message>
         <source>empty</source>
@@ -224,7 +281,7 @@
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Le frecce spostano il cursore sulle caselle, Spazio o Invio mette il tuo pezzo, i tasti da 1 a 9 lo mettono nella casella con quel numero, B o T sceglie la Pallina o l&apos;Anello</translation>
+        <translation>Le frecce spostano il cursore sulle caselle, Spazio o Invio mette il tuo pezzo, i tasti da 1 a 9 lo mettono nella casella con quel numero, P o A sceglie la Pallina o l&apos;Anello</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -300,6 +357,14 @@
     </message>
 </context>
 <context>
+    <name>zv::Forms</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a screen reader speaks the record&apos;s date, in the letters of Qt&apos;s date formats: d the day, MMMM the month&apos;s name, yyyy the year; text in single quotes is kept as it is (such as &quot;d &apos;de&apos; MMMM &apos;de&apos; yyyy&quot;).</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>zv::Game</name>
     <message>
         <source>Designed and written by the Zorvane team.</source>
@@ -365,7 +430,7 @@
     </message>
     <message>
         <source>B or T</source>
-        <translation>B o T</translation>
+        <translation>P o A</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -461,6 +526,40 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>limite di file aperti contemporaneamente: %1, il gioco ne richiede %2 (vedi ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>limite di memoria: %1 MiB, il gioco ne richiede %2 MiB (vedi ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>limite di processi e thread contemporanei per questo utente: %1, il gioco ne richiede %2 (vedi ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>limite dello stack: %1 KiB, il gioco ne richiede %2 KiB (vedi ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>impossibile avviare un thread per il gioco, perché questo utente esegue troppi processi e thread (vedi ulimit -u)</translation>
     </message>
 </context>
 <context>
@@ -641,6 +740,129 @@
             <numerusform>Hai vinto in %1 secondi </numerusform>
             <numerusform>Hai vinto in %1 secondi </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zv::SystemReason</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operazione non permessa</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>File o directory non esistente</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Chiamata di sistema interrotta</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Errore di input/output</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Dispositivo o indirizzo inesistente</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Descrittore di file non valido</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Risorsa temporaneamente non disponibile</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Impossibile allocare memoria</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o risorsa occupata</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Il file esiste</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Collegamento tra dispositivi non valido</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Dispositivo inesistente</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Non è una directory</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>È una directory</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argomento non valido</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Troppi file aperti nel sistema</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>File di testo occupato</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>File system in sola lettura</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Troppi collegamenti</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Nessun blocco disponibile</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Troppi livelli di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Valore troppo grande per il tipo di dato definito</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Operazione non supportata</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Handle di file obsoleto</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota del disco superata</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,63 @@
     </message>
 </context>
 <context>
+    <name>zv::CommandLine</name>
+    <message>
+        <source>Zorvane &apos;97: tic-tac-toe, Ball against Tube, against the computer.
+The best record is kept in record.dat in the folder the game is started from.
+Qt&apos;s own options, such as -platform NAME and -display NAME, are accepted too.
+The keys, the record file and the environment are described in the manual page zorvane(6): man zorvane</source>
+        <translation>Zorvane &apos;97: boter-kaas-en-eieren, Bal tegen Ring, tegen de computer.
+Het record staat in record.dat, in de map van waaruit het spel wordt gestart.
+Ook de eigen opties van Qt, zoals -platform NAAM en -display NAAM, worden aanvaard.
+De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingpagina zorvane(6): man zorvane</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Deze hulp tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>De versie tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Gebruik: %1 [opties]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Ontbrekende waarde na ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Onbekende opties: %1.</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window with the platform &quot;%2&quot;</source>
+        <translation>%1: kan geen venster openen met het platform ‘%2’</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>%1: geen beeldscherm om het venster op te openen (DISPLAY noch WAYLAND_DISPLAY is ingesteld)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window on the display &quot;%2&quot;</source>
+        <translation>%1: kan geen venster openen op het beeldscherm ‘%2’</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>onverwacht argument ‘%1’.</translation>
+    </message>
+</context>
+<context>
     <name>zv::Form1</name>
     <message>
         <source>empty</source>
@@ -224,7 +281,7 @@
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Pijltjestoetsen lopen over de vakjes, Spatie of Enter zet je stuk, 1 t/m 9 zetten het in het vakje met dat nummer, B of T kiest de Bal of de Ring</translation>
+        <translation>Pijltjestoetsen lopen over de vakjes, Spatie of Enter zet je stuk, 1 t/m 9 zetten het in het vakje met dat nummer, B of R kiest de Bal of de Ring</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -300,6 +357,14 @@
     </message>
 </context>
 <context>
+    <name>zv::Forms</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a screen reader speaks the record&apos;s date, in the letters of Qt&apos;s date formats: d the day, MMMM the month&apos;s name, yyyy the year; text in single quotes is kept as it is (such as &quot;d &apos;de&apos; MMMM &apos;de&apos; yyyy&quot;).</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>zv::Game</name>
     <message>
         <source>Designed and written by the Zorvane team.</source>
@@ -365,7 +430,7 @@
     </message>
     <message>
         <source>B or T</source>
-        <translation>B of T</translation>
+        <translation>B of R</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -461,6 +526,40 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>limiet voor tegelijk geopende bestanden: %1, het spel heeft er %2 nodig (zie ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>geheugenlimiet: %1 MiB, het spel heeft %2 MiB nodig (zie ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>limiet voor tegelijk lopende processen en threads van deze gebruiker: %1, het spel heeft er %2 nodig (zie ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>stacklimiet: %1 KiB, het spel heeft %2 KiB nodig (zie ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>er kan geen thread voor het spel worden gestart, omdat deze gebruiker te veel processen en threads draait (zie ulimit -u)</translation>
     </message>
 </context>
 <context>
@@ -641,6 +740,129 @@
             <numerusform>Je hebt gewonnen in %1 seconden </numerusform>
             <numerusform>Je hebt gewonnen in %1 seconden </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zv::SystemReason</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Bewerking is niet toegestaan</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Onderbroken systeemaanroep</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Invoer/uitvoer-fout</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Apparaat of adres bestaat niet</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Ongeldige bestandsdescriptor</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Hulpbron is tijdelijk onbeschikbaar</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Kan geen geheugen reserveren</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Apparaat of hulpbron is bezet</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Ongeldige koppeling tussen apparaten</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Apparaat bestaat niet</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Is geen map</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is een map</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ongeldig argument</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Te veel open bestanden in het systeem</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Te veel open bestanden</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Programmabestand is bezet</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Bestand is te groot</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Geen ruimte meer over op apparaat</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Bestandssysteem is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Te veel koppelingen</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Geen grendels beschikbaar</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Te veel niveaus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Waarde is te groot voor gedefinieerd gegevenstype</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Bewerking wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Verlopen bestandsverwijzing</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Schijfquotum overschreden</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,63 @@
     </message>
 </context>
 <context>
+    <name>zv::CommandLine</name>
+    <message>
+        <source>Zorvane &apos;97: tic-tac-toe, Ball against Tube, against the computer.
+The best record is kept in record.dat in the folder the game is started from.
+Qt&apos;s own options, such as -platform NAME and -display NAME, are accepted too.
+The keys, the record file and the environment are described in the manual page zorvane(6): man zorvane</source>
+        <translation>Zorvane &apos;97: kółko i krzyżyk, Kula przeciw Obręczy, przeciw komputerowi.
+Rekord jest zapisywany w pliku record.dat w katalogu, z którego uruchomiono grę.
+Przyjmowane są też opcje samego Qt, takie jak -platform NAZWA i -display NAZWA.
+Klawisze, plik rekordu i zmienne środowiskowe opisuje strona podręcznika zorvane(6): man zorvane</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Pokaż wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Nieznane opcje: %1.</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window with the platform &quot;%2&quot;</source>
+        <translation>%1: nie można otworzyć okna na platformie „%2”</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>%1: brak ekranu, na którym można otworzyć okno (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window on the display &quot;%2&quot;</source>
+        <translation>%1: nie można otworzyć okna na ekranie „%2”</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>nieoczekiwany argument „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>zv::Form1</name>
     <message>
         <source>empty</source>
@@ -228,7 +285,7 @@
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>Strzałki przesuwają kursor po polach, Spacja lub Enter stawia twój pionek, klawisze 1–9 stawiają go na polu o tym numerze, B lub T wybiera Kulę lub Obręcz</translation>
+        <translation>Strzałki przesuwają kursor po polach, Spacja lub Enter stawia twój pionek, klawisze 1–9 stawiają go na polu o tym numerze, K lub O wybiera Kulę lub Obręcz</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -306,6 +363,14 @@
     </message>
 </context>
 <context>
+    <name>zv::Forms</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a screen reader speaks the record&apos;s date, in the letters of Qt&apos;s date formats: d the day, MMMM the month&apos;s name, yyyy the year; text in single quotes is kept as it is (such as &quot;d &apos;de&apos; MMMM &apos;de&apos; yyyy&quot;).</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>zv::Game</name>
     <message>
         <source>Designed and written by the Zorvane team.</source>
@@ -371,7 +436,7 @@
     </message>
     <message>
         <source>B or T</source>
-        <translation>B lub T</translation>
+        <translation>K lub O</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -467,6 +532,40 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>O</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>limit jednocześnie otwartych plików: %1, a gra potrzebuje %2 (zob. ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>limit pamięci: %1 MiB, a gra potrzebuje %2 MiB (zob. ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>limit jednocześnie działających procesów i wątków tego użytkownika: %1, a gra potrzebuje %2 (zob. ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>limit stosu: %1 KiB, a gra potrzebuje %2 KiB (zob. ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>nie można uruchomić wątku dla gry, bo ten użytkownik ma uruchomionych zbyt wiele procesów i wątków (zob. ulimit -u)</translation>
     </message>
 </context>
 <context>
@@ -653,6 +752,129 @@
             <numerusform>Wygrywasz w %1 sekundy </numerusform>
             <numerusform>Wygrywasz w %1 sekundy </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zv::SystemReason</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operacja niedozwolona</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Przerwane wywołanie systemowe</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Nie ma takiego urządzenia ani adresu</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Błędny deskryptor pliku</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Zasób chwilowo niedostępny</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Nie można przydzielić pamięci</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Urządzenie lub zasób zajęty</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Plik istnieje</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Błędne dowiązanie między urządzeniami</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Nie ma takiego urządzenia</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Nie jest katalogiem</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Jest katalogiem</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Nieprawidłowy argument</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Zbyt wiele otwartych plików w systemie</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zbyt wiele otwartych plików</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Plik wykonywalny zajęty</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik za duży</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>System plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Zbyt wiele dowiązań</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Brak dostępnych blokad</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zbyt wiele poziomów dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Wartość za duża dla określonego typu danych</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Operacja nie jest obsługiwana</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Nieaktualny uchwyt pliku</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Przekroczony limit dyskowy</translation>
     </message>
 </context>
 <context>

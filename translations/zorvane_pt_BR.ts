@@ -169,6 +169,63 @@
     </message>
 </context>
 <context>
+    <name>zv::CommandLine</name>
+    <message>
+        <source>Zorvane &apos;97: tic-tac-toe, Ball against Tube, against the computer.
+The best record is kept in record.dat in the folder the game is started from.
+Qt&apos;s own options, such as -platform NAME and -display NAME, are accepted too.
+The keys, the record file and the environment are described in the manual page zorvane(6): man zorvane</source>
+        <translation>Zorvane &apos;97: jogo da velha, Bola contra Anel, contra o computador.
+O recorde fica em record.dat, na pasta de onde o jogo é iniciado.
+As opções do próprio Qt, como -platform NOME e -display NOME, também são aceitas.
+As teclas, o arquivo do recorde e o ambiente estão descritos na página de manual zorvane(6): man zorvane</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta um valor depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window with the platform &quot;%2&quot;</source>
+        <translation>%1: não é possível abrir uma janela com a plataforma “%2”</translation>
+    </message>
+    <message>
+        <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>%1: nenhuma tela onde abrir a janela (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window on the display &quot;%2&quot;</source>
+        <translation>%1: não é possível abrir uma janela na tela “%2”</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argumento inesperado “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>zv::Form1</name>
     <message>
         <source>empty</source>
@@ -224,7 +281,7 @@
     </message>
     <message>
         <source>Arrow keys move over the cells, Space or Enter places your piece, 1 to 9 place it in that cell, B or T picks the Ball or the Tube</source>
-        <translation>As setas andam pelas casas, Espaço ou Enter coloca sua peça, as teclas de 1 a 9 a colocam na casa com esse número, B ou T escolhe a Bola ou o Anel</translation>
+        <translation>As setas andam pelas casas, Espaço ou Enter coloca sua peça, as teclas de 1 a 9 a colocam na casa com esse número, B ou A escolhe a Bola ou o Anel</translation>
     </message>
     <message>
         <source>Zorvane &apos;97 logo</source>
@@ -300,6 +357,14 @@
     </message>
 </context>
 <context>
+    <name>zv::Forms</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a screen reader speaks the record&apos;s date, in the letters of Qt&apos;s date formats: d the day, MMMM the month&apos;s name, yyyy the year; text in single quotes is kept as it is (such as &quot;d &apos;de&apos; MMMM &apos;de&apos; yyyy&quot;).</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+</context>
+<context>
     <name>zv::Game</name>
     <message>
         <source>Designed and written by the Zorvane team.</source>
@@ -365,7 +430,7 @@
     </message>
     <message>
         <source>B or T</source>
-        <translation>B ou T</translation>
+        <translation>B ou A</translation>
     </message>
     <message>
         <source>pick the Ball or the Tube</source>
@@ -461,6 +526,40 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the key that picks the Ball</comment>
+        <extracomment>The key that picks a piece: the first letter of the piece&apos;s name, one letter, which must differ from the other piece&apos;s key.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the key that picks the Tube</comment>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>zv::Limits</name>
+    <message>
+        <source>only %1 files may be open at once, and the game needs %2 (see ulimit -n)</source>
+        <translation>limite de arquivos abertos ao mesmo tempo: %1, o jogo precisa de %2 (veja ulimit -n)</translation>
+    </message>
+    <message>
+        <source>only %1 MiB of memory may be used, and the game needs %2 (see ulimit -v)</source>
+        <translation>limite de memória: %1 MiB, o jogo precisa de %2 MiB (veja ulimit -v)</translation>
+    </message>
+    <message>
+        <source>only %1 processes and threads may run at once for this user, and the game needs %2 (see ulimit -u)</source>
+        <translation>limite de processos e threads simultâneos para este usuário: %1, o jogo precisa de %2 (veja ulimit -u)</translation>
+    </message>
+    <message>
+        <source>only %1 KiB of stack may be used, and the game needs %2 (see ulimit -s)</source>
+        <translation>limite da pilha: %1 KiB, o jogo precisa de %2 KiB (veja ulimit -s)</translation>
+    </message>
+    <message>
+        <source>no thread can be started for the game, as this user runs too many processes and threads (see ulimit -u)</source>
+        <translation>nenhuma thread pode ser iniciada para o jogo, pois este usuário executa processos e threads demais (veja ulimit -u)</translation>
     </message>
 </context>
 <context>
@@ -641,6 +740,129 @@
             <numerusform>Você ganhou em %1 segundo </numerusform>
             <numerusform>Você ganhou em %1 segundos </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zv::SystemReason</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Arquivo ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Chamada de sistema interrompida</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Dispositivo ou endereço inexistente</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Descritor de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Recurso temporariamente indisponível</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Não foi possível alocar memória</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo ou recurso está ocupado</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Arquivo existe</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Link inválido entre dispositivos</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Dispositivo inexistente</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Não é um diretório</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>É um diretório</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumento inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Arquivos demais abertos no sistema</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos demais abertos</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Arquivo de texto ocupado</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo muito grande</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há espaço disponível no dispositivo</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de arquivos somente para leitura</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Links demais</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de arquivo muito longo</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Não há travas disponíveis</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Níveis demais de links simbólicos</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Valor grande demais para o tipo de dados definido</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Operação não suportada</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Manipulador de arquivo obsoleto</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota de disco excedida</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "keyboardplay.h"
 
 #include "board/ui/focusmark.h"
+#include "board/ui/latinkey.h"
 #include "board/window/boardcell.h"
 
 #include <QAccessible>
@@ -44,9 +45,10 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         // A key the pictures leave alone bubbles up to the frame; only the board's own are board keys.
         if (watched == m_board && m_board->hasFocus())
-            return boardKeyPressed(boardKey(key->key(), key->modifiers()));
+            return boardKeyPressed(boardKey(key->key(), key->modifiers(), latinKeyOf(*key)));
         if (watched == m_ball || watched == m_tube)
-            return chooserKeyPressed(static_cast<PictureBox *>(watched), chooserKey(key->key(), key->modifiers()));
+            return chooserKeyPressed(static_cast<PictureBox *>(watched),
+                                     chooserKey(key->key(), key->modifiers(), latinKeyOf(*key)));
         return false;
     }
     case QEvent::FocusIn:
@@ -114,7 +116,7 @@ bool KeyboardPlay::chooserKeyPressed(PictureBox *picture, const KeyCommand &comm
 
 bool KeyboardPlay::pick(const KeyCommand &command)
 {
-    // B and T pick the same from the board as from the chooser: the picture's own press, which
+    // The piece keys pick the same from the board as from the chooser: the picture's own press, which
     // does nothing while the chooser is hidden.
     switch (command.kind) {
     case KeyCommand::PickBall:

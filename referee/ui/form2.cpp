@@ -8,6 +8,7 @@
 #include "board/ui/windowhints.h"
 #include "referee/bestrecord.h"
 #include "referee/recordfile.h"
+#include "referee/shownforms.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -120,9 +121,13 @@ void Form2::load(const Record &record)
         //: %1 is the time, a whole number of seconds such as "3"; the blank at the end keeps the text off the
         //: panel's edge.
         seconds = tr("%1 seconds ", nullptr, count.count);
-    SSPanel2->setText(seconds.arg(record.time.toString()));
-    SSPanel3->setText(record.date);
-    setAccessibleDescription(reader::recordSummary(name, record.time.toString(), count, record.date));
+    SSPanel2->setText(seconds.arg(forms::seconds(record.time)));
+    SSPanel3->setText(forms::shownDate(record.date));
+    // Heard, the date names its month: "01-04-2027" is the 4th of January to some listeners and
+    // the 1st of April to others.
+    SSPanel3->setAccessibleName(forms::spokenDate(record.date));
+    setAccessibleDescription(reader::recordSummary(name, forms::seconds(record.time), count,
+                                                   forms::spokenDate(record.date)));
 }
 
 QList<QWidget *> Form2::controls() const

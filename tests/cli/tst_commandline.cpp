@@ -88,11 +88,25 @@ class TestCommandLine : public QObject
 private slots:
     void endsWithItsExitCodeAndSaysWhy_data();
     void endsWithItsExitCodeAndSaysWhy();
+    void speaksThePlayersLanguage_data();
+    void speaksThePlayersLanguage();
     void startsWithinTheLimitsOrSaysWhy_data();
     void startsWithinTheLimitsOrSaysWhy();
+    void limitsAreToldInThePlayersLanguage();
 
 private:
     QString binaryFor(int resource);
+    struct Outcome {
+        int exitCode = -1;
+        QStringList out;
+        QStringList err;
+    };
+    // Runs the game with these arguments, where it may find the display named as in the tables
+    // below, under a locale (none: the test's own, C).
+    void runGame(const QStringList &arguments, const QString &display, const QString &locale, Outcome &outcome);
+    // Runs the game under one limit, soft and hard, and checks what it says and how it ends.
+    void startUnderLimit(int resource, qulonglong soft, qulonglong hard, int exitCode, const QString &line,
+                         const QString &locale);
 
     QTemporaryDir m_runtime;
     // The game where anyone can reach it, for the rows run as a user of their own: a build tree
@@ -208,20 +222,17 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy_data()
         << 1;
 }
 
-void TestCommandLine::endsWithItsExitCodeAndSaysWhy()
+void TestCommandLine::runGame(const QStringList &arguments, const QString &display, const QString &locale,
+                              Outcome &outcome)
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, display);
-    QFETCH(int, exitCode);
-    QFETCH(bool, onStdout);
-    QFETCH(QStringList, firstLines);
-    QFETCH(int, lineCount);
     QVERIFY(m_runtime.isValid());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"})
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    if (!locale.isEmpty())
+        environment.insert(QStringLiteral("LC_ALL"), locale);
     if (display == QLatin1String("dead"))
         environment.insert(QStringLiteral("DISPLAY"), deadDisplay());
     else if (display == QLatin1String("offscreen"))
@@ -243,18 +254,91 @@ void TestCommandLine::endsWithItsExitCodeAndSaysWhy()
         QFAIL("the game did not end by itself");
     }
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    outcome.exitCode = game.exitCode();
+    outcome.out = linesOf(game.readAllStandardOutput());
+    outcome.err = linesOf(game.readAllStandardError());
+    // The game must not have made a record file just by being asked.
+    QVERIFY(!QFileInfo::exists(QDir(m_runtime.path()).filePath(QStringLiteral("record.dat"))));
+}
 
-    const QStringList out = linesOf(game.readAllStandardOutput());
-    const QStringList err = linesOf(game.readAllStandardError());
-    const QStringList &spoken = onStdout ? out : err;
-    const QStringList &silent = onStdout ? err : out;
-    QCOMPARE(game.exitCode(), exitCode);
+void TestCommandLine::endsWithItsExitCodeAndSaysWhy()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(int, exitCode);
+    QFETCH(bool, onStdout);
+    QFETCH(QStringList, firstLines);
+    QFETCH(int, lineCount);
+
+    Outcome outcome;
+    runGame(arguments, display, QString(), outcome);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList &spoken = onStdout ? outcome.out : outcome.err;
+    const QStringList &silent = onStdout ? outcome.err : outcome.out;
+    QCOMPARE(outcome.exitCode, exitCode);
     QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QLatin1Char('\n'))));
     QCOMPARE(spoken.mid(0, firstLines.size()), firstLines);
     if (lineCount >= 0)
         QCOMPARE(spoken.size(), lineCount);
-    // The game must not have made a record file just by being asked.
-    QVERIFY(!QFileInfo::exists(QDir(m_runtime.path()).filePath(QStringLiteral("record.dat"))));
+}
+
+void TestCommandLine::speaksThePlayersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("onStdout");
+    QTest::addColumn<QStringList>("firstLines");
+
+    const QString dead = deadDisplay();
+    const QString nbsp(QChar(0x00a0));
+    QTest::newRow("de: --help") << "de_DE.UTF-8" << QStringList{QStringLiteral("--help")} << "none" << 0 << true
+                                << QStringList{QStringLiteral("Aufruf: zorvane [Optionen]"),
+                                               QStringLiteral("Zorvane '97: Tic-Tac-Toe, Kugel gegen Ring, gegen den Computer.")};
+    QTest::newRow("de: unknown option") << "de_DE.UTF-8" << QStringList{QStringLiteral("--frobnicate")} << "offscreen"
+                                        << 2 << false
+                                        << QStringList{QStringLiteral("zorvane: Unbekannte Option „--frobnicate“."),
+                                                       QStringLiteral("Aufruf: zorvane [Optionen]")};
+    QTest::newRow("fr: unexpected argument")
+        << "fr_FR.UTF-8" << QStringList{QStringLiteral("record.dat")} << "offscreen" << 2 << false
+        << QStringList{QStringLiteral("zorvane: argument inattendu «%1record.dat%1».").arg(nbsp),
+                       QStringLiteral("Utilisation%1: zorvane [options]").arg(nbsp)};
+    QTest::newRow("ru: a value missing") << "ru_RU.UTF-8" << QStringList{QStringLiteral("-platform")} << "offscreen"
+                                         << 2 << false
+                                         << QStringList{QStringLiteral("zorvane: Не хватает значения после «-platform»."),
+                                                        QStringLiteral("Использование: zorvane [параметры]")};
+    QTest::newRow("pl: no display") << "pl_PL.UTF-8" << QStringList() << "none" << 1 << false
+                                    << QStringList{QStringLiteral(
+                                           "zorvane: brak ekranu, na którym można otworzyć okno (nie ustawiono ani "
+                                           "DISPLAY, ani WAYLAND_DISPLAY)")};
+    QTest::newRow("es: display nobody serves")
+        << "es_ES.UTF-8" << QStringList() << "dead" << 1 << false
+        << QStringList{QStringLiteral("zorvane: no se puede abrir una ventana en la pantalla «%1»").arg(dead)};
+    // A language the game does not speak keeps English.
+    QTest::newRow("sv: English") << "sv_SE.UTF-8" << QStringList{QStringLiteral("--frobnicate")} << "offscreen"
+                                 << 2 << false
+                                 << QStringList{QStringLiteral("zorvane: Unknown option '--frobnicate'."), usageLine};
+}
+
+void TestCommandLine::speaksThePlayersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(int, exitCode);
+    QFETCH(bool, onStdout);
+    QFETCH(QStringList, firstLines);
+
+    Outcome outcome;
+    runGame(arguments, display, locale, outcome);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(outcome.exitCode, exitCode);
+    const QStringList &spoken = onStdout ? outcome.out : outcome.err;
+    QCOMPARE(spoken.mid(0, firstLines.size()), firstLines);
+    QVERIFY2((onStdout ? outcome.err : outcome.out).isEmpty(), "the other stream spoke");
 }
 
 void TestCommandLine::startsWithinTheLimitsOrSaysWhy_data()
@@ -304,6 +388,20 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
     QFETCH(qulonglong, hard);
     QFETCH(int, exitCode);
     QFETCH(QString, line);
+    startUnderLimit(resource, soft, hard, exitCode, line, QString());
+}
+
+void TestCommandLine::limitsAreToldInThePlayersLanguage()
+{
+    startUnderLimit(int(RLIMIT_NOFILE), 8, 8, 1,
+                    QStringLiteral("zorvane: Grenze für gleichzeitig offene Dateien: 8, das Spiel braucht 32 "
+                                   "(siehe ulimit -n)"),
+                    QStringLiteral("de_DE.UTF-8"));
+}
+
+void TestCommandLine::startUnderLimit(int resource, qulonglong soft, qulonglong hard, int exitCode,
+                                      const QString &line, const QString &locale)
+{
 #ifdef ZV_SANITIZED_GAME
     if (resource == RLIMIT_AS)
         QSKIP("the sanitizers' shadow memory alone is more than any such limit");
@@ -320,6 +418,8 @@ void TestCommandLine::startsWithinTheLimitsOrSaysWhy()
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("DISPLAY"), deadDisplay());
+    if (!locale.isEmpty())
+        environment.insert(QStringLiteral("LC_ALL"), locale);
 #ifdef ZV_SANITIZED_GAME
     // The leak check at exit stops the program from a thread of its own, which a row that
     // leaves no thread to start cannot give it; every other check stays on.

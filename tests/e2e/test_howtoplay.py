@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The How to Play window and the new menus on the real screen, at 96 DPI and with
-QT_SCALE_FACTOR=2: F1 and Help > How to Play open the window beside the game, Escape and Return
-close it; the Play and Help menus open by Alt+P and Alt+H and read whole by OCR (tesseract), as
+QT_SCALE_FACTOR=2: F1 and Help > How to Play open the window over the game (its middle inside the
+game's window, as README says), Escape and Return close it; the Play and Help menus open by Alt+P and Alt+H and read whole by OCR (tesseract), as
 does the window with its title; Ctrl+Q asks "Give up" as Exit does.
 Usage: test_howtoplay.py BINARY OUTDIR
 """
@@ -63,13 +63,20 @@ def run(session, binary, scale):
     x.key(main, "F1")
     wid = x.wait_window(HOW_TO_PLAY)
     reader.read_box(wid, HOW_TO_PLAY, HELP_TEXTS, f"{tag}-how-to-play")
+    # Where README says it opens: over the game.
+    help_x, help_y, help_w, help_h = x.geometry(wid)
+    main_x, main_y, main_w, main_h = x.geometry(main)
+    middle = (help_x + help_w // 2, help_y + help_h // 2)
+    if not (main_x <= middle[0] < main_x + main_w and main_y <= middle[1] < main_y + main_h):
+        raise Failure(f"How to Play ({help_w}x{help_h} at {help_x},{help_y}) does not open over the game "
+                      f"({main_w}x{main_h} at {main_x},{main_y})")
     x.key(main, "ctrl+n")
     if x.find_windows(GIVE_UP) or not x.is_mapped(wid):
-        raise Failure("Ctrl+N on the main window did not leave the How to Play window open beside it")
+        raise Failure("Ctrl+N on the main window did not leave the How to Play window open over it")
     x.answer(wid, "Escape")
     if not game.running() or not x.is_mapped(main):
         raise Failure("closing How to Play took the game with it")
-    log(f"{tag}: F1 opened How to Play beside the game, Escape closed it")
+    log(f"{tag}: F1 opened How to Play over the game, Escape closed it")
 
     # Help > How to Play by the keyboard; Return closes it.
     x.key(main, "alt+h")

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The game in the player's language, read off the real screen with OCR: under German and
 French every box, the Options menu and the main window's captions are in that language (Qt's
-own buttons and shortcut names too); under C and en_US they are today's English, word for
-word. The record the game writes has the same form in every language.
+own buttons and shortcut names too, the system's reason in an error box, and the record's date
+and time in the language's forms); under C and en_US they are today's English, word for word.
+The record the game writes has the same form in every language.
 
 The locales are made with localedef into a folder of their own (LOCPATH), once per build folder
 (ZV_TEST_LOCPATH), as a fresh machine has none but C; without localedef and Debian's locale
@@ -39,11 +40,15 @@ ENGLISH = {
              "The CPU won the coin toss. I will start this time."],
     "give up": ("Give up", ["Do you want to quit?"], ["Yes", "No"]),
     "yes key": "y",
+    "ball key": "b",
     "credit": "Designed and written by the Zorvane team.",
     "record file": "Best Record file",
     "read error": "Cannot read the best record file",
     "read error end": "Input/output error",
     "create error": "Cannot create the best record file",
+    "is a directory": "Is a directory",
+    "date": "{month:02}-{day:02}-{year}",
+    "decimal": ".",
     "winner": "We have a winner",
     "won": ["You won in", "seconds"],
     "lost": ["You lost"],
@@ -67,11 +72,15 @@ GERMAN = {
              "Die CPU hat den Münzwurf gewonnen. Diesmal fange ich an."],
     "give up": ("Aufgeben", ["Willst du aufhören?"], ["Ja", "Nein"]),
     "yes key": "j",
+    "ball key": "k",
     "credit": "Entworfen und geschrieben vom Zorvane-Team.",
     "record file": "Rekorddatei",
     "read error": "Die Rekorddatei",
-    "read error end": "kann nicht gelesen werden: Input/output error",
-    "create error": "kann nicht angelegt werden: Is a directory",
+    "read error end": "kann nicht gelesen werden: Eingabe-/Ausgabefehler",
+    "create error": "kann nicht angelegt werden: Ist ein Verzeichnis",
+    "is a directory": "Ist ein Verzeichnis",
+    "date": "{day:02}.{month:02}.{year}",
+    "decimal": ",",
     "winner": "Wir haben einen Sieger",
     "won": ["Du hast in", "Sekunden gewonnen"],
     "lost": ["Du hast verloren"],
@@ -97,11 +106,15 @@ FRENCH = {
              "Le CPU a gagné à pile ou face. Cette fois c'est moi qui commence."],
     "give up": ("Abandonner", ["Tu veux quitter ?"], ["Oui", "Non"]),
     "yes key": "o",
+    "ball key": "b",
     "credit": "Conçu et écrit par l'équipe Zorvane.",
     "record file": "Fichier du record",
     "read error": "Impossible de lire le fichier du record",
-    "read error end": "Input/output error",
+    "read error end": "Erreur d'entrée/sortie",
     "create error": "Impossible de créer le fichier du record",
+    "is a directory": "Est un dossier",
+    "date": "{day:02}/{month:02}/{year}",
+    "decimal": ",",
     "winner": "Nous avons un gagnant",
     # French writes a time below 2 seconds in the singular: "1,75 seconde".
     "won": ["Tu as gagné en", "seconde"],
@@ -270,9 +283,9 @@ def read_window(session, ocr, game, main, texts, language, tag):
             raise Failure(f"{tag} status box reads {read!r}, not {texts['pick']!r}")
         log(f"{tag} status: {' '.join(read.split())!r}")
     ocr.check(pick)
-    # The Ball taken, the coin toss is told and the pictures go: the games played next start
-    # from a hidden chooser.
-    x.key(main, "b")
+    # The Ball taken by its key in the language (the first letter of its name there), the coin
+    # toss is told and the pictures go: the games played next start from a hidden chooser.
+    x.key(main, texts["ball key"])
 
     def tossed():
         image, _ = boxes.steady_look(x, f"{tag}: the main window", (gx, gy, gw, gh))
@@ -320,9 +333,10 @@ def read_buttons(ocr, picture, buttons, language):
     ocr.check(check)
 
 
-def read_best_record(session, ocr, dialog, title, words, name, language):
+def read_best_record(session, ocr, dialog, title, words, name, language, texts):
     """The Best Record dialog, control by control from its layout table: the frame's caption,
-    the three labels, the name, the time in seconds, today's date and the button."""
+    the three labels, the name, the time in seconds with the language's decimal sign, today's
+    date as the language writes it and the button."""
     x = session.x
     if x.window_name(dialog) != title:
         raise Failure(f"the Best Record dialog is called {x.window_name(dialog)!r}, not {title!r}")
@@ -353,7 +367,8 @@ def read_best_record(session, ocr, dialog, title, words, name, language):
         "Label1": (on_screen(rect(controls["Label1"])), elapsed),
         "Label2": (on_screen(rect(controls["Label2"])), date),
         "SSPanel1": (on_screen(rect(controls["SSPanel1"])), "Ann"),
-        "SSPanel3": (on_screen(rect(controls["SSPanel3"])), f"{today.tm_mon:02}-{today.tm_mday:02}-{today.tm_year}"),
+        "SSPanel3": (on_screen(rect(controls["SSPanel3"])),
+                     texts["date"].format(month=today.tm_mon, day=today.tm_mday, year=today.tm_year)),
         "SSCommand1": (on_screen(rect(controls["SSCommand1"], False)), ok),
     }
     # The caption sits in the frame's top edge, from its left end; the edge's line after it
@@ -366,13 +381,14 @@ def read_best_record(session, ocr, dialog, title, words, name, language):
         expect_read(f"{name} {control}",
                     read_region(session, ocr, image, place, f"{name}-{control}", language, edge), text)
     readings = read_region(session, ocr, image, on_screen(rect(controls["SSPanel2"])), f"{name}-SSPanel2", language)
-    # The unit in the singular or the plural, as the time asks.
-    pattern = rf"\d+(\.\d+)? {re.escape(boxes.normalise(seconds))}s?"
+    # The unit in the singular or the plural, as the time asks; the language's decimal sign.
+    pattern = rf"\d+({re.escape(texts['decimal'])}\d+)? {re.escape(boxes.normalise(seconds))}s?"
 
     def elapsed_time():
         read = next((read for read in readings if re.fullmatch(pattern, boxes.normalise(read))), None)
         if read is None:
-            raise Failure(f"{name} time reads {readings.reads!r}, not seconds with a point and {seconds!r}")
+            raise Failure(f"{name} time reads {readings.reads!r}, not seconds with a {texts['decimal']!r} "
+                          f"and {seconds!r}")
         log(f"{name} SSPanel2: {read!r}")
     ocr.check(elapsed_time)
 
@@ -518,8 +534,9 @@ def play(session, ocr, binary, lang, language, texts, locales):
     def after_win(scored_before):
         if os.path.isdir(record):
             box = x.wait_window(texts["record file"])
-            reader.read_box(box, texts["record file"], [texts["create error"], "Is a directory"],
-                            f"{tag}-record-create-error", exact=[texts["create error"], "Is a directory"])
+            # The system's reason in the player's language.
+            reasons = [texts["create error"], texts["is a directory"]]
+            reader.read_box(box, texts["record file"], reasons, f"{tag}-record-create-error", exact=reasons)
             x.answer(box, "Return")
             state["create error"] = True
             return
@@ -538,7 +555,7 @@ def play(session, ocr, binary, lang, language, texts, locales):
         x.answer(box, "Return")
         title, words = texts["best record"]
         dialog = x.wait_window(title)
-        read_best_record(session, ocr, dialog, title, words, f"{tag}-best-record", language)
+        read_best_record(session, ocr, dialog, title, words, f"{tag}-best-record", language, texts)
         x.answer(dialog, "Return")
         image, _ = boxes.steady_look(x, f"{tag}: the screen after Best Record")
         status = read_status(session, ocr, image, Places(x.geometry(main)).rect("txtMessage"),

@@ -27,7 +27,7 @@ HOW_TO_PLAY = ("Ctrl+N starts a new game. On the board the arrow keys move, Spac
                "1 to 9 place it in that cell.")
 LINE = re.compile(r"^(Row [123]|Column [123]|Diagonal from top (left|right)), (your|the computer's) line$")
 RECORD_LINE = b'12.5,"01-02-2003","Old Champ"\r\n'
-RECORD_SAID = "Champion: Old Champ. Time elapsed: 12.5 seconds. Date: 01-02-2003."
+RECORD_SAID = "Champion: Old Champ. Time elapsed: 12.5 seconds. Date: 2 January 2003."
 
 
 def cells_of(reader, app):

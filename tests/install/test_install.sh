@@ -81,6 +81,15 @@ fi
 
 [[ -s $prefix/share/man/man6/zorvane.6 ]] || fail "no manual page share/man/man6/zorvane.6"
 [[ -s $hicolor/scalable/apps/$id.svg ]] || fail "no scalable icon"
+# A symbolic icon is drawn in one colour, which the desktop replaces with its own.
+symbolic=$hicolor/symbolic/apps/$id-symbolic.svg
+if [[ ! -s $symbolic ]]; then
+    fail "no symbolic icon"
+else
+    colours=$(grep -o '#[0-9a-fA-F]\{6\}\|url(#' "$symbolic" | sort -u)
+    [[ $(wc -l <<<"$colours") -eq 1 && $colours != 'url(#' ]] \
+        || fail "the symbolic icon is drawn in more than one colour or a gradient:" $colours
+fi
 for size in "${sizes[@]}"; do
     png=$hicolor/${size}x${size}/apps/$id.png
     if [[ ! -f $png ]]; then

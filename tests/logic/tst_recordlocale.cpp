@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "referee/bestrecord.h"
 #include "referee/recordfile.h"
+#include "referee/shownforms.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,6 +79,9 @@ bool TestRecordLocale::speak(const QString &locale, const QString &language)
     if (!std::setlocale(LC_ALL, ""))
         return false;
     QLocale::setDefault(QLocale(locale.section(QLatin1Char('.'), 0, 0)));
+    // The times and dates shown take the language's forms, as in the game; the file must not.
+    forms::setLanguage(language.isEmpty() ? std::nullopt
+                                          : std::optional<QLocale>(QLocale(locale.section(QLatin1Char('.'), 0, 0))));
     if (language.isEmpty())
         return true;
     m_translator = std::make_unique<QTranslator>();

@@ -62,9 +62,10 @@ expected=(
     ./usr/share/doc/zorvane/NEWS.gz
     ./usr/share/doc/zorvane/copyright
 )
-for size in 16 24 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     expected+=("./usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
+expected+=("./usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg")
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 if [[ $actual != "$wanted" ]]; then
@@ -98,6 +99,17 @@ done
 [[ $(dpkg-deb -f "$deb" Homepage) == https://* ]] || fail "the package names no homepage"
 dpkg-deb -f "$deb" Depends | grep -qw fonts-liberation ||
     fail "the package does not depend on the font its window is drawn in"
+# The menus, boxes, How to Play and the status box take the desktop's sans-serif face; with
+# Liberation alone fontconfig gives them Liberation Mono.
+dpkg-deb -f "$deb" Depends | grep -qw fonts-dejavu-core ||
+    fail "the package does not depend on a sans-serif face for the desktop's own font"
+# A software centre finds the languages only in the metadata: the translations are in the binary.
+for lang in de es fr it nl pl pt_BR ru; do
+    grep -q "<lang>$lang</lang>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+        fail "the packaged metadata does not list the language $lang"
+done
+grep -q '<update_contact>' "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the packaged metadata names no update contact"
 zcat "$root/usr/share/doc/zorvane/NEWS.gz" | grep -q "^Zorvane '97 $version" ||
     fail "the packaged NEWS has no entry for $version"
 zcat "$root/usr/share/man/man6/zorvane.6.gz" | grep -q "^\.TH ZORVANE 6 .*\"zorvane $version\"" ||

@@ -2,6 +2,7 @@
 #include "board/ui/announcer.h"
 #include "board/ui/threed.h"
 #include "referee/recordfile.h"
+#include "referee/shownforms.h"
 #include "referee/ui/bestrecordview.h"
 #include "referee/ui/form2.h"
 #include "fakes/hangguard.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -69,6 +71,7 @@ private slots:
     void recordsLoadsOnceAndOnlyRaisesWhileOpen();
     void dialogStaysInFrontOfItsOwner();
     void aReaderMeetsADialogThatHoldsTheWholeRecord();
+    void anotherLanguageShowsTheRecordInItsForms();
     void noRecordIsToldToTheReaderOnly();
 };
 
@@ -311,6 +314,22 @@ void TestForm2::dialogStaysInFrontOfItsOwner()
     QCOMPARE(form->pos(), QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(160, 177));
 }
 
+void TestForm2::anotherLanguageShowsTheRecordInItsForms()
+{
+    // The forms alone, without the language's texts: the panels' numbers and dates change, and
+    // what the reader hears of the date names the month.
+    forms::setLanguage(QLocale(QStringLiteral("de_DE")));
+    const auto english = qScopeGuard([] { forms::setLanguage(std::nullopt); });
+    FormPtr form(new Form2(Champion));
+    QCOMPARE(captionOf(control(form.get(), QStringLiteral("SSPanel2"))), QStringLiteral("12,5 seconds "));
+    QCOMPARE(captionOf(control(form.get(), QStringLiteral("SSPanel3"))), QStringLiteral("19.12.1996"));
+    QAccessibleInterface *date = QAccessible::queryAccessibleInterface(control(form.get(), QStringLiteral("SSPanel3")));
+    QVERIFY(date);
+    QCOMPARE(date->text(QAccessible::Name), QStringLiteral("19 Dezember 1996"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Description),
+             QStringLiteral("Champion: Jo, the Champ. Time elapsed: 12,5 seconds. Date: 19 Dezember 1996."));
+}
+
 void TestForm2::aReaderMeetsADialogThatHoldsTheWholeRecord()
 {
     FormPtr form(new Form2(Champion));
@@ -320,7 +339,7 @@ void TestForm2::aReaderMeetsADialogThatHoldsTheWholeRecord()
     QCOMPARE(iface->role(), QAccessible::Dialog);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Best Record"));
     QCOMPARE(iface->text(QAccessible::Description),
-             QStringLiteral("Champion: Jo, the Champ. Time elapsed: 12.5 seconds. Date: 12-19-1996."));
+             QStringLiteral("Champion: Jo, the Champ. Time elapsed: 12.5 seconds. Date: 19 December 1996."));
     // The Ok button comes after, as the dialog's one child a reader lands on.
     bool ok = false;
     for (int i = 0; i < iface->childCount(); ++i)

@@ -107,6 +107,8 @@ private slots:
     void tabRunsStatusBoardPicturesNewGameQuit();
     void newGameFocusesTheChooserAndTheChoiceTheBoard_data();
     void newGameFocusesTheChooserAndTheChoiceTheBoard();
+    void aPieceKeyPicksByItsPlaceUnderARussianLayout_data();
+    void aPieceKeyPicksByItsPlaceUnderARussianLayout();
     void arrowsMoveTheCursorAndStopAtTheEdges();
     void keyboardGameLeavesTheStateOfTheSameClicks_data();
     void keyboardGameLeavesTheStateOfTheSameClicks();
@@ -180,6 +182,38 @@ void TestKeyboard::newGameFocusesTheChooserAndTheChoiceTheBoard()
     QVERIFY(f.game.state().MovesAllowed);
     QCOMPARE(f.focusedName(), QStringLiteral("SSFrame1"));
     QCOMPARE(f.cell(5)->keyMarked(), choose.startsWith(QLatin1String("key")));
+}
+
+void TestKeyboard::aPieceKeyPicksByItsPlaceUnderARussianLayout_data()
+{
+    QTest::addColumn<bool>("onTheBoard"); // the key is pressed on the board, else on the chooser
+    QTest::addColumn<int>("letter");      // what the Russian layout types there
+    QTest::addColumn<quint32>("keyCode"); // where the key sits, as X11 and Wayland number it
+    QTest::addColumn<int>("picked");
+    QTest::newRow("и on the B key, on the chooser") << false << int(u'И') << quint32(56) << int(Piece::Ball);
+    QTest::newRow("е on the T key, on the chooser") << false << int(u'Е') << quint32(28) << int(Piece::Tube);
+    QTest::newRow("е on the T key, on the board") << true << int(u'Е') << quint32(28) << int(Piece::Tube);
+}
+
+void TestKeyboard::aPieceKeyPicksByItsPlaceUnderARussianLayout()
+{
+    QFETCH(bool, onTheBoard);
+    QFETCH(int, letter);
+    QFETCH(quint32, keyCode);
+    QFETCH(int, picked);
+    Fixture f;
+    f.key(QStringLiteral("^N"));
+    if (onTheBoard)
+        f.board()->setFocus(Qt::TabFocusReason);
+    f.random.draws = {test::ScriptedRandom::forToss(1)};
+    const QString typed(QChar(letter).toLower());
+    QKeyEvent press(QEvent::KeyPress, letter, Qt::NoModifier, keyCode, 0, 0, typed);
+    QApplication::sendEvent(f.focused(), &press);
+    QKeyEvent release(QEvent::KeyRelease, letter, Qt::NoModifier, keyCode, 0, 0, typed);
+    QApplication::sendEvent(f.focused(), &release);
+    QCoreApplication::processEvents();
+    QVERIFY(f.game.state().MovesAllowed);
+    QCOMPARE(int(f.game.state().UserPiece), picked);
 }
 
 void TestKeyboard::arrowsMoveTheCursorAndStopAtTheEdges()

@@ -1,0 +1,12 @@
+#pragma once
+
+class QKeyEvent;
+
+namespace zv {
+
+// The Latin letter a pressed key carries on the usual Latin layout, found by where the key
+// sits (Qt::Key_B for the key that types "и" under a Russian layout), or 0 for a key that
+// carries none, so that a letter key of the game works under any layout.
+int latinKeyOf(const QKeyEvent &event);
+
+} // namespace zv
