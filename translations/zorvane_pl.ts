@@ -214,6 +214,34 @@
         <source>&amp;How to Play</source>
         <translation>&amp;Jak grać</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>&amp;Cofnij ruch</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>P&amp;odpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statystyki</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Cofnięto</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Kula zdjęta: %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Obręcz zdjęta: %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -271,6 +299,26 @@
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>CPU wygrał rzut monetą. Tym razem ja zaczynam.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Ruch cofnięty. Twoja kolej.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Ruch cofnięty. Ta gra nie może już ustanowić rekordu.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Podano podpowiedź. Ta gra nie może już ustanowić rekordu.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Ruch cofnięty. Ruch Kuli.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Ruch cofnięty. Ruch Obręczy.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +446,34 @@
     <message>
         <source>Keys</source>
         <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back your last move and the computer&apos;s reply to it</source>
+        <translation>cofnięcie twojego ostatniego ruchu i odpowiedzi komputera</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>a hint: the best cell is framed for a moment</source>
+        <translation>podpowiedź: najlepsze pole zostaje na chwilę obramowane</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>the statistics of the games since the start</source>
+        <translation>statystyki gier od początku</translation>
+    </message>
+    <message>
+        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
+        <translation>Cofnij ruch i Podpowiedź w menu Graj pomagają w trakcie gry. Gra z taką pomocą może zostać wygrana, ale nigdy nie ustanawia rekordu.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +603,77 @@
     <message>
         <source>You lost</source>
         <translation>Przegrałeś</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>Łatwy komputer</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>Komputer nie do pokonania</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dwóch graczy</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n gra rozegrana od początku.</numerusform>
+            <numerusform>%n gry rozegrane od początku.</numerusform>
+            <numerusform>%n gier rozegranych od początku.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Gry od początku</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Rozegrane</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Przegrane</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Remisy</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Najdłuższa seria wygranych</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Najszybsza wygrana (sekundy)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>jeszcze bez wygranej</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>Przy dwóch graczach wygrane i przegrane liczą się dla Kuli.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

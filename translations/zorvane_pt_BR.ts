@@ -214,6 +214,34 @@
         <source>&amp;How to Play</source>
         <translation>&amp;Como jogar</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>Desfazer &amp;jogada</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Dic&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Estatísticas</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Desfeita</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Bola retirada: %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Anel retirado: %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -271,6 +299,26 @@
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>A CPU ganhou no cara ou coroa. Desta vez eu começo.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Jogada desfeita. Sua vez.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Jogada desfeita. Este jogo não pode mais estabelecer o melhor recorde.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Dica dada. Este jogo não pode mais estabelecer o melhor recorde.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Jogada desfeita. Vez da Bola.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Jogada desfeita. Vez do Anel.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +446,34 @@
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back your last move and the computer&apos;s reply to it</source>
+        <translation>desfazer sua última jogada e a resposta do computador</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>a hint: the best cell is framed for a moment</source>
+        <translation>uma dica: a melhor casa ganha uma moldura por um instante</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>the statistics of the games since the start</source>
+        <translation>as estatísticas dos jogos desde o início</translation>
+    </message>
+    <message>
+        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
+        <translation>Desfazer jogada e Dica, no menu Jogar, ajudam durante um jogo. Um jogo assim ajudado pode ser vencido, mas nunca estabelece um recorde.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +603,76 @@
     <message>
         <source>You lost</source>
         <translation>Você perdeu</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>O computador fácil</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>O computador imbatível</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dois jogadores</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>O computador</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n jogo jogado desde o início.</numerusform>
+            <numerusform>%n jogos jogados desde o início.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Jogos desde o início</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jogados</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vencidos</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidos</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empatados</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Maior sequência de vitórias</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Vitória mais rápida (segundos)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>nenhuma vitória ainda</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>Com dois jogadores, vencidos e perdidos contam para a Bola.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,34 @@
         <source>&amp;How to Play</source>
         <translation>&amp;Как играть</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>&amp;Отменить ход</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Статистика</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Шар снят: %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Кольцо снято: %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -271,6 +299,26 @@
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>CPU выиграл жребий. В этот раз начинаю я.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Ход отменён. Ваша очередь.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Ход отменён. Эта игра больше не может установить рекорд.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Подсказка дана. Эта игра больше не может установить рекорд.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Ход отменён. Ходит Шар.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Ход отменён. Ходит Кольцо.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +446,34 @@
     <message>
         <source>Keys</source>
         <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back your last move and the computer&apos;s reply to it</source>
+        <translation>отмена вашего последнего хода и ответа компьютера</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>a hint: the best cell is framed for a moment</source>
+        <translation>подсказка: лучшая клетка ненадолго обводится рамкой</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>the statistics of the games since the start</source>
+        <translation>статистика игр с начала</translation>
+    </message>
+    <message>
+        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
+        <translation>«Отменить ход» и «Подсказка» в меню «Игра» помогают во время игры. Игру с такой помощью можно выиграть, но рекорд она никогда не устанавливает.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +603,77 @@
     <message>
         <source>You lost</source>
         <translation>Вы проиграли</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>Лёгкий компьютер</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>Непобедимый компьютер</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Два игрока</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n игра сыграна с начала.</numerusform>
+            <numerusform>%n игры сыграны с начала.</numerusform>
+            <numerusform>%n игр сыграно с начала.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Игры с начала</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Сыграно</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Выиграно</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Проиграно</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Вничью</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Самая длинная серия побед</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Самая быстрая победа (секунды)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>побед пока нет</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>При двух игроках выигрыши и проигрыши считаются для Шара.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

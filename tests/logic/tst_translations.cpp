@@ -22,6 +22,7 @@ struct Message
     QString source;
     QString translation;
     QString type; // "unfinished", "vanished", "obsolete" or empty
+    int form = -1; // of a count's plural forms, each checked on its own
 };
 
 QList<Message> readTs(const QString &path, QString *error)
@@ -47,6 +48,18 @@ QList<Message> readTs(const QString &path, QString *error)
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
+            if (message.source.contains(QLatin1String("%n"))) {
+                // A count: one translation per plural form of the language.
+                message.form = 0;
+                while (xml.readNextStartElement()) {
+                    message.translation = xml.readElementText();
+                    messages.append(message);
+                    ++message.form;
+                }
+                if (message.form == 0)
+                    messages.append(message);
+                continue;
+            }
             message.translation = xml.readElementText();
             messages.append(message);
         }
@@ -139,8 +152,10 @@ void TestTranslations::eachMessageIsFinishedAndKeepsItsShape_data()
         QVERIFY2(error.isEmpty(), qPrintable(name + QStringLiteral(": ") + error));
         QVERIFY2(!messages.isEmpty(), qPrintable(name));
         for (const Message &m : messages) {
-            const QString row = name.section(QLatin1Char('.'), 0, 0).mid(8) + QLatin1Char(' ') + m.context
+            QString row = name.section(QLatin1Char('.'), 0, 0).mid(8) + QLatin1Char(' ') + m.context
                 + QStringLiteral(": ") + m.source;
+            if (m.form >= 0)
+                row += QStringLiteral(" [form %1]").arg(m.form);
             QTest::newRow(qPrintable(row)) << m.source << m.translation << m.type;
         }
     }
@@ -162,6 +177,7 @@ void TestTranslations::eachMessageIsFinishedAndKeepsItsShape()
                  "the blank before the number is lost");
     QCOMPARE(accelerators(translation), accelerators(source));
     QCOMPARE(translation.contains(QLatin1Char('\n')), source.contains(QLatin1Char('\n')));
+    QCOMPARE(translation.contains(QLatin1String("%n")), source.contains(QLatin1String("%n")));
 }
 
 void TestTranslations::theCompiledTranslationSpeaksTheLanguage_data()
@@ -280,6 +296,14 @@ void TestTranslations::theGameAsksUnderTheContextsTheTextsAreFiledUnder()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     for (PlayMode mode : {PlayMode::Computer, PlayMode::EasyComputer, PlayMode::UnbeatableComputer, PlayMode::TwoPlayers}) {
         const QString text = playtext::modeEntry(mode);
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+        QVERIFY2(!letters.contains(text.at(at + 1).toLower()), qPrintable(text + QStringLiteral(" shares its letter")));
+        letters.insert(text.at(at + 1).toLower());
+    }
+    // The helps below the opponents share the menu.
+    for (const char *entry : {"Take &back", "&Hint", "&Statistics"}) {
+        const QString text = translator.translate("zv::Form1", entry);
         const qsizetype at = text.indexOf(QLatin1Char('&'));
         QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
         QVERIFY2(!letters.contains(text.at(at + 1).toLower()), qPrintable(text + QStringLiteral(" shares its letter")));

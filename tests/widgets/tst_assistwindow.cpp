@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace zv;
@@ -86,6 +87,8 @@ private slots:
     void statisticsWindowIsATableWithHeaders();
     void statisticsWindowFollowsAGameThatEnds();
     void helpedWinAsksNoName();
+    void gamesPlayedTakesThePluralFormOfTheLanguage_data();
+    void gamesPlayedTakesThePluralFormOfTheLanguage();
 
 private:
     test::ScratchCurrentDir m_scratch;
@@ -322,6 +325,46 @@ void TestAssistWindow::helpedWinAsksNoName()
     QCOMPARE(f.control<QLabel>("lblUser")->text(), QStringLiteral("0")); // shown at the next pass
     f.clock.tick();
     QCOMPARE(f.control<QLabel>("lblUser")->text(), QStringLiteral("1"));
+}
+
+void TestAssistWindow::gamesPlayedTakesThePluralFormOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("en 1") << "" << 1 << "1 game played since the game started.";
+    QTest::newRow("en 2") << "" << 2 << "2 games played since the game started.";
+    QTest::newRow("de 1") << "de" << 1 << "1 Spiel seit dem Start gespielt.";
+    QTest::newRow("de 3") << "de" << 3 << "3 Spiele seit dem Start gespielt.";
+    QTest::newRow("fr 0") << "fr" << 0 << "0 partie jouée depuis le début.";
+    QTest::newRow("fr 2") << "fr" << 2 << "2 parties jouées depuis le début.";
+    QTest::newRow("pl 1") << "pl" << 1 << "1 gra rozegrana od początku.";
+    QTest::newRow("pl 3") << "pl" << 3 << "3 gry rozegrane od początku.";
+    QTest::newRow("pl 5") << "pl" << 5 << "5 gier rozegranych od początku.";
+    QTest::newRow("pl 22") << "pl" << 22 << "22 gry rozegrane od początku.";
+    QTest::newRow("ru 1") << "ru" << 1 << "1 игра сыграна с начала.";
+    QTest::newRow("ru 21") << "ru" << 21 << "21 игра сыграна с начала.";
+    QTest::newRow("ru 3") << "ru" << 3 << "3 игры сыграны с начала.";
+    QTest::newRow("ru 11") << "ru" << 11 << "11 игр сыграно с начала.";
+}
+
+void TestAssistWindow::gamesPlayedTakesThePluralFormOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, games);
+    QFETCH(QString, summary);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("zorvane_") + language, QStringLiteral(ZV_QM_DIR)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    Statistics statistics;
+    for (int i = 0; i < games; ++i)
+        statistics.gameEnded(PlayMode::TwoPlayers, GameResult::Drawn, 0);
+    StatisticsWindow window(statistics);
+    const QString shown = window.findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, summary);
 }
 
 QTEST_MAIN(TestAssistWindow)
