@@ -91,8 +91,11 @@ int GameFlow::hint()
         return 0;
     // The first of the best cells, so that a hint asked twice shows the same cell and draws
     // nothing from the generator the computer plays with.
-    setHint(best.front());
+    // Asked again, the same cell is shown and told again, for a moment of its own.
+    m_hintCell = best.front();
     m_hintBeatsLeft = HintBeats;
+    if (hintChanged)
+        hintChanged(m_hintCell);
     if (m_mode != PlayMode::TwoPlayers)
         markAssisted({}, QCoreApplication::translate("zv::GameFlow",
                                                      "Hint given. This game can no longer set the best record."));

@@ -104,6 +104,7 @@ private:
     void showHint(int cell);
     void tellTakenBack(int cell);
     void showStatistics();
+    void placeBeside(QWidget *window);
 
     // Connects a signal of the window's controls to a command run through the gate.
     template<typename Sender, typename Signal, typename Command>

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 #include <functional>
 
@@ -87,11 +88,43 @@ void Form1::showHint(int cell)
         m_announcer->announce(tr("Hint"), cellName(cell));
 }
 
+void Form1::placeBeside(QWidget *window)
+{
+    // Beside the game, not over it: the board stays in sight while the counts follow it. To the
+    // right, else the left, below or above, wherever the screen has room; else where the window
+    // manager puts it.
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect game = frameGeometry();
+    const QSize size = window->sizeHint();
+    constexpr int Gap = 8;
+    // The window manager's frame is not known before the window is shown: the game's stands in.
+    const QMargins frame(geometry().left() - game.left(), geometry().top() - game.top(),
+                         game.right() - geometry().right(), game.bottom() - geometry().bottom());
+    const QSize outer = size.grownBy(frame);
+    const QPoint places[] = {
+        {game.right() + 1 + Gap, game.top()},
+        {game.left() - Gap - outer.width(), game.top()},
+        {game.left(), game.bottom() + 1 + Gap},
+        {game.left(), game.top() - Gap - outer.height()},
+    };
+    for (const QPoint &place : places) {
+        if (area.contains(QRect(place, outer))) {
+            window->move(place);
+            return;
+        }
+    }
+}
+
 void Form1::showStatistics()
 {
     if (!m_statisticsWindow) {
         m_statisticsWindow = new StatisticsWindow(m_game.statistics(), this);
         m_statisticsWindow->setAttribute(Qt::WA_DeleteOnClose);
+        m_statisticsWindow->refresh();
+        placeBeside(m_statisticsWindow);
     }
     m_statisticsWindow->refresh();
     m_statisticsWindow->show();

@@ -361,6 +361,18 @@ void TestAssist::hintLastsItsBeatsOrUntilTheBoardChanges()
     QCOMPARE(f.flow().hintCell(), 0);
     QCOMPARE(told.size(), 2);
     QCOMPARE(told.last(), 0);
+    // Asked again while shown: told again, and its moment starts afresh.
+    QCOMPARE(f.flow().hint(), told.first());
+    for (int beat = 1; beat < GameFlow::HintBeats; ++beat)
+        f.flow().hintBeat();
+    QCOMPARE(f.flow().hint(), told.first());
+    QCOMPARE(told.size(), 4);
+    for (int beat = 1; beat < GameFlow::HintBeats; ++beat)
+        f.flow().hintBeat();
+    QVERIFY(f.flow().hintCell() != 0);
+    f.flow().hintBeat();
+    QCOMPARE(f.flow().hintCell(), 0);
+    told.clear();
 
     // A move ends it at once; so do a take-back and New Game.
     f.random.draws = {ScriptedRandom::forCell(5)};
@@ -373,7 +385,7 @@ void TestAssist::hintLastsItsBeatsOrUntilTheBoardChanges()
     f.flow().hint();
     f.flow().newGame();
     QCOMPARE(f.flow().hintCell(), 0);
-    QCOMPARE(told, (QList<int>{told.at(0), 0, told.at(2), 0, told.at(4), 0, told.at(6), 0}));
+    QCOMPARE(told, (QList<int>{told.at(0), 0, told.at(2), 0, told.at(4), 0}));
 }
 
 void TestAssist::hintIsRefusedWhenNobodyMayMove()
