@@ -448,32 +448,12 @@
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Strg+Z</translation>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Strg+Z, Strg+H, Strg+T</translation>
     </message>
     <message>
-        <source>take back your last move and the computer&apos;s reply to it</source>
-        <translation>den eigenen letzten Zug und die Antwort des Computers zurücknehmen</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Strg+H</translation>
-    </message>
-    <message>
-        <source>a hint: the best cell is framed for a moment</source>
-        <translation>ein Tipp: das beste Feld wird kurz eingerahmt</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Strg+T</translation>
-    </message>
-    <message>
-        <source>the statistics of the games since the start</source>
-        <translation>die Statistik der Spiele seit dem Start</translation>
-    </message>
-    <message>
-        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
-        <translation>Zug zurücknehmen und Tipp im Menü Spielen helfen während eines Spiels. Ein so unterstütztes Spiel kann gewonnen werden, stellt aber nie einen Rekord auf.</translation>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>Zug zurücknehmen, Tipp, Statistik (Menü Spielen)</translation>
     </message>
 </context>
 <context>

@@ -448,32 +448,12 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
     </message>
     <message>
-        <source>take back your last move and the computer&apos;s reply to it</source>
-        <translation>deshacer tu última jugada y la respuesta del ordenador</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
-        <source>a hint: the best cell is framed for a moment</source>
-        <translation>una pista: la mejor casilla se enmarca un momento</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Ctrl+T</translation>
-    </message>
-    <message>
-        <source>the statistics of the games since the start</source>
-        <translation>las estadísticas de las partidas desde el inicio</translation>
-    </message>
-    <message>
-        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
-        <translation>Deshacer jugada y Pista, en el menú Jugar, ayudan durante una partida. Una partida así ayudada se puede ganar, pero nunca fija un récord.</translation>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>deshacer jugada, pista, estadísticas (menú Jugar)</translation>
     </message>
 </context>
 <context>

@@ -448,32 +448,12 @@
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
     </message>
     <message>
-        <source>take back your last move and the computer&apos;s reply to it</source>
-        <translation>annuler ton dernier coup et la réponse de l&apos;ordinateur</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
-        <source>a hint: the best cell is framed for a moment</source>
-        <translation>un indice : la meilleure case est encadrée un instant</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Ctrl+T</translation>
-    </message>
-    <message>
-        <source>the statistics of the games since the start</source>
-        <translation>les statistiques des parties depuis le début</translation>
-    </message>
-    <message>
-        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
-        <translation>Annuler le coup et Indice, dans le menu Jouer, aident pendant une partie. Une partie ainsi aidée peut être gagnée, mais n&apos;établit jamais de record.</translation>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>annuler le coup, indice, statistiques (menu Jouer)</translation>
     </message>
 </context>
 <context>

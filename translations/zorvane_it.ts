@@ -448,32 +448,12 @@
         <translation>Tasti</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
     </message>
     <message>
-        <source>take back your last move and the computer&apos;s reply to it</source>
-        <translation>annullare la tua ultima mossa e la risposta del computer</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
-        <source>a hint: the best cell is framed for a moment</source>
-        <translation>un suggerimento: la casella migliore viene incorniciata per un momento</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Ctrl+T</translation>
-    </message>
-    <message>
-        <source>the statistics of the games since the start</source>
-        <translation>le statistiche delle partite dall&apos;inizio</translation>
-    </message>
-    <message>
-        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
-        <translation>Annulla mossa e Suggerimento, nel menu Gioca, aiutano durante una partita. Una partita così aiutata si può vincere, ma non stabilisce mai un record.</translation>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>annulla mossa, suggerimento, statistiche (menu Gioca)</translation>
     </message>
 </context>
 <context>

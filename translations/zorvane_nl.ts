@@ -448,32 +448,12 @@
         <translation>Toetsen</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
     </message>
     <message>
-        <source>take back your last move and the computer&apos;s reply to it</source>
-        <translation>je laatste zet en het antwoord van de computer terugnemen</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
-        <source>a hint: the best cell is framed for a moment</source>
-        <translation>een hint: het beste vakje krijgt even een kader</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Ctrl+T</translation>
-    </message>
-    <message>
-        <source>the statistics of the games since the start</source>
-        <translation>de statistieken van de spellen sinds de start</translation>
-    </message>
-    <message>
-        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
-        <translation>Zet terugnemen en Hint, in het menu Spelen, helpen tijdens een spel. Een spel met zulke hulp kan gewonnen worden, maar vestigt nooit een record.</translation>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>zet terugnemen, hint, statistieken (menu Spelen)</translation>
     </message>
 </context>
 <context>

@@ -448,32 +448,12 @@
         <translation>Klawisze</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
     </message>
     <message>
-        <source>take back your last move and the computer&apos;s reply to it</source>
-        <translation>cofnięcie twojego ostatniego ruchu i odpowiedzi komputera</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
-        <source>a hint: the best cell is framed for a moment</source>
-        <translation>podpowiedź: najlepsze pole zostaje na chwilę obramowane</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Ctrl+T</translation>
-    </message>
-    <message>
-        <source>the statistics of the games since the start</source>
-        <translation>statystyki gier od początku</translation>
-    </message>
-    <message>
-        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
-        <translation>Cofnij ruch i Podpowiedź w menu Graj pomagają w trakcie gry. Gra z taką pomocą może zostać wygrana, ale nigdy nie ustanawia rekordu.</translation>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>cofnij ruch, podpowiedź, statystyki (menu Graj)</translation>
     </message>
 </context>
 <context>

@@ -448,32 +448,12 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
     </message>
     <message>
-        <source>take back your last move and the computer&apos;s reply to it</source>
-        <translation>desfazer sua última jogada e a resposta do computador</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
-        <source>a hint: the best cell is framed for a moment</source>
-        <translation>uma dica: a melhor casa ganha uma moldura por um instante</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Ctrl+T</translation>
-    </message>
-    <message>
-        <source>the statistics of the games since the start</source>
-        <translation>as estatísticas dos jogos desde o início</translation>
-    </message>
-    <message>
-        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
-        <translation>Desfazer jogada e Dica, no menu Jogar, ajudam durante um jogo. Um jogo assim ajudado pode ser vencido, mas nunca estabelece um recorde.</translation>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>desfazer jogada, dica, estatísticas (menu Jogar)</translation>
     </message>
 </context>
 <context>

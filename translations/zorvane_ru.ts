@@ -448,32 +448,12 @@
         <translation>Клавиши</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
     </message>
     <message>
-        <source>take back your last move and the computer&apos;s reply to it</source>
-        <translation>отмена вашего последнего хода и ответа компьютера</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
-    </message>
-    <message>
-        <source>a hint: the best cell is framed for a moment</source>
-        <translation>подсказка: лучшая клетка ненадолго обводится рамкой</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Ctrl+T</translation>
-    </message>
-    <message>
-        <source>the statistics of the games since the start</source>
-        <translation>статистика игр с начала</translation>
-    </message>
-    <message>
-        <source>Take back and Hint in the Play menu help during a game. A game they helped can still be won, but it never sets the record.</source>
-        <translation>«Отменить ход» и «Подсказка» в меню «Игра» помогают во время игры. Игру с такой помощью можно выиграть, но рекорд она никогда не устанавливает.</translation>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>отмена хода, подсказка, статистика (меню «Игра»)</translation>
     </message>
 </context>
 <context>
