@@ -5,6 +5,7 @@
 #include "board/ui/announcer.h"
 #include "board/window/boardcell.h"
 #include "board/window/form1.h"
+#include "board/window/howtoplay.h"
 #include "board/window/statisticswindow.h"
 #include "fakes/boards.h"
 #include "fakes/windowfixture.h"
@@ -87,6 +88,7 @@ private slots:
     void statisticsWindowIsATableWithHeaders();
     void statisticsWindowFollowsAGameThatEnds();
     void helpedWinAsksNoName();
+    void howToPlayNamesTheThreeKeys();
     void gamesPlayedTakesThePluralFormOfTheLanguage_data();
     void gamesPlayedTakesThePluralFormOfTheLanguage();
 
@@ -325,6 +327,14 @@ void TestAssistWindow::helpedWinAsksNoName()
     QCOMPARE(f.control<QLabel>("lblUser")->text(), QStringLiteral("0")); // shown at the next pass
     f.clock.tick();
     QCOMPARE(f.control<QLabel>("lblUser")->text(), QStringLiteral("1"));
+}
+
+void TestAssistWindow::howToPlayNamesTheThreeKeys()
+{
+    HowToPlay help;
+    const QString text = help.plainText();
+    for (const char *key : {"Ctrl+Z", "Ctrl+H", "Ctrl+T", "take back", "hint", "statistics", "Play menu"})
+        QVERIFY2(text.contains(QLatin1String(key)), key);
 }
 
 void TestAssistWindow::gamesPlayedTakesThePluralFormOfTheLanguage_data()
