@@ -148,7 +148,11 @@ void TestAssistWindow::helpsAreOfferedOnlyWhileTheyCanAct()
     takeBack->trigger();
     QCOMPARE(offered(), Offer(false, true));
     test::placeFrom(f.board(), "BB.TT....");
+    // Nothing is offered inside the win box either, though the game's state says it is on.
+    QList<Offer> inBox;
+    f.dialogs.whileBoxOpen = [&](const test::ShownBox &) { inBox << offered(); };
     f.cell(3)->press(); // the win
+    QCOMPARE(inBox, QList<Offer>{Offer(false, false)});
     QCOMPARE(offered(), Offer(false, false));
 }
 
