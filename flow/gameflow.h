@@ -61,8 +61,8 @@ public:
     // A game with a take-back or a hint can be won, but never sets the best record.
     bool assisted() const { return m_assisted; }
 
-    // Told each time the hint's cell changes (0 once it is gone), and when New Game gives up a
-    // game that had begun.
+    // Told each time a hint is shown, asked again too, and with 0 once it is gone; and when New
+    // Game gives up a game that had begun.
     std::function<void(int cell)> hintChanged;
     std::function<void(PlayMode mode)> gameGivenUp;
 
