@@ -11,7 +11,20 @@ Game::Game(Dialogs &dialogs, Clock &clock, Random &random, RecordView &recordVie
       m_flow(m_board, m_state, random, clock, m_referee, m_opponent), m_recordFile(std::move(recordFile)),
       m_bestRecord(m_board, dialogs, clock, recordView, *m_recordFile)
 {
-    m_referee.setRecordCheck([this](Currency gameTime) { m_bestRecord.checkRecord(gameTime); });
+    // A game helped by a take-back or a hint is won all the same, but sets no record.
+    m_referee.setRecordCheck([this](Currency gameTime) {
+        if (!m_flow.assisted())
+            m_bestRecord.checkRecord(gameTime);
+    });
+    m_referee.setGameEnd([this](Piece winner) {
+        // With two players the counts are the Ball's, as the left score is.
+        const Piece mine = m_flow.playMode() == PlayMode::TwoPlayers ? Piece::Ball : m_state.UserPiece;
+        const GameResult result = winner == Piece::None ? GameResult::Drawn
+                                : winner == mine        ? GameResult::Won
+                                                        : GameResult::Lost;
+        m_statistics.gameEnded(m_flow.playMode(), result, m_state.ClockTicks);
+    });
+    m_flow.gameGivenUp = [this](PlayMode mode) { m_statistics.gameEnded(mode, GameResult::GivenUp, 0); };
 }
 
 QString Game::makerNotice()

@@ -6,6 +6,7 @@
 #include "board/msgboxstyle.h"
 #include "board/random.h"
 #include "flow/gameflow.h"
+#include "flow/statistics.h"
 #include "opponent/opponent.h"
 #include "referee/bestrecord.h"
 #include "referee/recordfile.h"
@@ -36,6 +37,8 @@ public:
     Referee &referee() { return m_referee; }
     Opponent &opponent() { return m_opponent; }
     GameFlow &flow() { return m_flow; }
+    // The games of this run, per opponent.
+    Statistics &statistics() { return m_statistics; }
     // The clock the rules read, whose timers the window runs.
     Clock &clock() { return m_clock; }
 
@@ -64,6 +67,7 @@ private:
     GameFlow m_flow;
     std::unique_ptr<RecordFile> m_recordFile;
     BestRecord m_bestRecord;
+    Statistics m_statistics;
 };
 
 } // namespace zv

@@ -22,6 +22,11 @@ void GameFlow::choosePlayMode(PlayMode mode)
 
 void GameFlow::newGame()
 {
+    if (m_state.GameOn && !m_moves.empty() && gameGivenUp)
+        gameGivenUp(m_mode);
+    m_moves.clear();
+    m_assisted = false;
+    setHint(0);
     if (m_chosenMode != m_mode) {
         // Each mode counts its own wins: a new one starts both scores at 0.
         m_mode = m_chosenMode;
@@ -72,7 +77,9 @@ void GameFlow::choosePiece(Piece chosen)
     }
     m_board.setStatusText(QCoreApplication::translate("zv::GameFlow", "The CPU won the coin toss. I will start this time."));
     // The board is empty here, so any cell is free for the opening piece.
-    m_board.place(cellFromDraw(m_random.rnd()), m_state.CpuPiece);
+    const int opening = cellFromDraw(m_random.rnd());
+    m_board.place(opening, m_state.CpuPiece);
+    m_moves.push_back({opening, m_state.CpuPiece, false});
 }
 
 void GameFlow::cellClick(int n)
@@ -87,7 +94,10 @@ void GameFlow::cellClick(int n)
         playersMove(n);
         return;
     }
-    m_board.place(n, m_state.UserPiece == Piece::Ball ? Piece::Ball : Piece::Tube);
+    setHint(0);
+    const Piece mine = m_state.UserPiece == Piece::Ball ? Piece::Ball : Piece::Tube;
+    m_board.place(n, mine);
+    m_moves.push_back({n, mine, true});
     m_referee.tick();
     // A pass that ended the game (the computer's line, announced now) leaves no reply to make:
     // no piece is ever placed after a game has ended.
@@ -96,6 +106,16 @@ void GameFlow::cellClick(int n)
 }
 
 void GameFlow::computerReply()
+{
+    const Board before = m_board;
+    placeReply();
+    for (int n = 1; n <= CellCount; ++n) {
+        if (before.isEmpty(n) && !m_board.isEmpty(n))
+            m_moves.push_back({n, m_state.CpuPiece, false});
+    }
+}
+
+void GameFlow::placeReply()
 {
     switch (m_mode) {
     case PlayMode::EasyComputer:
@@ -116,7 +136,9 @@ void GameFlow::playersMove(int n)
     // A chooser click made outside a game leaves nobody's turn.
     if (m_toMove == Piece::None)
         return;
+    setHint(0);
     m_board.place(n, m_toMove);
+    m_moves.push_back({n, m_toMove, true});
     m_referee.tick();
     if (!m_state.GameOn) {
         m_toMove = Piece::None;

@@ -5,6 +5,9 @@
 #include "board/random.h"
 #include "board/playmode.h"
 
+#include <functional>
+#include <vector>
+
 namespace zv {
 
 class Referee;
@@ -31,9 +34,48 @@ public:
     // With two players: the piece whose turn it is, or none outside a game.
     Piece toMove() const { return m_toMove; }
 
+    // A piece placed in the game now on, and whether the player at the board placed it.
+    struct Move
+    {
+        int cell = 0;
+        Piece piece = Piece::None;
+        bool byUser = false;
+        bool operator==(const Move &) const = default;
+    };
+    const std::vector<Move> &moves() const { return m_moves; }
+
+    // Take back (assist.cpp): the user's last move and the computer's reply to it, with two
+    // players the last move. Only while the game is on, once there is such a move, and before a
+    // line or a full board ends the game; the clock keeps running. The moves taken back, the
+    // latest first; none when there was nothing to take back.
+    bool canTakeBack() const;
+    std::vector<Move> takeBack();
+    // Hint: the cell the unbeatable computer would play for whoever is to move, framed for
+    // HintBeats beats of the referee timer or until the board changes. 0 when there is none.
+    bool canHint() const;
+    int hint();
+    int hintCell() const { return m_hintCell; }
+    // One beat of the referee timer: the hint's moment passes.
+    void hintBeat();
+    static constexpr int HintBeats = 12;
+    // A game with a take-back or a hint can be won, but never sets the best record.
+    bool assisted() const { return m_assisted; }
+
+    // Told each time a hint is shown, asked again too, and with 0 once it is gone; and when New
+    // Game gives up a game that had begun.
+    std::function<void(int cell)> hintChanged;
+    std::function<void(PlayMode mode)> gameGivenUp;
+
 private:
     void computerReply();
+    void placeReply();
     void playersMove(int n);
+    // The mover the hint is for, or none when nobody may move now.
+    Piece hintMover() const;
+    bool gameStillOpen() const;
+    void setHint(int cell);
+    // The status box's word on the record, the first time a game is helped.
+    void markAssisted(const QString &status, const QString &firstStatus);
 
     Board &m_board;
     GameState &m_state;
@@ -44,6 +86,10 @@ private:
     PlayMode m_mode = PlayMode::Computer;
     PlayMode m_chosenMode = PlayMode::Computer;
     Piece m_toMove = Piece::None;
+    std::vector<Move> m_moves;
+    bool m_assisted = false;
+    int m_hintCell = 0;
+    int m_hintBeatsLeft = 0;
 };
 
 } // namespace zv

@@ -71,12 +71,15 @@ void Referee::pass()
     }
 
     if (m_mode == PlayMode::TwoPlayers) {
+        const Piece winner = m_winner;
         // The left score counts the Ball's wins, the right one the Tube's.
         if (m_state.LineMade && m_winner != Piece::None) {
             saturatingIncrement(m_winner == Piece::Ball ? m_state.UserScore : m_state.CpuScore);
             m_winner = Piece::None;
         }
         m_state.SkipCpuReply = m_state.LineMade;
+        if (!m_state.GameOn && m_gameEnd)
+            m_gameEnd(m_state.LineMade ? winner : Piece::None);
         return;
     }
     if (m_state.LineMade && m_state.UserWon) {
@@ -90,6 +93,8 @@ void Referee::pass()
     } else {
         m_state.SkipCpuReply = false;
     }
+    if (!m_state.GameOn && m_gameEnd)
+        m_gameEnd(!m_state.LineMade ? Piece::None : m_state.UserWon ? m_state.UserPiece : m_state.CpuPiece);
 }
 
 void Referee::scan(Piece kind)

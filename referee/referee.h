@@ -20,6 +20,10 @@ public:
     // What runs when the user has won, given the game time: the best-record check.
     using RecordCheck = std::function<void(Currency gameTime)>;
     void setRecordCheck(RecordCheck check) { m_recordCheck = std::move(check); }
+    // What runs once in the pass that ends a game, given the piece that made the line or none
+    // for a draw: the run's statistics.
+    using GameEnd = std::function<void(Piece winner)>;
+    void setGameEnd(GameEnd end) { m_gameEnd = std::move(end); }
     // Who plays the other side in the game now on: the record is kept against the default
     // computer only, and with two players each piece has its own score.
     void setPlayMode(PlayMode mode) { m_mode = mode; }
@@ -43,6 +47,7 @@ private:
     GameState &m_state;
     Dialogs &m_dialogs;
     RecordCheck m_recordCheck;
+    GameEnd m_gameEnd;
     PlayMode m_mode = PlayMode::Computer;
     Piece m_winner = Piece::None;
     bool m_passRunning = false;

@@ -315,6 +315,34 @@ Die Tasten, die Rekorddatei und die Umgebungsvariablen beschreibt die Handbuchse
         <source>&amp;How to Play</source>
         <translation>&amp;Spielanleitung</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>Zug zu&amp;rücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Zurückgenommen</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Kugel von %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Ring von %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -392,6 +420,26 @@ Die Tasten, die Rekorddatei und die Umgebungsvariablen beschreibt die Handbuchse
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>Die CPU hat den Münzwurf gewonnen. Diesmal fange ich an.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Zug zurückgenommen. Du bist dran.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Zug zurückgenommen. Dieses Spiel kann keine Bestzeit mehr aufstellen.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Tipp gegeben. Dieses Spiel kann keine Bestzeit mehr aufstellen.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Zug zurückgenommen. Die Kugel ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Zug zurückgenommen. Der Ring ist am Zug.</translation>
     </message>
 </context>
 <context>
@@ -519,6 +567,14 @@ Die Tasten, die Rekorddatei und die Umgebungsvariablen beschreibt die Handbuchse
     <message>
         <source>Keys</source>
         <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Strg+Z, Strg+H, Strg+T</translation>
+    </message>
+    <message>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>Zug zurücknehmen, Tipp, Statistik (Menü Spielen)</translation>
     </message>
 </context>
 <context>
@@ -863,6 +919,76 @@ Die Tasten, die Rekorddatei und die Umgebungsvariablen beschreibt die Handbuchse
     <message>
         <source>Disk quota exceeded</source>
         <translation>Das Speicherplatzkontingent ist überschritten</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>Der leichte Computer</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>Der unschlagbare Computer</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Der Computer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n Spiel seit dem Start gespielt.</numerusform>
+            <numerusform>%n Spiele seit dem Start gespielt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Spiele seit dem Start</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Schnellster Sieg (Sekunden)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>noch kein Sieg</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>Bei zwei Spielern zählen Gewonnen und Verloren für die Kugel.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,34 @@ Las teclas, el fichero del récord y el entorno se describen en la página de ma
         <source>&amp;How to Play</source>
         <translation>&amp;Cómo jugar</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>Des&amp;hacer jugada</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Estadísticas</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Bola quitada: %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Aro quitado: %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -392,6 +420,26 @@ Las teclas, el fichero del récord y el entorno se describen en la página de ma
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>La CPU ha ganado a cara o cruz. Esta vez empiezo yo.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Jugada deshecha. Tu turno.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Jugada deshecha. Esta partida ya no puede fijar el mejor récord.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Pista dada. Esta partida ya no puede fijar el mejor récord.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Jugada deshecha. Mueve la Bola.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Jugada deshecha. Mueve el Aro.</translation>
     </message>
 </context>
 <context>
@@ -519,6 +567,14 @@ Las teclas, el fichero del récord y el entorno se describen en la página de ma
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
+    </message>
+    <message>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>deshacer jugada, pista, estadísticas (menú Jugar)</translation>
     </message>
 </context>
 <context>
@@ -863,6 +919,76 @@ Las teclas, el fichero del récord y el entorno se describen en la página de ma
     <message>
         <source>Disk quota exceeded</source>
         <translation>Se ha excedido la cuota de disco</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>El ordenador fácil</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>El ordenador imbatible</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>El ordenador</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n partida jugada desde el inicio.</numerusform>
+            <numerusform>%n partidas jugadas desde el inicio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Partidas desde el inicio</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidas</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empatadas</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Racha más larga de victorias</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Victoria más rápida (segundos)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>aún sin victorias</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>Con dos jugadores, ganadas y perdidas cuentan para la Bola.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,34 @@ Les touches, le fichier du record et l’environnement sont décrits dans la pag
         <source>&amp;How to Play</source>
         <translation>&amp;Comment jouer</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>&amp;Annuler le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>I&amp;ndice</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiques</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Boule retirée : %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Anneau retiré : %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -392,6 +420,26 @@ Les touches, le fichier du record et l’environnement sont décrits dans la pag
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>Le CPU a gagné à pile ou face. Cette fois c&apos;est moi qui commence.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Coup annulé. À toi de jouer.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Coup annulé. Cette partie ne peut plus établir de record.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Indice donné. Cette partie ne peut plus établir de record.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Coup annulé. À la Boule de jouer.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Coup annulé. À l&apos;Anneau de jouer.</translation>
     </message>
 </context>
 <context>
@@ -519,6 +567,14 @@ Les touches, le fichier du record et l’environnement sont décrits dans la pag
     <message>
         <source>Keys</source>
         <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
+    </message>
+    <message>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>annuler le coup, indice, statistiques (menu Jouer)</translation>
     </message>
 </context>
 <context>
@@ -863,6 +919,76 @@ Les touches, le fichier du record et l’environnement sont décrits dans la pag
     <message>
         <source>Disk quota exceeded</source>
         <translation>Quota de disque dépassé</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>L&apos;ordinateur facile</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>L&apos;ordinateur imbattable</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>L&apos;ordinateur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n partie jouée depuis le début.</numerusform>
+            <numerusform>%n parties jouées depuis le début.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Parties depuis le début</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jouées</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdues</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Nulles</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Plus longue série de victoires</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Victoire la plus rapide (secondes)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>pas encore de victoire</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>À deux joueurs, gagnées et perdues comptent pour la Boule.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,34 @@ I tasti, il file del record e l’ambiente sono descritti nella pagina di manual
         <source>&amp;How to Play</source>
         <translation>&amp;Come si gioca</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>&amp;Annulla mossa</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>S&amp;tatistiche</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Annullata</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Pallina tolta: %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Anello tolto: %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -392,6 +420,26 @@ I tasti, il file del record e l’ambiente sono descritti nella pagina di manual
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>La CPU ha vinto a testa o croce. Stavolta comincio io.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Mossa annullata. Tocca a te.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Mossa annullata. Questa partita non può più stabilire il miglior record.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Suggerimento dato. Questa partita non può più stabilire il miglior record.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Mossa annullata. Tocca alla Pallina.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Mossa annullata. Tocca all&apos;Anello.</translation>
     </message>
 </context>
 <context>
@@ -519,6 +567,14 @@ I tasti, il file del record e l’ambiente sono descritti nella pagina di manual
     <message>
         <source>Keys</source>
         <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
+    </message>
+    <message>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>annulla mossa, suggerimento, statistiche (menu Gioca)</translation>
     </message>
 </context>
 <context>
@@ -863,6 +919,76 @@ I tasti, il file del record e l’ambiente sono descritti nella pagina di manual
     <message>
         <source>Disk quota exceeded</source>
         <translation>Quota del disco superata</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>Il computer facile</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>Il computer imbattibile</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Due giocatori</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Il computer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n partita giocata dall&apos;inizio.</numerusform>
+            <numerusform>%n partite giocate dall&apos;inizio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Partite dall&apos;inizio</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Giocate</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vinte</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perse</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Pari</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Serie di vittorie più lunga</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Vittoria più rapida (secondi)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>ancora nessuna vittoria</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>Con due giocatori, vinte e perse contano per la Pallina.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,34 @@ De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingp
         <source>&amp;How to Play</source>
         <translation>&amp;Speluitleg</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>&amp;Zet terugnemen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistieken</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Teruggenomen</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Bal van %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Ring van %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -392,6 +420,26 @@ De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingp
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>De CPU heeft de toss gewonnen. Deze keer begin ik.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Zet teruggenomen. Jij bent aan de beurt.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Zet teruggenomen. Dit spel kan geen record meer vestigen.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Hint gegeven. Dit spel kan geen record meer vestigen.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Zet teruggenomen. De Bal is aan zet.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Zet teruggenomen. De Ring is aan zet.</translation>
     </message>
 </context>
 <context>
@@ -519,6 +567,14 @@ De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingp
     <message>
         <source>Keys</source>
         <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
+    </message>
+    <message>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>zet terugnemen, hint, statistieken (menu Spelen)</translation>
     </message>
 </context>
 <context>
@@ -863,6 +919,76 @@ De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingp
     <message>
         <source>Disk quota exceeded</source>
         <translation>Schijfquotum overschreden</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>De makkelijke computer</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>De onverslaanbare computer</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Twee spelers</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>De computer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n spel gespeeld sinds de start.</numerusform>
+            <numerusform>%n spellen gespeeld sinds de start.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Spellen sinds de start</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespeeld</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Gelijk</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Langste reeks overwinningen</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Snelste overwinning (seconden)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>nog geen overwinning</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>Met twee spelers tellen gewonnen en verloren voor de Bal.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>

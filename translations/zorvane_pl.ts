@@ -319,6 +319,34 @@ Klawisze, plik rekordu i zmienne środowiskowe opisuje strona podręcznika zorva
         <source>&amp;How to Play</source>
         <translation>&amp;Jak grać</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>&amp;Cofnij ruch</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>P&amp;odpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statystyki</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Cofnięto</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Kula zdjęta: %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Obręcz zdjęta: %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -398,6 +426,26 @@ Klawisze, plik rekordu i zmienne środowiskowe opisuje strona podręcznika zorva
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>CPU wygrał rzut monetą. Tym razem ja zaczynam.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Ruch cofnięty. Twoja kolej.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Ruch cofnięty. Ta gra nie może już ustanowić rekordu.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Podano podpowiedź. Ta gra nie może już ustanowić rekordu.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Ruch cofnięty. Ruch Kuli.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Ruch cofnięty. Ruch Obręczy.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +573,14 @@ Klawisze, plik rekordu i zmienne środowiskowe opisuje strona podręcznika zorva
     <message>
         <source>Keys</source>
         <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
+    </message>
+    <message>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>cofnij ruch, podpowiedź, statystyki (menu Graj)</translation>
     </message>
 </context>
 <context>
@@ -875,6 +931,77 @@ Klawisze, plik rekordu i zmienne środowiskowe opisuje strona podręcznika zorva
     <message>
         <source>Disk quota exceeded</source>
         <translation>Przekroczony limit dyskowy</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>Łatwy komputer</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>Komputer nie do pokonania</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dwóch graczy</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n gra rozegrana od początku.</numerusform>
+            <numerusform>%n gry rozegrane od początku.</numerusform>
+            <numerusform>%n gier rozegranych od początku.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Gry od początku</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Rozegrane</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Przegrane</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Remisy</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Najdłuższa seria wygranych</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Najszybsza wygrana (sekundy)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>jeszcze bez wygranej</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>Przy dwóch graczach wygrane i przegrane liczą się dla Kuli.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

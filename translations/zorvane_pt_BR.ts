@@ -315,6 +315,34 @@ As teclas, o arquivo do recorde e o ambiente estão descritos na página de manu
         <source>&amp;How to Play</source>
         <translation>&amp;Como jogar</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>Desfazer &amp;jogada</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Dic&amp;a</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Estatísticas</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Desfeita</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Bola retirada: %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Anel retirado: %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -392,6 +420,26 @@ As teclas, o arquivo do recorde e o ambiente estão descritos na página de manu
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>A CPU ganhou no cara ou coroa. Desta vez eu começo.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Jogada desfeita. Sua vez.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Jogada desfeita. Este jogo não pode mais estabelecer o melhor recorde.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Dica dada. Este jogo não pode mais estabelecer o melhor recorde.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Jogada desfeita. Vez da Bola.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Jogada desfeita. Vez do Anel.</translation>
     </message>
 </context>
 <context>
@@ -519,6 +567,14 @@ As teclas, o arquivo do recorde e o ambiente estão descritos na página de manu
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
+    </message>
+    <message>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>desfazer jogada, dica, estatísticas (menu Jogar)</translation>
     </message>
 </context>
 <context>
@@ -863,6 +919,76 @@ As teclas, o arquivo do recorde e o ambiente estão descritos na página de manu
     <message>
         <source>Disk quota exceeded</source>
         <translation>Cota de disco excedida</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>O computador fácil</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>O computador imbatível</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dois jogadores</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>O computador</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n jogo jogado desde o início.</numerusform>
+            <numerusform>%n jogos jogados desde o início.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Jogos desde o início</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jogados</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vencidos</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidos</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empatados</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Maior sequência de vitórias</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Vitória mais rápida (segundos)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>nenhuma vitória ainda</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>Com dois jogadores, vencidos e perdidos contam para a Bola.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,34 @@ The keys, the record file and the environment are described in the manual page z
         <source>&amp;How to Play</source>
         <translation>&amp;Как играть</translation>
     </message>
+    <message>
+        <source>Take &amp;back</source>
+        <translation>&amp;Отменить ход</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Статистика</translation>
+    </message>
+    <message>
+        <source>Taken back</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Ball from %1</source>
+        <translation>Шар снят: %1</translation>
+    </message>
+    <message>
+        <source>Tube from %1</source>
+        <translation>Кольцо снято: %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
 </context>
 <context>
     <name>zv::Form2</name>
@@ -398,6 +426,26 @@ The keys, the record file and the environment are described in the manual page z
     <message>
         <source>The CPU won the coin toss. I will start this time.</source>
         <translation>CPU выиграл жребий. В этот раз начинаю я.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Your turn.</source>
+        <translation>Ход отменён. Ваша очередь.</translation>
+    </message>
+    <message>
+        <source>Move taken back. This game can no longer set the best record.</source>
+        <translation>Ход отменён. Эта игра больше не может установить рекорд.</translation>
+    </message>
+    <message>
+        <source>Hint given. This game can no longer set the best record.</source>
+        <translation>Подсказка дана. Эта игра больше не может установить рекорд.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Ball to move.</source>
+        <translation>Ход отменён. Ходит Шар.</translation>
+    </message>
+    <message>
+        <source>Move taken back. Tube to move.</source>
+        <translation>Ход отменён. Ходит Кольцо.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +573,14 @@ The keys, the record file and the environment are described in the manual page z
     <message>
         <source>Keys</source>
         <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+H, Ctrl+T</source>
+        <translation>Ctrl+Z, Ctrl+H, Ctrl+T</translation>
+    </message>
+    <message>
+        <source>take back, hint, statistics (Play menu)</source>
+        <translation>отмена хода, подсказка, статистика (меню «Игра»)</translation>
     </message>
 </context>
 <context>
@@ -875,6 +931,77 @@ The keys, the record file and the environment are described in the manual page z
     <message>
         <source>Disk quota exceeded</source>
         <translation>Превышена дисковая квота</translation>
+    </message>
+</context>
+<context>
+    <name>zv::StatisticsWindow</name>
+    <message>
+        <source>The easy computer</source>
+        <translation>Лёгкий компьютер</translation>
+    </message>
+    <message>
+        <source>The unbeatable computer</source>
+        <translation>Непобедимый компьютер</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Два игрока</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) played since the game started.</source>
+        <translation>
+            <numerusform>%n игра сыграна с начала.</numerusform>
+            <numerusform>%n игры сыграны с начала.</numerusform>
+            <numerusform>%n игр сыграно с начала.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Games since the start</source>
+        <translation>Игры с начала</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Сыграно</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Выиграно</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Проиграно</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Вничью</translation>
+    </message>
+    <message>
+        <source>Longest run of wins</source>
+        <translation>Самая длинная серия побед</translation>
+    </message>
+    <message>
+        <source>Fastest win (seconds)</source>
+        <translation>Самая быстрая победа (секунды)</translation>
+    </message>
+    <message>
+        <source>no win yet</source>
+        <translation>побед пока нет</translation>
+    </message>
+    <message>
+        <source>With two players, won and lost are counted for the Ball.</source>
+        <translation>При двух игроках выигрыши и проигрыши считаются для Шара.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

@@ -26,11 +26,21 @@ public:
     // The cursor stands here and the board has the keyboard focus.
     bool hasCursorFocus() const;
 
+    // The hint's mark: a thick green frame inside the keyboard's, for a moment.
+    void setHinted(bool hinted);
+    bool hinted() const { return m_hinted; }
+    static QColor hintColor() { return QColor(0, 160, 0); }
+    static constexpr int HintWidth = 4;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     int m_number;
     CellContent m_content = CellContent::Blank;
     QString m_contentName;
     bool m_cursorHere = false;
+    bool m_hinted = false;
 };
 
 } // namespace zv

@@ -130,13 +130,20 @@ Form1::Form1(Game &game, QWidget *parent)
     buildControls();
 
     // The referee's pass counts as under way, so that nothing runs inside its boxes; it keeps its
-    // own guard against a second pass. It beats every quarter second, the game clock's tick.
-    Timer1 = m_game.clock().timer(250, [this] { m_commands.runAlways([this] { m_game.referee().tick(); }); });
+    // own guard against a second pass. It beats every quarter second, the game clock's tick, and
+    // the hint's moment is counted in the same beats.
+    Timer1 = m_game.clock().timer(250, [this] {
+        m_commands.runAlways([this] {
+            m_game.referee().tick();
+            m_game.flow().hintBeat();
+        });
+    });
 
     m_game.board().setObserver(this);
     connectEvents();
     setUpKeyboardAndReader();
     m_commands.whenIdle = [this] {
+        updateAssistEntries();
         if (std::exchange(m_closeHeld, false))
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     };
@@ -204,6 +211,7 @@ void Form1::buildPlayAndHelpMenus()
         modes->addAction(action);
         m_playEntries.at(i) = action;
     }
+    buildAssistEntries();
 
     mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -360,6 +368,7 @@ void Form1::connectEvents()
         command(m_playEntries.at(i), &QAction::triggered, [this, mode] { m_game.flow().choosePlayMode(mode); });
     }
     command(mnuHowToPlay, &QAction::triggered, [this] { showHowToPlay(); });
+    connectAssistEntries();
 
     command(Image1, &PictureBox::clicked, [this] { m_game.flow().choosePiece(Piece::Ball); });
     command(Image2, &PictureBox::clicked, [this] { m_game.flow().choosePiece(Piece::Tube); });
@@ -399,6 +408,8 @@ void Form1::boardChanged(BoardChange change, int index)
 {
     const Board &board = m_game.board();
     beforeBoardChange(change);
+    if (m_takingBack && change == BoardChange::Cell)
+        tellTakenBack(index);
     switch (change) {
     case BoardChange::Cell: {
         PictureBox *cell = m_cells.at(static_cast<std::size_t>(index - 1));
@@ -430,6 +441,7 @@ void Form1::boardChanged(BoardChange change, int index)
         break;
     }
     renderForReader(change, index);
+    updateAssistEntries();
 }
 
 void Form1::renderAll()
@@ -575,7 +587,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         // A focused line edit claims Ctrl+X and friends for itself; the menu's shortcuts win here.
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(key->keyCombination());
-        for (const QAction *action : {mnuNew, mnuRecords, mnuInformation, mnuExit, m_quitKey, mnuHowToPlay}) {
+        for (const QAction *action : {mnuNew, mnuRecords, mnuInformation, mnuExit, m_quitKey, mnuHowToPlay, mnuTakeBack,
+                                      mnuHint, mnuStatistics}) {
             if (action->shortcut() == pressed) {
                 event->ignore();
                 return true;

@@ -31,6 +31,7 @@ class KeyboardPlay;
 class LineLayer;
 class Picture;
 class PictureBox;
+class StatisticsWindow;
 class SSCommand;
 class SSFrame;
 class SSPanel;
@@ -95,6 +96,16 @@ private:
     bool userToMove() const;
     void nameScoresForTheMode();
 
+    // Take back, hint and the statistics (form1assist.cpp).
+    void buildAssistEntries();
+    void connectAssistEntries();
+    void updateAssistEntries();
+    void takeBack();
+    void showHint(int cell);
+    void tellTakenBack(int cell);
+    void showStatistics();
+    void placeBeside(QWidget *window);
+
     // Connects a signal of the window's controls to a command run through the gate.
     template<typename Sender, typename Signal, typename Command>
     void command(Sender *sender, Signal signal, Command run);
@@ -125,6 +136,13 @@ private:
 
     QMenu *mnuPlay = nullptr;
     std::array<QAction *, 4> m_playEntries{}; // by PlayMode
+    QAction *mnuSep2 = nullptr;
+    QAction *mnuTakeBack = nullptr;
+    QAction *mnuHint = nullptr;
+    QAction *mnuStatistics = nullptr;
+    QPointer<StatisticsWindow> m_statisticsWindow;
+    // A take-back is clearing its cells: each is told to the reader as it goes.
+    bool m_takingBack = false;
     QMenu *mnuHelp = nullptr;
     QAction *mnuHowToPlay = nullptr;
     QPointer<HowToPlay> m_howToPlay;

@@ -32,6 +32,8 @@ constexpr KeyLine Keys[] = {
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+N"), QT_TRANSLATE_NOOP("zv::HowToPlay", "New Game")},
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+R"), QT_TRANSLATE_NOOP("zv::HowToPlay", "the best record")},
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+I"), QT_TRANSLATE_NOOP("zv::HowToPlay", "who made the game")},
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+Z, Ctrl+H, Ctrl+T"),
+     QT_TRANSLATE_NOOP("zv::HowToPlay", "take back, hint, statistics (Play menu)")},
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+X or Ctrl+Q"), QT_TRANSLATE_NOOP("zv::HowToPlay", "quit")},
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Alt+O, Alt+P, Alt+H"),
      QT_TRANSLATE_NOOP("zv::HowToPlay", "open the Options, Play and Help menus")},
@@ -61,7 +63,8 @@ QString helpHtml()
           + QCoreApplication::translate("zv::HowToPlay", "Beat the computer faster than the best time and your name is kept as the record. Only "
                "games against the computer count.")
                 .toHtmlEscaped()
-          + QStringLiteral("</p><h3>") + QCoreApplication::translate("zv::HowToPlay", "Keys").toHtmlEscaped() + QStringLiteral("</h3><table cellspacing=\"2\">");
+          + QStringLiteral("</p><h3>") + QCoreApplication::translate("zv::HowToPlay", "Keys").toHtmlEscaped() + QStringLiteral("</h3><table cellspacing=\"1\">");
+    // Rows set close, so that the whole table still fits the window's screen without a scroll.
     for (const KeyLine &line : Keys) {
         html += QStringLiteral("<tr><td><b>") + tr(line.key).toHtmlEscaped() + QStringLiteral("</b></td><td>")
               + tr(line.does).toHtmlEscaped() + QStringLiteral("</td></tr>");

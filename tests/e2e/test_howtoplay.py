@@ -15,8 +15,9 @@ from desktop.titles import GIVE_UP
 from desktop.x import HANG_GUARD
 
 HOW_TO_PLAY = "How to Play"
+# Take back and Hint stand dimmed between them outside a game, too faint for the OCR.
 PLAY_ENTRIES = ["Against the computer", "Against an easy computer", "Against an unbeatable computer",
-                "Two players"]
+                "Two players", "Statistics"]
 HELP_ENTRIES = ["How to Play"]
 # A sentence of each part of the window, and keys from the top and the bottom of its table.
 HELP_TEXTS = [

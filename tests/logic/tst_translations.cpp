@@ -240,6 +240,7 @@ void TestTranslations::eachMessageIsFinishedAndKeepsItsShape()
                  "the blank before the number is lost");
     QCOMPARE(accelerators(translation), accelerators(source));
     QCOMPARE(translation.contains(QLatin1Char('\n')), source.contains(QLatin1Char('\n')));
+    QCOMPARE(translation.contains(QLatin1String("%n")), source.contains(QLatin1String("%n")));
 }
 
 void TestTranslations::theCompiledTranslationSpeaksTheLanguage_data()
@@ -346,6 +347,14 @@ void TestTranslations::theGameAsksUnderTheContextsTheTextsAreFiledUnder()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     for (PlayMode mode : {PlayMode::Computer, PlayMode::EasyComputer, PlayMode::UnbeatableComputer, PlayMode::TwoPlayers}) {
         const QString text = playtext::modeEntry(mode);
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+        QVERIFY2(!letters.contains(text.at(at + 1).toLower()), qPrintable(text + QStringLiteral(" shares its letter")));
+        letters.insert(text.at(at + 1).toLower());
+    }
+    // The helps below the opponents share the menu.
+    for (const char *entry : {"Take &back", "&Hint", "&Statistics"}) {
+        const QString text = translator.translate("zv::Form1", entry);
         const qsizetype at = text.indexOf(QLatin1Char('&'));
         QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
         QVERIFY2(!letters.contains(text.at(at + 1).toLower()), qPrintable(text + QStringLiteral(" shares its letter")));

@@ -203,6 +203,8 @@ void TestCommandsHeld::nothingRunsInsideAndThePlayerGoesOn_data()
         {"Ctrl+X", Arrival::Key, "mnuExit"},
         {"Ctrl+Q", Arrival::Key, "quitKey"},
         {"F1", Arrival::Key, "mnuHowToPlay"},
+        // Take back and Hint are dimmed while anything is under way; Statistics is not.
+        {"Ctrl+T", Arrival::Key, "mnuStatistics"},
         {"the menu's New Game", Arrival::MenuEntry, "mnuNew"},
         {"the menu's Two Players", Arrival::MenuEntry, "mnuTwoPlayers"},
         {"a reader's Press on New Game", Arrival::PressButton, "SSCommand1"},

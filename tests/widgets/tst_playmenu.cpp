@@ -72,7 +72,8 @@ void TestPlayMenu::menuBarHoldsOptionsThenPlayThenHelp()
 void TestPlayMenu::playEntriesAreRadioItemsWithTheDefaultChecked()
 {
     Fixture f;
-    const QList<QAction *> entries = f.control<QMenu>("mnuPlay")->actions();
+    // The opponents come first; the helps below them are no radio items (tst_assistwindow).
+    const QList<QAction *> entries = f.control<QMenu>("mnuPlay")->actions().first(4);
     const QStringList names{"mnuComputer", "mnuEasy", "mnuUnbeatable", "mnuTwoPlayers"};
     const QStringList captions{"Against the &computer", "Against an &easy computer",
                                "Against an &unbeatable computer", "&Two players"};
