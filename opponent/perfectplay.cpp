@@ -72,6 +72,14 @@ private:
 
 } // namespace
 
+bool hasLine(const Board &board, Piece piece)
+{
+    Cells cells{};
+    for (int n = 1; n <= CellCount; ++n)
+        cells[n - 1] = board.cell(n);
+    return piece != Piece::None && lineOf(cells, contentOf(piece));
+}
+
 std::vector<int> bestCells(const Board &board, Piece mover)
 {
     Cells cells{};

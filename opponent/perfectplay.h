@@ -11,4 +11,7 @@ namespace zv {
 // of either piece ends the game, as the referee's scan does.
 std::vector<int> bestCells(const Board &board, Piece mover);
 
+// A line of this piece on the board.
+bool hasLine(const Board &board, Piece piece);
+
 } // namespace zv
