@@ -123,6 +123,20 @@ echo "== lintian"
 verdict=$(lintian --pedantic -I "$deb" 2>&1)
 lintian_status=$?
 verdict=$(grep -v 'running with root privileges' <<<"$verdict")
+# Lintian's spelling check reads every run of letters in the program, the compressed pictures and
+# translations compiled into it too, where three random bytes can spell "WTh". A misspelling is
+# ours only when some text we wrote holds the word; any other is dropped, said on the output.
+kept=()
+while IFS= read -r line; do
+    if [[ $line =~ ^I:\ zorvane:\ spelling-error-in-binary\ ([^ ]+)\  ]] &&
+        ! grep -rqwF --exclude-dir='build*' --exclude-dir='obj-*' --exclude-dir=.git --include='*.cpp' --include='*.h' --include='*.ts' --include='*.po' --include='*.in' \
+            -- "${BASH_REMATCH[1]}" "$source_dir"; then
+        echo "lintian: '${BASH_REMATCH[1]}' is in no text of ours, only in compiled-in data: $line"
+        continue
+    fi
+    kept+=("$line")
+done <<<"$verdict"
+verdict=$(printf '%s\n' "${kept[@]}")
 [[ -n $verdict ]] && echo "$verdict" >&2
 if (( lintian_status != 0 )) || grep -qE '^[EWIPX]: ' <<<"$verdict"; then
     fail "lintian reports tags, or did not run (status $lintian_status)"
