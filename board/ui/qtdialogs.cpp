@@ -1,5 +1,6 @@
 #include "qtdialogs.h"
 
+#include "board/ui/dialogtype.h"
 #include "board/ui/windowhints.h"
 
 #include <QAbstractButton>
@@ -326,6 +327,7 @@ void createOver(QWidget *box, const QWidget *owner)
     // Before the box is created, a move places its frame's corner.
     box->move(placeOver(box, owner, guess));
     box->winId();
+    keepPlaceAsked(box);
     FrameExtentsRequest request(box);
     if (const std::optional<QMargins> frame = request.answer(); frame && *frame != guess)
         box->setGeometry(QRect(placeOver(box, owner, *frame) + QPoint(frame->left(), frame->top()), box->size()));

@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include "board/ui/accessibledialog.h"
+#include "board/ui/dialogtype.h"
 #include "board/ui/readertexts.h"
 #include "board/ui/threed.h"
 #include "board/ui/twips.h"
@@ -122,6 +123,9 @@ void Form2::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // No minimize, maximize or close: the Ok button is the way out.
     restrictWindowFunctions(this, WindowFunctions::MoveOnly);
+    declareWithoutMinimize(this);
+    // Where it stands is the dialog's own.
+    keepPlaceAsked(this);
 }
 
 void Form2::keyPressEvent(QKeyEvent *event)

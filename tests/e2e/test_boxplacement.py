@@ -28,6 +28,9 @@ SCREEN = (1920, 1440)
 MAKER = "\u00a9 1997 Velmora Games"
 SCALES = (1, 2, 3)
 GAME_SCALES = (1, 3)  # the scales at which games are played to reach the boxes of a win
+# The managers whose title bars follow the window's hints, where Best Record offers no button
+# (openbox draws minimize and close on every title bar: see README).
+BUTTONLESS_RECORD = ("metacity", "mutter", "kwin_x11")
 
 
 # --- starting a window manager --------------------------------------------------------------
@@ -191,7 +194,19 @@ class BoxPlayer(Player):
         if self.scale == 1:
             # Best Record keeps its own place on the screen, not over the window.
             check_form2_place(x, dialog)
-        close_record(x, self.scale)
+        steady_outer(x, dialog, "Best Record")
+        actions = x.prop(dialog, "_NET_WM_ALLOWED_ACTIONS").split("=")[-1].strip()
+        log(f"{self.session.manager}: Best Record allows {actions}")
+        if self.session.manager in BUTTONLESS_RECORD:
+            offered = [name for name in ("MINIMIZE", "MAXIMIZE_HORZ", "CLOSE") if f"_NET_WM_ACTION_{name}" in actions]
+            if offered:
+                self.session.screenshot(f"best-record-{self.scale}x")
+                raise Failure(f"{self.session.manager} offers {', '.join(offered)} on Best Record: {actions}")
+        if self.scale == 1:
+            close_record(x, self.scale)
+        else:
+            # Its Return, as a one-button dialog's: the keyboard reaches it.
+            x.answer(dialog, "Return")
 
 
 def test(session, binary):
