@@ -7,7 +7,12 @@ frame is measured from the X tree with the window manager's _NET_FRAME_EXTENTS (
 gives none, from the frame window it put around the client); a box's centre must be within
 TOLERANCE pixels of the main window's. Best Record keeps its own place on the screen.
 
-Usage: test_boxplacement.py BINARY OUTDIR [MANAGER]   (openbox, the default; metacity, mutter, kwin_x11)
+Under weston (MANAGER weston) the game runs through XWayland and the boxes met without a game
+are measured at scale 1 and 2 in XWayland's X tree, where weston's X window manager frames them
+(its frame windows hold a shadow on every side, the same for the window and its boxes).
+
+Usage: test_boxplacement.py BINARY OUTDIR [MANAGER]   (openbox, the default; metacity, mutter,
+kwin_x11, weston)
 """
 
 import os
@@ -15,9 +20,10 @@ import re
 import shutil
 import sys
 
-from desktop import Failure, Session, Skip, log, run_test
+from desktop import X, Failure, Session, Skip, log, run_test
 from desktop.player import Player, check_form2_place, close_record
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE, WINNER
+from desktop.weston import WestonSession
 from desktop.x import HANG_GUARD
 
 # A box's centre against the main window's: a few pixels, for the rounding of a frame drawn at
@@ -80,6 +86,17 @@ class ManagerSession(Session):
 
     def start_window_manager(self):
         start_manager(self, self.manager)
+
+
+class WestonBoxSession(WestonSession):
+    """weston with XWayland: the game is an X client of weston's XWayland server, and the boxes
+    are measured in its X tree, where weston's X window manager frames them."""
+
+    manager = "weston"
+
+    def __init__(self, outdir=None, **options):
+        options.pop("manager", None)
+        super().__init__(outdir, **options)
 
 
 # --- measuring ---------------------------------------------------------------------------------
@@ -210,17 +227,24 @@ class BoxPlayer(Player):
 
 
 def test(session, binary):
-    x = session.x
     manager = session.manager
-    for scale in SCALES:
+    weston = isinstance(session, WestonBoxSession)
+    if weston:
+        # The X display the game and its boxes are on is weston's XWayland; no games are played
+        # there (the player reads Xvfb's screen), the boxes met without one are measured.
+        session.x = X({**session.env, **session.client_env(False)})
+    x = session.x
+    for scale in SCALES[:2] if weston else SCALES:
         folder = session.fresh_folder()
         env = {"QT_SCALE_FACTOR": str(scale)} if scale != 1 else {}
+        if weston:
+            env.update(session.client_env(False))
         game = session.start_game(binary, f"{manager}-{scale}x", env=env, cwd=folder)
         main = x.wait_window(MAIN_TITLE)
         steady_outer(x, main, "the main window")
         table = Table(session, manager, main)
         quick_boxes(session, game, main, table, scale, folder)
-        if scale in GAME_SCALES:
+        if scale in GAME_SCALES and not weston:
             BoxPlayer(session, folder, table, scale).win("Ann")
         table.show()
         x.key(main, "ctrl+x")
@@ -231,5 +255,6 @@ def test(session, binary):
 
 
 if __name__ == "__main__":
-    sys.exit(run_test(test, sys.argv[1:3], session_class=ManagerSession,
-                      manager=sys.argv[3] if len(sys.argv) > 3 else "openbox"))
+    named = sys.argv[3] if len(sys.argv) > 3 else "openbox"
+    sys.exit(run_test(test, sys.argv[1:3], session_class=WestonBoxSession if named == "weston" else ManagerSession,
+                      manager=named))
