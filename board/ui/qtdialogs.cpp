@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 
 #include "board/ui/dialogtype.h"
+#include "board/ui/titlebar.h"
 #include "board/ui/windowhints.h"
 
 #include <QAbstractButton>
@@ -268,6 +269,7 @@ public:
     TitledInputBox(QWidget *parent, const QString &title, const QString &prompt, const QString &text)
         : QInputDialog(parent)
     {
+        TitleBar::addTo(this);
         // The box makes its buttons as it first lays itself out, below.
         const StylePictures pictures;
         setWindowTitle(title);
@@ -344,6 +346,7 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
         return AnswerOk;
     QWidget *parent = m_parent ? m_parent() : nullptr;
     TitledMessageBox box(parent);
+    TitleBar::addTo(&box);
     box.setWindowTitle(title);
     // A box's text may carry a path or a system message: plain text, never markup that could
     // draw in the box or have it load a picture from a file named in it.
