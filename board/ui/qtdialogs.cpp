@@ -1,5 +1,9 @@
 #include "qtdialogs.h"
 
+#include "board/ui/dialogtype.h"
+#include "board/ui/titlebar.h"
+#include "board/ui/windowhints.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zv {
 
@@ -66,6 +71,40 @@ class TitledMessageBox : public QMessageBox
 {
 public:
     using QMessageBox::QMessageBox;
+
+    // Takes, before the box is created, the size it gives itself as it is shown: the message
+    // box's own rule, run early, with its buttons' row as wide as the title bar needs, so that
+    // the rule gives that width again when the box is shown and nothing changes between the
+    // box's creation and its first map.
+    void takeShownSize()
+    {
+        QLayout *layout = this->layout();
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        auto *buttons = findChild<QDialogButtonBox *>();
+        if (!layout || !label || !buttons)
+            return;
+        ensurePolished();
+        const QMargins margins = layout->contentsMargins() + contentsMargins();
+        buttons->setMinimumWidth(titleBarWidth(this, windowTitle()) - margins.left() - margins.right());
+        const int screenWidth = screen() ? screen()->availableGeometry().width() : 1024;
+        const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+        const int softLimit = std::min(screenWidth / 2, 500);
+        const auto leastWidth = [layout] {
+            layout->activate();
+            return layout->totalMinimumSize().width();
+        };
+        label->setWordWrap(false);
+        int width = leastWidth();
+        if (width > softLimit) {
+            label->setWordWrap(true);
+            width = std::min(std::max(softLimit, leastWidth()), hardLimit);
+        }
+        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        width = std::max(width, std::min(title.horizontalAdvance(windowTitle()) + 50, hardLimit));
+        layout->activate();
+        setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                        : layout->totalMinimumSize().height());
+    }
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -235,6 +274,7 @@ public:
     TitledInputBox(QWidget *parent, const QString &title, const QString &prompt, const QString &text)
         : QInputDialog(parent)
     {
+        TitleBar::addTo(this);
         // The box makes its buttons as it first lays itself out, below.
         const StylePictures pictures;
         setWindowTitle(title);
@@ -259,6 +299,47 @@ public:
     }
 };
 
+// The place of a box's outer corner that puts the centre of its frame on the centre of the
+// owner's frame, kept on the owner's screen where the box fits it.
+QPoint placeOver(const QWidget *box, const QWidget *owner, QMargins frame)
+{
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize outer = box->size().grownBy(frame);
+    QPoint corner(static_cast<int>(std::lround(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2.0)),
+                  static_cast<int>(std::lround(ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2.0)));
+    if (const QScreen *screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (outer.width() <= area.width())
+            corner.setX(std::clamp(corner.x(), area.left(), area.right() + 1 - outer.width()));
+        if (outer.height() <= area.height())
+            corner.setY(std::clamp(corner.y(), area.top(), area.bottom() + 1 - outer.height()));
+    }
+    return corner;
+}
+
+// Creates a box, already at its size, centred over the owner with the frames of both: Qt's own
+// placement centres the box's client area on the owner's, with a guessed frame. The box is
+// created where it opens, since a window manager may take a move before the first map for one
+// to a place of its own (weston's does). Until the window manager tells the box's frame (where
+// it answers the question for it) the box is taken to get the owner's; a frame that differs
+// moves the box, still unmapped.
+void createOver(QWidget *box, const QWidget *owner)
+{
+    if (!owner || !owner->isVisible())
+        return;
+    const QRect ownerFrame = owner->frameGeometry();
+    const QRect ownerClient = owner->geometry();
+    const QMargins guess(ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+                         ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    // Before the box is created, a move places its frame's corner.
+    box->move(placeOver(box, owner, guess));
+    box->winId();
+    keepPlaceAsked(box);
+    FrameExtentsRequest request(box);
+    if (const std::optional<QMargins> frame = request.answer(); frame && *frame != guess)
+        box->setGeometry(QRect(placeOver(box, owner, *frame) + QPoint(frame->left(), frame->top()), box->size()));
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(std::function<QWidget *()> parent) : m_parent(std::move(parent)) {}
@@ -270,6 +351,7 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
         return AnswerOk;
     QWidget *parent = m_parent ? m_parent() : nullptr;
     TitledMessageBox box(parent);
+    TitleBar::addTo(&box);
     box.setWindowTitle(title);
     // A box's text may carry a path or a system message: plain text, never markup that could
     // draw in the box or have it load a picture from a file named in it.
@@ -287,6 +369,8 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
         }
         reuseButtonIcons(box.findChild<QDialogButtonBox *>());
     }
+    box.takeShownSize();
+    createOver(&box, parent);
     const int result = box.exec();
     switch (result) {
     case QMessageBox::Yes:
@@ -306,6 +390,7 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title, const Q
     TitledInputBox box(parent, title, prompt, defaultText);
     if (auto *entry = box.findChild<QLineEdit *>())
         entry->setMaxLength(maxLength);
+    createOver(&box, parent);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

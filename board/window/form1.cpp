@@ -6,6 +6,7 @@
 #include "board/ui/picturebox.h"
 #include "board/ui/threed.h"
 #include "board/ui/twips.h"
+#include "board/ui/titlebar.h"
 #include "board/ui/windowhints.h"
 #include "board/window/boardcell.h"
 #include "board/window/howtoplay.h"
@@ -115,6 +116,7 @@ Form1::Form1(Game &game, QWidget *parent)
     // Fixed single border: a minimize button and the system menu, no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    TitleBar::addTo(this);
     buildMenu();
     // The window exists from here on, with the decorations it is mapped with, so the window
     // manager works out its frame while the controls are built. It is created where it opens,

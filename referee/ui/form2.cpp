@@ -2,7 +2,9 @@
 
 #include "board/timecount.h"
 #include "board/ui/accessibledialog.h"
+#include "board/ui/dialogtype.h"
 #include "board/ui/readertexts.h"
+#include "board/ui/titlebar.h"
 #include "board/ui/threed.h"
 #include "board/ui/twips.h"
 #include "board/ui/windowhints.h"
@@ -101,7 +103,14 @@ void Form2::build()
     // A plain window to the reader, it would be read by its title and button only.
     markAccessibleDialog(this);
 
-    setFixedSize(twips.x(layout::window.width), twips.y(layout::window.height));
+    // Where the dialog draws its own title bar, the controls stand below it.
+    int bar = 0;
+    if (const TitleBar *title = TitleBar::addTo(this)) {
+        bar = title->height();
+        for (QWidget *control : {static_cast<QWidget *>(SSFrame1), static_cast<QWidget *>(SSCommand1)})
+            control->move(control->pos() + QPoint(0, bar));
+    }
+    setFixedSize(twips.x(layout::window.width), twips.y(layout::window.height) + bar);
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     move(origin + QPoint(twips.x(layout::window.left), twips.y(layout::window.top)));
 }
@@ -140,6 +149,9 @@ void Form2::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // No minimize, maximize or close: the Ok button is the way out.
     restrictWindowFunctions(this, WindowFunctions::MoveOnly);
+    declareWithoutMinimize(this);
+    // Where it stands is the dialog's own.
+    keepPlaceAsked(this);
 }
 
 void Form2::keyPressEvent(QKeyEvent *event)

@@ -94,13 +94,15 @@ class BoardReader:
         return board
 
     def marker_shown(self, image, letter):
-        cx, cy = self.places.marker_point(letter)
-        reds = 0
-        for dx in (-1, 0, 1):
-            for dy in (-1, 0, 1):
-                r, g, b = image.pixel(cx + dx, cy + dy)
-                reds += r > 200 and g < 70 and b < 70
-        return reds >= 3
+        """Red at one of the marker's points at least: a box over the window may hide the others."""
+        def red_at(cx, cy):
+            reds = 0
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    r, g, b = image.pixel(cx + dx, cy + dy)
+                    reds += r > 200 and g < 70 and b < 70
+            return reds >= 3
+        return any(red_at(*point) for point in self.places.marker_points(letter))
 
     def shown_markers(self, image):
         return [letter for letter in LINES if self.marker_shown(image, letter)]

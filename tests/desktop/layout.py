@@ -10,6 +10,7 @@ Best Record dialog's, from its table (referee/ui/form2layout.inc).
 """
 
 import collections
+import math
 import os
 import re
 
@@ -102,6 +103,17 @@ def marker_point(letter):
     return gap_x, line.y1 + t * (line.y2 - line.y1)
 
 
+def marker_points(letter):
+    """Points on a red marker, in frame twips, clear of every cell, grid line and other marker:
+    marker_point, and one a little in from each end of the marker, outside the cells. A box
+    centred over the window may cover the board's middle; the ends of a marker stand out."""
+    line = next(m for m in MARKERS if m.name == letter)
+    length = math.hypot(line.x2 - line.x1, line.y2 - line.y1)
+    inset = 90 / length  # six pixels at 96 DPI
+    ends = [(line.x1 + t * (line.x2 - line.x1), line.y1 + t * (line.y2 - line.y1)) for t in (inset, 1 - inset)]
+    return [marker_point(letter), *ends]
+
+
 class Places:
     """Screen places on a shown main window, from its client geometry: the menu bar takes
     what the client height leaves above the board, the scale is the width's."""
@@ -140,6 +152,9 @@ class Places:
 
     def marker_point(self, letter):
         return self.in_frame(*marker_point(letter))
+
+    def marker_points(self, letter):
+        return [self.in_frame(*point) for point in marker_points(letter)]
 
     def resting_place(self):
         """A spot on the board frame away from every control, where the pointer waits: above

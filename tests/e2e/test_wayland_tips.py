@@ -8,7 +8,8 @@ beside the pointer; none over a board cell or a piece picture; and it must go wh
 leaves, also for the desktop outside the game. Where the main window and the tip stand is read
 from the screen weston draws, the tip's text by OCR; under XWayland, whether the game has a tip
 up at all is asked of its X server too, since weston's picture of it comes late. Through
-XWayland the main window must also open centred on weston's output.
+XWayland the main window must also open centred on weston's output; natively the title bars,
+the game's own, offer minimize and close on the main window and close alone on a box.
 Usage: test_wayland_tips.py BINARY OUTDIR
 """
 
@@ -136,27 +137,91 @@ def read_text(session, image, box, name):
     return " ".join(re.sub(r"[^A-Za-z ]+", " ", result.stdout).split())
 
 
-def check_maximize_refused(session, game, place):
-    """Qt's own title bar offers maximize; the fixed-size window must stay as it is, and the game
-    must live on (weston ends a client that keeps its size while maximized)."""
+def bar_glyphs(image, left, top, width, height, colour):
+    """The button pictures drawn on a title bar of one colour, left to right in the strip: each
+    'bar' (minimize), 'box' (maximize), 'cross' (close) or 'other', by the shape of the pixels
+    that stand out from the bar."""
+    def ink(x, y):
+        return sum(abs(a - b) for a, b in zip(image.pixel(x, y), colour)) > 200
+
+    columns = [x for x in range(left, left + width) if any(ink(x, y) for y in range(top, top + height))]
+    clusters = []
+    for x in columns:
+        if clusters and x - clusters[-1][-1] <= 2:
+            clusters[-1].append(x)
+        else:
+            clusters.append([x])
+    found = []
+    for cluster in clusters:
+        x0, x1 = cluster[0], cluster[-1]
+        rows = [y for y in range(top, top + height) if any(ink(x, y) for x in range(x0, x1 + 1))]
+        y0, y1 = rows[0], rows[-1]
+        corners = all(ink(x, y) for x in (x0, x1) for y in (y0, y1))
+        centre = ink((x0 + x1) // 2, (y0 + y1) // 2)
+        if y1 - y0 <= 2 and x1 - x0 >= 4:
+            found.append("bar")
+        elif corners and not centre and y1 - y0 >= 4:
+            found.append("box")
+        elif centre and x1 - x0 >= 4 and y1 - y0 >= 4:
+            found.append("cross")
+        else:
+            found.append("other")
+    return found
+
+
+def bar_rows(image, x, y, colour):
+    """The top and bottom rows of the run of the bar's colour through (x, y)."""
+    top = bottom = y
+    while top > 0 and image.pixel(x, top - 1) == colour:
+        top -= 1
+    while bottom + 1 < image.height and image.pixel(x, bottom + 1) == colour:
+        bottom += 1
+    return top, bottom
+
+
+def check_title_buttons(session, game, place):
+    """Natively the game draws its own title bars, since Qt's offer minimize, maximize and close
+    on every window: the main window's offers minimize and close, a box's close alone. Both are
+    read off weston's screen; the box is the close confirmation."""
     x = session.x
-    # Qt's decoration: a 3 px border and a 30 px title bar around the window, whose menu bar
-    # takes 19 px above the client area; maximize is the middle of the three buttons.
-    button = (round(place.x) + 583, round(place.y) - 35)
+    width = round(layout.client_size()[0] * place.scale)
     image = x.screenshot()
-    icon = [image.pixel(button[0] + dx, button[1] + dy) for dx in range(-5, 6) for dy in range(-5, 6)]
-    if not any(max(p) < 100 for p in icon):
+    # The title bar stands above the menu bar (19 px), at the window's top.
+    probe = (round(place.x) + 40, round(place.y - 19 * place.scale) - 8)
+    colour = image.pixel(*probe)
+    top, bottom = bar_rows(image, *probe, colour)
+    if bottom - top < 15:
         session.screenshot("wayland-title-bar")
-        raise Failure(f"no button drawn at {button} on the title bar")
-    x.click(*button)
-    x.move_pointer(*place.centre("Image12"))
-    if not x.holds(game.running, 2.0):
-        raise Failure(f"the game ended after a click on maximize: {game.output().strip()[:300]}")
-    seen = x.wait(lambda: find_board(x.screenshot()), HANG_GUARD, "the window is gone after a click on maximize")
-    if abs(seen[0] - place.x) > 1 or abs(seen[1] - place.y) > 1 or abs(seen[2] - place.scale) > 0.01:
-        raise Failure(f"after a click on maximize the board stands at {seen[0]:.0f},{seen[1]:.0f}, "
-                      f"not {place.x:.0f},{place.y:.0f}")
-    log("wayland: maximize was refused; the window kept its place and size")
+        raise Failure(f"no title bar above the menu bar at {probe}: a run of {colour} {bottom - top + 1} px high")
+    strip = (round(place.x) + width - 80, top + 2, 80, bottom - top - 3)
+    main_buttons = bar_glyphs(image, *strip, colour)
+    log(f"wayland: the main window's title bar ({colour}, rows {top}-{bottom}) shows {main_buttons}")
+    if main_buttons != ["bar", "cross"]:
+        session.screenshot("wayland-title-bar")
+        raise Failure(f"the main window's title bar shows {main_buttons}: expected minimize and close alone")
+
+    x.run(["xdotool", "key", "ctrl+x"])
+
+    def box_bar():
+        shot = x.screenshot()
+        found = [(px, py) for px, py in colour_pixels(shot, colour, *OUTPUT) if not top <= py <= bottom]
+        if len(found) < 200:
+            return None
+        xs, ys = [p[0] for p in found], [p[1] for p in found]
+        return shot, (min(xs), min(ys), max(xs), max(ys))
+    shot, (left, box_top, right, box_bottom) = x.wait_steady(
+        box_bar, HANG_GUARD, "the close confirmation shows no title bar of its own on weston's screen",
+        same=lambda a, b: a[1] == b[1])
+    box_buttons = bar_glyphs(shot, right - 60, box_top + 2, 60, box_bottom - box_top - 3, colour)
+    log(f"wayland: the close confirmation's title bar ({right - left + 1} px wide) shows {box_buttons}")
+    if box_buttons != ["cross"]:
+        session.screenshot("wayland-box-title-bar")
+        raise Failure(f"the close confirmation's title bar shows {box_buttons}: expected close alone")
+    x.run(["xdotool", "key", "Escape"])
+    x.wait(lambda: len([p for p in colour_pixels(x.screenshot(), colour, *OUTPUT) if not top <= p[1] <= bottom]) < 200,
+           HANG_GUARD, "the close confirmation stays after Escape")
+    if not game.running():
+        raise Failure("the game ended after No in the close confirmation")
 
 
 def check_centred(server, wid, name):
@@ -294,7 +359,7 @@ def check_client(session, binary, native):
         log(f"{name}: no tip over {control}")
 
     if native:
-        check_maximize_refused(session, game, place)
+        check_title_buttons(session, game, place)
 
     x.move_pointer(*logo)
     game.stop()

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -45,6 +46,25 @@ protected:
     }
 };
 
+// The size and place a box has when its native window is made (the corner asked for is its
+// frame's, the frame not yet known): a window manager may take a change before the first map
+// for a move to a place of its own.
+class CreationWatch : public QObject
+{
+public:
+    CreationWatch() { qApp->installEventFilter(this); }
+    ~CreationWatch() override { qApp->removeEventFilter(this); }
+    QRect created;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *box = qobject_cast<QDialog *>(watched); box && event->type() == QEvent::WinIdChange && created.isNull())
+            created = box->geometry();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestQtDialogs : public QObject
@@ -55,6 +75,8 @@ private slots:
     void messageBoxShowsItsWholeTextAndTitle();
     void inputBoxShowsItsWholePromptAndTitle_data();
     void inputBoxShowsItsWholePromptAndTitle();
+    void boxIsMadeCentredOverItsOwner_data();
+    void boxIsMadeCentredOverItsOwner();
 };
 
 void TestQtDialogs::messageBoxShowsItsWholeTextAndTitle_data()
@@ -133,6 +155,57 @@ void TestQtDialogs::inputBoxShowsItsWholePromptAndTitle()
     });
     // Cancelled, the box gives the empty text.
     QCOMPARE(dialogs.inputBox(prompt, title, QString(), 40), QString());
+    QVERIFY(looked);
+}
+
+void TestQtDialogs::boxIsMadeCentredOverItsOwner_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QRect>("owner");
+    QTest::newRow("the close confirmation") << false << "Do you want to quit?" << "Give up" << QRect(100, 80, 621, 370);
+    QTest::newRow("a long text that wraps")
+        << false << "Cannot read the best record file \"/home/somebody/games/zorvane/record.dat\": Input/output error"
+        << "Best Record file" << QRect(100, 150, 621, 370);
+    QTest::newRow("the name prompt") << true << "May I have your autograph?" << "World Record Holder"
+                                     << QRect(40, 60, 621, 370);
+}
+
+void TestQtDialogs::boxIsMadeCentredOverItsOwner()
+{
+    QFETCH(bool, input);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QRect, owner);
+    QWidget window;
+    window.setGeometry(owner);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtDialogs dialogs([&window]() -> QWidget * { return &window; });
+    const CreationWatch watch;
+    bool looked = false;
+    whileShown([&](QDialog *box) {
+        looked = true;
+        // Made at the size it is shown at, its frame's corner where it was asked for when it was
+        // made, before its frame was known.
+        QCOMPARE(box->size(), watch.created.size());
+        QCOMPARE(box->frameGeometry().topLeft(), watch.created.topLeft());
+        // Its frame's centre on the owner's frame's centre, to the pixel of rounding.
+        const QPointF boxCentre = QRectF(box->frameGeometry()).center();
+        const QPointF ownerCentre = QRectF(window.frameGeometry()).center();
+        QVERIFY2(qAbs(boxCentre.x() - ownerCentre.x()) <= 1 && qAbs(boxCentre.y() - ownerCentre.y()) <= 1,
+                 qPrintable(QStringLiteral("box centred at %1, %2; its owner at %3, %4")
+                                .arg(boxCentre.x()).arg(boxCentre.y()).arg(ownerCentre.x()).arg(ownerCentre.y())));
+        // Transient for the owner, so that a compositor that places windows itself can put the
+        // box over it.
+        QVERIFY(box->windowHandle());
+        QCOMPARE(box->windowHandle()->transientParent(), window.windowHandle());
+    });
+    if (input)
+        dialogs.inputBox(text, title, QString(), 40);
+    else
+        dialogs.msgBox(text, StyleStop, title);
     QVERIFY(looked);
 }
 
