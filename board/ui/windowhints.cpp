@@ -126,8 +126,8 @@ public:
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
             const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-            if (notify->window == m_id && notify->atom == m_state)
-                takeBackStates();
+            if (notify->window == m_id && notify->atom == m_state && !takeBackStates())
+                queueAnswer();
         }
         return false;
     }
@@ -136,7 +136,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_window && event->type() == QEvent::Resize)
-            queueSizeAnswer();
+            queueAnswer();
         return false;
     }
 
@@ -144,27 +144,29 @@ private:
     // Answered once the event is through, when the widget has taken the size the window manager
     // gave; not while a refused state is held, since the window manager gives the window its
     // place and size back itself as it lets the state go.
-    void queueSizeAnswer()
+    void queueAnswer()
     {
-        if (m_answerQueued || m_statesHeld || !m_window || m_window->size() == m_size)
+        if (m_answerQueued || !m_window)
             return;
         m_answerQueued = true;
-        QMetaObject::invokeMethod(this, &FixedSizeKeeper::answerSize, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &FixedSizeKeeper::answer, Qt::QueuedConnection);
     }
 
-    void answerSize()
+    void answer()
     {
         m_answerQueued = false;
-        if (m_window && !m_statesHeld && m_window->size() != m_size)
+        // The states as they are now: their change may still be on its way to the window.
+        if (m_window && m_window->size() != m_size && !takeBackStates())
             m_window->resize(m_size);
     }
 
-    void takeBackStates()
+    // Whether a refused state is held, after asking for it to be taken back.
+    bool takeBackStates()
     {
         const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, m_id, m_state, XCB_ATOM_ATOM, 0, 64), nullptr));
         if (!reply)
-            return;
+            return false;
         // A window manager may delete the property once no state is left.
         const bool atoms = reply->type == XCB_ATOM_ATOM && reply->format == 32;
         const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
@@ -188,11 +190,10 @@ private:
             xcb_send_event(m_connection, 0, rootOf(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                            reinterpret_cast<const char *>(&remove));
         }
-        m_statesHeld = !held.empty();
-        if (m_statesHeld)
-            xcb_flush(m_connection);
-        else
-            queueSizeAnswer();
+        if (held.empty())
+            return false;
+        xcb_flush(m_connection);
+        return true;
     }
 
     xcb_window_t rootOf() const
@@ -209,7 +210,6 @@ private:
     xcb_atom_t m_state;
     xcb_atom_t m_refused[3];
     bool m_answerQueued = false;
-    bool m_statesHeld = false;
 };
 
 // The server is held from the show event to the end of the show, so that the window manager

@@ -10,6 +10,8 @@
         except Skip as skip:                 # not installed, or it cannot start on Xvfb
             log(f"{name}: skipped, {skip}")
 
+sync(session) returns once the manager has handled every request made before it.
+
 start(session, name) starts the manager in a session whose display is up (Session does it
 itself for window_manager=NAME) and returns once the manager is at work: it has framed a window
 of its own, and, where it names _NET_REQUEST_FRAME_EXTENTS, it has answered a window's question
@@ -87,7 +89,7 @@ MANAGERS = {manager.name: manager for manager in (
             prepare=_xfwm4_settings, tells_frame=True),
     Manager("metacity", ("metacity", "--sm-disable", "--no-composite"), "metacity", env=_GSETTINGS, tells_frame=True),
     Manager("fluxbox", ("fluxbox",), "fluxbox", prepare=_fluxbox_settings),
-    Manager("icewm", ("icewm",), "icewm", prepare=_icewm_settings),
+    Manager("icewm", ("icewm",), "icewm", prepare=_icewm_settings, tells_frame=True),
     # Without compositing, which needs OpenGL that Xvfb does not offer.
     Manager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11",
             env={"KWIN_COMPOSE": "N", "QT_QPA_PLATFORM": "xcb", **_GSETTINGS}),
@@ -144,6 +146,16 @@ def start(session, name):
             raise Failure(f"{name} on {session.display} is not at work: "
                           f"{result.stderr.decode(errors='replace').strip()}\n{session.tail(log_path)}")
     return process
+
+
+def sync(session):
+    """Returns once the window manager has handled what was asked of it before (a request to
+    maximize, say, whether it took it or not): it handles requests in the order they come, and
+    the probe's window is framed only after them. Needs the tests' probe (ZV_WM_READY)."""
+    probe = session.env.get("ZV_WM_READY")
+    if not probe:
+        raise Failure("ZV_WM_READY names no program (CMake builds wmready for the real-window tests)")
+    session.x.run([probe, str(int(HANG_GUARD))], timeout=2 * HANG_GUARD)
 
 
 def last_line(text):
