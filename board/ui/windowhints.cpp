@@ -106,7 +106,7 @@ public:
     static constexpr char Name[] = "fixedSizeKeeper";
 
     FixedSizeKeeper(QWidget *window, xcb_connection_t *connection)
-        : QObject(window), m_window(window), m_size(window->size()), m_connection(connection),
+        : QObject(window), m_window(window), m_connection(connection),
           m_id(static_cast<xcb_window_t>(window->winId())), m_state(internAtom(connection, "_NET_WM_STATE")),
           m_refused{internAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
                     internAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
@@ -146,7 +146,7 @@ private:
     // place and size back itself as it lets the state go.
     void queueAnswer()
     {
-        if (m_answerQueued || !m_window)
+        if (m_answerQueued || !m_window || m_window->size() == m_window->minimumSize())
             return;
         m_answerQueued = true;
         QMetaObject::invokeMethod(this, &FixedSizeKeeper::answer, Qt::QueuedConnection);
@@ -156,8 +156,12 @@ private:
     {
         m_answerQueued = false;
         // The states as they are now: their change may still be on its way to the window.
-        if (m_window && m_window->size() != m_size && !takeBackStates())
-            m_window->resize(m_size);
+        // The size the window is fixed at now, should it have been fixed anew since.
+        if (!m_window || m_window->minimumSize() != m_window->maximumSize())
+            return;
+        const QSize fixed = m_window->minimumSize();
+        if (m_window->size() != fixed && !takeBackStates())
+            m_window->resize(fixed);
     }
 
     // Whether a refused state is held, after asking for it to be taken back.
@@ -187,7 +191,8 @@ private:
             remove.data.data32[1] = held[i];
             remove.data.data32[2] = i + 1 < held.size() ? held[i + 1] : 0;
             remove.data.data32[3] = 1;
-            xcb_send_event(m_connection, 0, rootOf(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+            xcb_send_event(m_connection, 0, rootOf(),
+                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                            reinterpret_cast<const char *>(&remove));
         }
         if (held.empty())
@@ -204,7 +209,6 @@ private:
     }
 
     QPointer<QWidget> m_window;
-    QSize m_size;
     xcb_connection_t *m_connection;
     xcb_window_t m_id;
     xcb_atom_t m_state;
@@ -280,7 +284,8 @@ bool serverNamesPrimary(xcb_connection_t *connection)
             xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, root, 1), nullptr));
         if (!monitors)
             return true;
-        for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+        for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem;
+             xcb_randr_monitor_info_next(&it)) {
             if (it.data->primary)
                 return true;
         }

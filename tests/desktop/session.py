@@ -1,5 +1,6 @@
 """A private desktop for one test: a fresh Xvfb screen managed by openbox (or another window
-manager of desktop.managers, by name), with a D-Bus session bus, a home, a runtime folder and an empty working folder nobody else uses.
+manager of desktop.managers, by name), with a D-Bus session bus, a home, a runtime folder and
+an empty working folder nobody else uses.
 
 Everything the session starts it ends on the way out, whatever the outcome, and it then checks
 that no process started inside it (the game, a daemon, a helper of either) is still alive: each

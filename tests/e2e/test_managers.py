@@ -3,8 +3,9 @@
 its outer frame opens centred on the screen within 1 px, and it keeps its fixed size through a
 request to maximize, one to make it full screen and one to resize it, whatever the manager makes
 of each (fluxbox grants them all), holding neither the maximized nor the full-screen state
-afterwards. (Where it then stands is the manager's to restore, and is printed.) Then, on a screen of two monitors, the window opens centred on
-the primary one, and, where neither is primary, on the one under the pointer. A manager that is
+afterwards. (Where it then stands is the manager's to restore, and is printed.) Then, on a
+screen of two monitors, the window opens centred on the primary one, and, where neither is
+primary, on the one under the pointer. A manager that is
 not installed or cannot start here is a row skipped with its reason; the table of what was
 measured is printed at the end.
 Usage: test_managers.py BINARY OUTDIR

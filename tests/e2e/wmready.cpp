@@ -115,7 +115,8 @@ int main(int argc, char *argv[])
         message.window = asking;
         message.type = request;
         auto ask = [&] {
-            xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+            xcb_send_event(c, 0, screen->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                            reinterpret_cast<const char *>(&message));
         };
         answered = waitFor(c, asking, deadline, ask, [&] { return hasProperty(c, asking, extents); });
