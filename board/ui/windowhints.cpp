@@ -135,8 +135,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::Resize)
+        if (watched != m_window)
+            return false;
+        if (event->type() == QEvent::Resize)
             queueAnswer();
+        // A place taken at the window's own size is its own (its corner inside the frame): a window manager that maximizes
+        // or makes a window full screen moves and resizes it at once.
+        else if (event->type() == QEvent::Move && m_window->size() == m_window->minimumSize()
+                 && m_window->minimumSize() == m_window->maximumSize())
+            m_place = m_window->geometry().topLeft();
         return false;
     }
 
@@ -160,8 +167,15 @@ private:
         if (!m_window || m_window->minimumSize() != m_window->maximumSize())
             return;
         const QSize fixed = m_window->minimumSize();
-        if (m_window->size() != fixed && !takeBackStates())
-            m_window->resize(fixed);
+        if (m_window->size() != fixed && !takeBackStates()) {
+            // Back where it stood too: the window manager moved it to give it that size. By
+            // the window's own corner, since the frame may have changed meanwhile (a full
+            // screen has none).
+            if (m_place)
+                m_window->setGeometry(QRect(*m_place, fixed));
+            else
+                m_window->resize(fixed);
+        }
     }
 
     // Whether a refused state is held, after asking for it to be taken back.
@@ -209,6 +223,7 @@ private:
     }
 
     QPointer<QWidget> m_window;
+    std::optional<QPoint> m_place;
     xcb_connection_t *m_connection;
     xcb_window_t m_id;
     xcb_atom_t m_state;

@@ -25,7 +25,8 @@ void restrictWindowFunctions(QWidget *window, WindowFunctions functions);
 // it is put back to normal and fixed again. Under X11 some window managers maximize, make full
 // screen or resize a window against its fixed size (a title-bar menu, a pager's request): the
 // maximized and full-screen states are taken back at once, and a size the window manager gives
-// is answered with the window's own. Call once the window is created, with its fixed size.
+// is answered with the window's own, at the place the window had at that size. Call once the
+// window is created, with its fixed size.
 void refuseMaximize(QWidget *window);
 
 // The screen a main window opens on: the primary monitor; where the X server names none (two

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """The main window under every window manager Debian packs that starts on Xvfb (desktop.managers):
-its outer frame opens centred on the screen within 1 px, and it keeps its fixed size through a
-request to maximize, one to make it full screen and one to resize it, whatever the manager makes
-of each (fluxbox grants them all), holding neither the maximized nor the full-screen state
-afterwards. (Where it then stands is the manager's to restore, and is printed.) Then, on a
-screen of two monitors, the window opens centred on the primary one, and, where neither is
+its outer frame opens centred on the screen within 1 px, and it keeps its fixed size and its
+place (within 2 px: fluxbox may put its frame back a border's width off) through a request to
+maximize, one to make it full screen and one to resize it, whatever the manager makes of each
+(fluxbox grants them all), holding neither the maximized nor the full-screen state afterwards.
+Then, on a screen of two monitors, the window opens centred on the primary one, and, where neither is
 primary, on the one under the pointer. A manager that is
 not installed or cannot start here is a row skipped with its reason; the table of what was
 measured is printed at the end.
@@ -27,6 +27,8 @@ REQUESTS = (
 )
 REFUSED = ("_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_FULLSCREEN")
 MONITOR = (1920, 1080)
+PLACE_TOLERANCE = 2
+NOT_OFFERED = ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE")
 
 
 def offset(outer, area):
@@ -62,8 +64,8 @@ def refused_states(x, main):
 
 
 def try_request(session, main, outer, label, args):
-    """Asks the window manager as a pager would, and waits until the window has its size again
-    and holds no refused state. Returns the frame as it then stands."""
+    """Asks the window manager as a pager would, and waits until the window has its size and
+    its place again and holds no refused state. Returns the frame as it then stands."""
     x = session.x
     client = x.geometry(main)[2:]
     x.run(["wmctrl", "-i", "-r", main, *args])
@@ -75,7 +77,8 @@ def try_request(session, main, outer, label, args):
     def restored():
         seen["outer"], seen["states"] = x.outer_geometry(main), refused_states(x, main)
         size = x.geometry(main)[2:]
-        return seen["outer"] is not None and size == client and not seen["states"]
+        return (seen["outer"] is not None and size == client and not seen["states"]
+                and all(abs(a - b) <= PLACE_TOLERANCE for a, b in zip(seen["outer"][:2], outer[:2])))
 
     x.wait(restored, HANG_GUARD, lambda: f"after a {label} request the frame is {seen['outer']} (before: {outer}), "
                                          f"states held: {seen['states'] or 'none'}")
@@ -93,11 +96,20 @@ def manager_row(outdir, binary, name):
         screen = (0, 0, *x.screen_size())
         main, outer = open_centred(session, binary, name, screen)
         extents = x.frame_extents(main)
-        row = {"centre": offset(outer, screen), "frame": extents}
+        # The window asks for neither (a fixed size, Motif functions without them), and every
+        # manager here leaves them out of what it offers; none lets a client withdraw the full
+        # screen, which is taken back instead.
+        allowed = x.prop(main, "_NET_WM_ALLOWED_ACTIONS")
+        offered = [action for action in NOT_OFFERED if action in allowed]
+        if offered:
+            raise Failure(f"{name} offers {', '.join(offered)} for the fixed-size window: {allowed.strip()}")
+        row = {"centre": offset(outer, screen), "frame": extents,
+               "fullscreen offered": "_NET_WM_ACTION_FULLSCREEN" in allowed}
         for label, args in REQUESTS:
             after = try_request(session, main, outer, label, args)
             row[label] = x.geometry(main)[2:]
-            row[label + " place"] = "kept" if after[:2] == outer[:2] else "frame at {},{}".format(*after[:2])
+            row[label + " place"] = ("place kept" if after[:2] == outer[:2]
+                                     else "frame {:+d},{:+d} px off".format(after[0] - outer[0], after[1] - outer[1]))
         client = x.geometry(main)[2:]
         for label, _ in REQUESTS:
             if row[label] != client:
@@ -135,7 +147,8 @@ def test(session, binary):
             table.append(f"{name:9} skipped: {skip}")
             continue
         dx, dy = row["centre"]
-        table.append(f"{name:9} frame {row['frame']}, centre {dx:+.1f} {dy:+.1f} px; "
+        offers = "offers full screen" if row["fullscreen offered"] else "offers no full screen"
+        table.append(f"{name:9} frame {row['frame']}, centre {dx:+.1f} {dy:+.1f} px, {offers}; "
                      + "; ".join("after {} {}x{} ({})".format(label, *row[label], row[label + " place"])
                                  for label, _ in REQUESTS))
     if not any(line.split()[1] != "skipped:" for line in table):
