@@ -14,8 +14,9 @@ sync(session) returns once the manager has handled every request made before it.
 
 start(session, name) starts the manager in a session whose display is up (Session does it
 itself for window_manager=NAME) and returns once the manager is at work: it has framed a window
-of its own, and, where it names _NET_REQUEST_FRAME_EXTENTS, it has answered a window's question
-for its frame. A manager that is not installed, or that ends before it manages a window (one
+of its own, and, where it answers a window's question for its frame before the map
+(tells_frame: openbox, xfwm4, metacity, IceWM; fluxbox names the question and never answers it,
+KWin does neither), it has answered one. A manager that is not installed, or that ends before it manages a window (one
 that needs what Xvfb lacks), is a Skip with the reason; one that runs but never manages is a
 Failure.
 """
