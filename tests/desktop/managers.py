@@ -116,8 +116,7 @@ def start(session, name):
     wanted = manager(name)
     missing = missing_tools(name)
     if missing:
-        raise Skip(f"{name} not installed: {', '.join(missing)} (Debian's {wanted.package}; "
-                   f"make deps-test installs what the tests need)")
+        raise Skip(f"{name} not installed: {', '.join(missing)} (Debian's {wanted.package})")
     if wanted.prepare:
         wanted.prepare(session)
     log_name = f"{name}.log"
