@@ -113,6 +113,8 @@ public:
                     internAtom(connection, "_NET_WM_STATE_FULLSCREEN")}
     {
         setObjectName(QLatin1String(Name));
+        if (window->size() == window->minimumSize())
+            m_place = window->geometry().topLeft();
         qApp->installNativeEventFilter(this);
         window->installEventFilter(this);
     }
