@@ -20,6 +20,7 @@ test_packages=(
     clang libclang-rt-14-dev
     at-spi2-core gir1.2-atspi-2.0 python3-gi
     libsm-dev libice-dev
+    fluxbox icewm x11-xserver-utils
 )
 
 wanted=("${build_packages[@]}")

@@ -478,7 +478,7 @@ QList<QWidget *> Form1::controls() const
 
 void Form1::centreOnScreen(QMargins frame)
 {
-    const QScreen *screen = this->screen();
+    const QScreen *screen = openingScreen();
     if (!screen)
         return;
     // In twips, by the outer size (border, caption and menu bar), and not clamped: a screen
@@ -504,12 +504,15 @@ void Form1::showEvent(QShowEvent *event)
     if (QWindow *window = windowHandle(); window && m_frameRequest) {
         refuseMaximize(this);
         // Centred by the outer size where the window manager has told the frame; elsewhere the
-        // window stays where it was created, centred by its own size, since a move once it is
-        // seen would be a jump.
+        // window stays where it was created, centred by its own size, and asks the window
+        // manager to centre the frame it puts around it, since a move once it is seen would be
+        // a jump.
         const std::optional<QMargins> frame = m_frameRequest->answer();
         m_frameRequest.reset();
         if (frame)
             centreOnScreen(*frame);
+        else
+            centreFrameOnMap(this);
     }
     if (!m_facesLoaded) {
         m_facesLoaded = true;

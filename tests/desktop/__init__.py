@@ -18,6 +18,9 @@ and ImageMagick (scripts/deps.sh test installs them).
     player.py   Player: plays to a win through the pointer and the screen; move strategies; the
                 Best Record dialog as a player meets it.
     weston.py   WestonSession: weston with XWayland as the compositor inside the session's Xvfb.
+    managers.py the window managers a session can run by name (openbox, xfwm4, metacity, fluxbox,
+                IceWM, kwin_x11): start one and wait until it is at work, skip when it cannot
+                start, and sync(session) to know it has handled what was asked of it.
 
 Writing a new real-window test
 ------------------------------
@@ -65,7 +68,8 @@ observed: a busy machine may make it pass too easily, never fail.
 Extending the session
 ---------------------
 - Options: Session(outdir, screen=(w, h), window_manager=False, bus=False,
-  env={"VAR": "value", "OTHER": None}) (None removes a variable).
+  env={"VAR": "value", "OTHER": None}) (None removes a variable); window_manager="fluxbox" (any
+  name in desktop.managers.MANAGERS) for another window manager than openbox.
 - Extra daemons: Session(outdir, daemons=[start_thing]) where start_thing(session) calls
   session.spawn(args, "thing.log", ready=lambda: ...); the session ends them, last started
   first, and they inherit its environment (display, bus, home, runtime folder, mark).

@@ -1,5 +1,6 @@
-"""A private desktop for one test: a fresh Xvfb screen managed by openbox, with a D-Bus session
-bus, a home, a runtime folder and an empty working folder nobody else uses.
+"""A private desktop for one test: a fresh Xvfb screen managed by openbox (or another window
+manager of desktop.managers, by name), with a D-Bus session bus, a home, a runtime folder and
+an empty working folder nobody else uses.
 
 Everything the session starts it ends on the way out, whatever the outcome, and it then checks
 that no process started inside it (the game, a daemon, a helper of either) is still alive: each
@@ -19,6 +20,7 @@ import tempfile
 import time
 import uuid
 
+from . import managers
 from .failure import SKIP_STATUS, Failure, Skip, log
 from .x import HANG_GUARD, X, running
 
@@ -108,7 +110,9 @@ class Session:
     outdir: where logs, screenshots and failure pictures go (a temporary folder, kept only
         after a failure, when None).
     screen: (width, height) of the Xvfb screen.
-    window_manager: False for a bare X server.
+    window_manager: the name of a window manager in desktop.managers.MANAGERS ("openbox" for
+        True, the default); False for a bare X server. One that is not installed or cannot start
+        on Xvfb makes the session a Skip with the reason.
     bus: False for no D-Bus session bus; its address is then 'disabled:', so that no client
         autolaunches one behind the session's back.
     env: extra environment for everything started in the session; a value None removes it.
@@ -156,7 +160,7 @@ class Session:
         """The programs the session and the X helpers run; a subclass adds its own."""
         tools = ["Xvfb", "xdotool", "xwininfo", "xprop", "xdpyinfo", "import"]
         if self.window_manager:
-            tools += ["openbox", "wmctrl"]
+            tools.append("wmctrl")  # the manager's own programs are managers.start's to check
         if self.bus:
             tools.append("dbus-daemon")
         return tools
@@ -259,17 +263,13 @@ class Session:
         self.env["DISPLAY"] = self.display
 
     def start_window_manager(self):
-        self.spawn(["openbox", "--sm-disable"], "openbox.log", what=f"openbox on {self.display}",
-                   ready=lambda: self.x.run(["wmctrl", "-m"], check=False).returncode == 0)
-        # Named is not yet at work: openbox answers a window's question for its frame only once
-        # it has read its theme, and a game that asks before then is told too late to open
-        # centred. The tests' helper (ZV_WM_READY, built with them) waits for that answer.
-        probe = self.env.get("ZV_WM_READY")
-        if probe:
-            result = self.x.run([probe, str(int(HANG_GUARD))], timeout=2 * HANG_GUARD, check=False)
-            if result.returncode != 0:
-                raise Failure(f"openbox on {self.display} never answered a question for a frame: "
-                              f"{result.stderr.decode(errors='replace').strip()}")
+        managers.start(self, self.window_manager_name())
+
+    def window_manager_name(self):
+        """The name of the session's window manager in desktop.managers, None without one."""
+        if not self.window_manager:
+            return None
+        return "openbox" if self.window_manager is True else self.window_manager
 
     # --- use -------------------------------------------------------------------------------
 
