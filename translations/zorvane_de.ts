@@ -75,6 +75,10 @@
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
         <translation>Champion: %1. Spielzeit: %2 Sekunden. Datum: %3.</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Rand</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -348,8 +352,8 @@
         <translation>beenden</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+S, Alt+H</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+O, Alt+S, Alt+H</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

@@ -75,6 +75,10 @@
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
         <translation>Campione: %1. Durata: %2 secondi. Data: %3.</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bordo</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -348,8 +352,8 @@
         <translation>esci</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+G, Alt+A</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+O, Alt+G, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

@@ -75,6 +75,10 @@
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
         <translation>Mistrz: %1. Czas gry: %2 sek. Data: %3.</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Krawędź</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -348,8 +352,8 @@
         <translation>wyjście</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+G, Alt+P</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+O, Alt+G, Alt+P</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

@@ -75,6 +75,10 @@
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
         <translation>Campeão: %1. Duração: %2 segundos. Data: %3.</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Borda</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -348,8 +352,8 @@
         <translation>sair</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+J, Alt+A</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+O, Alt+J, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

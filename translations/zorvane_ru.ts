@@ -75,6 +75,10 @@
         <source>Champion: %1. Time elapsed: %2 seconds. Date: %3.</source>
         <translation>Чемпион: %1. Время игры: %2 сек. Дата: %3.</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Край</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -348,8 +352,8 @@
         <translation>выход</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+П, Alt+И, Alt+С</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+П, Alt+И, Alt+С</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

@@ -1,5 +1,7 @@
 #include "qtdialogs.h"
 
+#include "board/ui/focusmark.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -282,6 +284,7 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
         }
         reuseButtonIcons(box.findChild<QDialogButtonBox *>());
     }
+    showFocusMarks(&box);
     const int result = box.exec();
     switch (result) {
     case QMessageBox::Yes:
@@ -301,6 +304,7 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title, const Q
     TitledInputBox box(parent, title, prompt, defaultText);
     if (auto *entry = box.findChild<QLineEdit *>())
         entry->setMaxLength(maxLength);
+    showFocusMarks(&box);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

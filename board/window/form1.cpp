@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "board/ui/announcer.h"
 #include "board/ui/focusmark.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picture.h"
@@ -7,6 +8,7 @@
 #include "board/ui/threed.h"
 #include "board/ui/twips.h"
 #include "board/ui/windowhints.h"
+#include "board/window/accessibility.h"
 #include "board/window/boardcell.h"
 #include "board/window/howtoplay.h"
 #include "board/window/keyboardplay.h"
@@ -131,7 +133,10 @@ Form1::Form1(Game &game, QWidget *parent)
 
     // The referee's pass counts as under way, so that nothing runs inside its boxes; it keeps its
     // own guard against a second pass.
-    Timer1 = m_game.clock().timer(250, [this] { m_commands.runAlways([this] { m_game.referee().tick(); }); });
+    Timer1 = m_game.clock().timer(250, [this] {
+        const Announcer::Batch told(m_announcer);
+        m_commands.runAlways([this] { m_game.referee().tick(); });
+    });
 
     m_game.board().setObserver(this);
     connectEvents();
@@ -338,7 +343,11 @@ void Form1::command(Sender *sender, Signal signal, Command run)
 {
     // Clicks are kept from the window by a box's modality, but a reader's Press, a session's
     // request or a key of a box that is not modal are not: they go through the gate too.
-    connect(sender, signal, this, [this, run] { m_commands.run(run); });
+    // What one command tells the reader is told as one message.
+    connect(sender, signal, this, [this, run] {
+        const Announcer::Batch told(m_announcer);
+        m_commands.run(run);
+    });
 }
 
 void Form1::connectEvents()
@@ -418,7 +427,7 @@ void Form1::boardChanged(BoardChange change, int index)
             Timer1->start();
         break;
     case BoardChange::Status:
-        txtMessage->setText(board.statusText());
+        setUntoldText(txtMessage, board.statusText());
         break;
     case BoardChange::Scores:
         lblUser->setText(board.userCaption());

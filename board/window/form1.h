@@ -92,6 +92,8 @@ private:
     void readerConnected();
     void tellScore(QLabel *score, const QString &text);
     void tellTossWon();
+    void tellStatus(const QString &text);
+    void openMenuBar();
     bool userToMove() const;
     void nameScoresForTheMode();
 
@@ -122,6 +124,8 @@ private:
     QAction *mnuExit = nullptr;
     // Ctrl+Q is a second key for Exit, held by the window so the Options menu stays as it is.
     QAction *m_quitKey = nullptr;
+    // F10: the menu bar, on its first menu.
+    QAction *m_menuKey = nullptr;
 
     QMenu *mnuPlay = nullptr;
     std::array<QAction *, 4> m_playEntries{}; // by PlayMode

@@ -13,11 +13,15 @@
 #include "board/window/boardcell.h"
 #include "board/window/keyboardplay.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 
 #include <functional>
+#include <utility>
 
 namespace zv {
 
@@ -103,9 +107,27 @@ void Form1::setUpKeyboardAndReader()
     setTabOrder(SSCommand1, SSCommand2);
     txtMessage->setFocus();
 
-    m_keyboard = new KeyboardPlay(SSFrame1, m_cells, Image1, Image2, this);
+    // F10 opens the menu bar on its first menu, as on the desktop; the arrows go on from there.
+    // It works while a screen reader runs, which may take Alt with a letter for itself.
+    m_menuKey = new QAction(this);
+    m_menuKey->setObjectName(QStringLiteral("menuKey"));
+    m_menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    m_menuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_menuKey);
+    connect(m_menuKey, &QAction::triggered, this, &Form1::openMenuBar);
+
     m_announcer = new Announcer(this);
+    m_keyboard = new KeyboardPlay(SSFrame1, m_cells, Image1, Image2, m_announcer, this);
     m_readerWatch = std::make_unique<ReaderWatch>([this] { readerConnected(); });
+}
+
+void Form1::openMenuBar()
+{
+    const QList<QAction *> entries = mnuOptions->actions();
+    menuBar()->setActiveAction(mnuOptions->menuAction());
+    // On its first entry, as Alt and a letter open it: the reader is told where it stands.
+    if (!entries.isEmpty())
+        mnuOptions->setActiveAction(entries.first());
 }
 
 void Form1::beforeBoardChange(BoardChange change)
@@ -150,10 +172,8 @@ void Form1::renderForReader(BoardChange change, int index)
             }
             const bool mine = board.holds(index, state.UserPiece);
             // The computer opens after the toss: the toss is told first, without a turn.
-            if (!m_tossStatus.isEmpty()) {
-                m_announcer->announce(SSPanel5->text(), m_tossStatus);
-                m_tossStatus.clear();
-            }
+            if (!m_tossStatus.isEmpty())
+                tellStatus(std::exchange(m_tossStatus, {}));
             QString move = what;
             if (!mine && userToMove())
                 move += QStringLiteral(". ") + reader::yourTurn();
@@ -190,7 +210,9 @@ void Form1::renderForReader(BoardChange change, int index)
             QMetaObject::invokeMethod(this, &Form1::tellTossWon, Qt::QueuedConnection);
             break;
         }
-        m_announcer->announce(SSPanel5->text(), board.statusText());
+        // A two-player win's status repeats what its box has just said.
+        if (!(m_game.flow().playMode() == PlayMode::TwoPlayers && state.LineMade && !state.GameOn))
+            tellStatus(board.statusText());
         // A won game's status may come before the referee's next pass shows the new score: the
         // score is told with it, so that a record's dialog is read after both.
         tellScore(lblUser, QString::number(state.UserScore));
@@ -228,6 +250,13 @@ void Form1::tellTossWon()
     m_tossStatus.clear();
     if (userToMove())
         text += u' ' + reader::yourTurn();
+    tellStatus(text);
+}
+
+void Form1::tellStatus(const QString &text)
+{
+    // The status box changes its text without telling the reader (setUntoldText): this is
+    // the one time it is heard, wherever the focus is.
     m_announcer->announce(SSPanel5->text(), text);
 }
 

@@ -1,11 +1,14 @@
 #include "howtoplay.h"
 
+#include "board/ui/focusmark.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QtMath>
 #include <QVBoxLayout>
 
@@ -33,7 +36,8 @@ constexpr KeyLine Keys[] = {
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+R"), QT_TRANSLATE_NOOP("zv::HowToPlay", "the best record")},
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+I"), QT_TRANSLATE_NOOP("zv::HowToPlay", "who made the game")},
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+X or Ctrl+Q"), QT_TRANSLATE_NOOP("zv::HowToPlay", "quit")},
-    {QT_TRANSLATE_NOOP("zv::HowToPlay", "Alt+O, Alt+P, Alt+H"),
+    // F10 opens the first menu and the arrows the others, also while a screen reader runs.
+    {QT_TRANSLATE_NOOP("zv::HowToPlay", "F10, Alt+O, Alt+P, Alt+H"),
      QT_TRANSLATE_NOOP("zv::HowToPlay", "open the Options, Play and Help menus")},
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "F1"), QT_TRANSLATE_NOOP("zv::HowToPlay", "this window")},
 };
@@ -44,15 +48,24 @@ QString tr(const char *text)
     return QCoreApplication::translate("zv::HowToPlay", text);
 }
 
+QString firstHeading()
+{
+    return QCoreApplication::translate("zv::HowToPlay", "The game");
+}
+
+QString firstParagraph()
+{
+    return QCoreApplication::translate("zv::HowToPlay", "Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a "
+               "row, a column or a diagonal win; a full board with no line is a draw. A coin toss "
+               "decides who opens.");
+}
+
 // Our own text, so our own markup; nothing from outside the program goes into it.
 QString helpHtml()
 {
     QString html;
-    html += QStringLiteral("<h3>") + QCoreApplication::translate("zv::HowToPlay", "The game").toHtmlEscaped() + QStringLiteral("</h3><p>")
-          + QCoreApplication::translate("zv::HowToPlay", "Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a "
-               "row, a column or a diagonal win; a full board with no line is a draw. A coin toss "
-               "decides who opens.")
-                .toHtmlEscaped()
+    html += QStringLiteral("<h3>") + firstHeading().toHtmlEscaped() + QStringLiteral("</h3><p>")
+          + firstParagraph().toHtmlEscaped()
           + QStringLiteral("</p><h3>") + QCoreApplication::translate("zv::HowToPlay", "Who plays").toHtmlEscaped() + QStringLiteral("</h3><p>")
           + QCoreApplication::translate("zv::HowToPlay", "The Play menu chooses the computer, an easy computer, an unbeatable computer or two "
                "players at one keyboard. The choice starts with the next New Game.")
@@ -70,6 +83,37 @@ QString helpHtml()
     return html;
 }
 
+// The text as a document a reader walks: read-only, with a caret the arrow keys move line by
+// line, which a reader follows and says; the caret is drawn, with the game's focus mark around
+// the text, only while the keyboard is in use, so that a mouse player sees the page as before.
+class HelpText : public QTextEdit
+{
+public:
+    explicit HelpText(QWidget *parent) : QTextEdit(parent)
+    {
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setFocusPolicy(Qt::StrongFocus);
+        setUndoRedoEnabled(false);
+        viewport()->setCursor(Qt::ArrowCursor);
+        setCursorWidth(0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const int caret = keyboardInUse() ? 1 : 0;
+        if (cursorWidth() != caret)
+            setCursorWidth(caret);
+        QTextEdit::paintEvent(event);
+        if (!hasFocus() || !keyboardInUse())
+            return;
+        QPainter painter(viewport());
+        const QPalette &pal = palette();
+        paintFocusMark(painter, viewport()->rect(), markColor(pal.color(QPalette::Text), pal.color(QPalette::Base), pal), 1);
+    }
+};
+
 } // namespace
 
 HowToPlay::HowToPlay(QWidget *parent) : QDialog(parent)
@@ -78,11 +122,13 @@ HowToPlay::HowToPlay(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("How to Play"));
     setModal(false);
 
-    m_text = new QTextBrowser(this);
+    m_text = new HelpText(this);
     m_text->setObjectName(QStringLiteral("txtHowToPlay"));
     m_text->setHtml(helpHtml());
-    m_text->setOpenLinks(false);
     m_text->setAccessibleName(tr("How to Play"));
+    // The reader says the window's name and description as it opens, then the line at the
+    // caret, at the top: so the first paragraph is heard first.
+    setAccessibleDescription(firstHeading() + QStringLiteral(". ") + firstParagraph());
     // Wide and tall enough to show it all at once, so nobody has to scroll; it fits a screen
     // of 640 by 512 (a small one at twice the scale).
     constexpr int TextWidth = 560;
@@ -101,6 +147,7 @@ HowToPlay::HowToPlay(QWidget *parent) : QDialog(parent)
     m_close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_close->setDefault(true);
+    showFocusMark(m_close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace zv;
@@ -144,31 +144,29 @@ void TestPlayMenu::twoPlayerMovesAreToldByThePiece()
     QCOMPARE(f.control<QLineEdit>("txtMessage")->text(), QStringLiteral("Tube won the coin toss. Tube to move."));
     QCOMPARE(f.announcer()->latest()->text(), QStringLiteral("Tube won the coin toss. Tube to move."));
 
-    // Each placement, then whose turn it is now.
+    // Each placement, then whose turn it is now, in one message.
     QTest::mouseClick(f.cell(5), Qt::LeftButton);
     const int count = f.announcer()->count();
     QTest::mouseClick(f.cell(1), Qt::LeftButton);
-    QCOMPARE(f.announcer()->count(), count + 2);
-    QCOMPARE(f.announcer()->latest()->title(), QStringLiteral("Status Messages:"));
-    QCOMPARE(f.announcer()->latest()->text(), QStringLiteral("Tube to move"));
-    // The messages are the announcer's children in the order told.
-    const QList<Announcement *> told = f.announcer()->findChildren<Announcement *>();
-    const Announcement *move = told.at(told.size() - 2);
-    QCOMPARE(move->title(), QStringLiteral("Ball's move"));
-    QVERIFY(move->text().startsWith(QLatin1String("Ball in ")));
+    QCOMPARE(f.announcer()->count(), count + 1);
+    QCOMPARE(f.announcer()->latest()->title(), QStringLiteral("Ball's move"));
+    QCOMPARE(f.announcer()->latest()->text(), QStringLiteral("Ball in Row 1, column 1. Status Messages: Tube to move"));
 
     // The Tube completes the middle row: the line is told by its piece, and with nobody to call
     // "you", no message says "Your turn".
-    for (int cell : {4, 2, 6})
+    for (int cell : {4, 2})
         QTest::mouseClick(f.cell(cell), Qt::LeftButton);
-    bool lineTold = false;
-    for (const Announcement *message : f.announcer()->findChildren<Announcement *>()) {
+    const int beforeLine = f.announcer()->count();
+    QTest::mouseClick(f.cell(6), Qt::LeftButton);
+    for (const Announcement *message : f.announcer()->findChildren<Announcement *>())
         QVERIFY2(!message->text().contains(QLatin1String("Your turn")), qPrintable(message->text()));
-        lineTold = lineTold
-                   || (message->title() == QLatin1String("Winning line")
-                       && message->text() == QLatin1String("Row 2, Tube's line"));
-    }
-    QVERIFY(lineTold);
+    QCOMPARE(f.announcer()->latest()->title(), QStringLiteral("Tube's move"));
+    QCOMPARE(f.announcer()->latest()->text(),
+             QStringLiteral("Tube in Row 2, column 3. Winning line: Row 2, Tube's line"));
+    // After its box the status says who won, which the box has said: no next move, and
+    // nothing told twice.
+    QVERIFY(f.control<QLineEdit>("txtMessage")->text().startsWith(QLatin1String("Tube won in")));
+    QCOMPARE(f.announcer()->count(), beforeLine + 1);
 }
 
 void TestPlayMenu::ctrlQAsksTheSameQuestionAsExit_data()
@@ -255,7 +253,7 @@ void TestPlayMenu::howToPlayClosesWithEscapeReturnAndItsButton()
     QVERIFY(help);
     help->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(help, test::HangGuardMs));
-    auto *text = help->findChild<QTextBrowser *>(QStringLiteral("txtHowToPlay"));
+    auto *text = help->findChild<QTextEdit *>(QStringLiteral("txtHowToPlay"));
     auto *button = help->findChild<QPushButton *>(QStringLiteral("cmdClose"));
     QVERIFY(text && button);
     QCOMPARE(button->text(), QStringLiteral("Close"));
@@ -283,7 +281,7 @@ void TestPlayMenu::howToPlayNamesEveryKey()
     for (const char *topic : {"Three in a row", "draw", "record", "unbeatable", "two players"})
         QVERIFY2(text.contains(QLatin1String(topic)), topic);
     // The reader finds the text by its name.
-    auto *browser = help.findChild<QTextBrowser *>(QStringLiteral("txtHowToPlay"));
+    auto *browser = help.findChild<QTextEdit *>(QStringLiteral("txtHowToPlay"));
     QCOMPARE(browser->accessibleName(), QStringLiteral("How to Play"));
 }
 
