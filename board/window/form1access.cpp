@@ -210,8 +210,10 @@ void Form1::renderForReader(BoardChange change, int index)
             QMetaObject::invokeMethod(this, &Form1::tellTossWon, Qt::QueuedConnection);
             break;
         }
-        // A two-player win's status repeats what its box has just said.
-        if (!(m_game.flow().playMode() == PlayMode::TwoPlayers && state.LineMade && !state.GameOn))
+        // A two-player win's status, set by the referee's pass after its box, repeats what the
+        // box has just said.
+        if (!(m_game.flow().playMode() == PlayMode::TwoPlayers && state.LineMade && !state.GameOn
+              && m_game.referee().passRunning()))
             tellStatus(board.statusText());
         // A won game's status may come before the referee's next pass shows the new score: the
         // score is told with it, so that a record's dialog is read after both.

@@ -7,9 +7,16 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <QVBoxLayout>
 
 namespace zv {
@@ -74,12 +81,7 @@ QString helpHtml()
           + QCoreApplication::translate("zv::HowToPlay", "Beat the computer faster than the best time and your name is kept as the record. Only "
                "games against the computer count.")
                 .toHtmlEscaped()
-          + QStringLiteral("</p><h3>") + QCoreApplication::translate("zv::HowToPlay", "Keys").toHtmlEscaped() + QStringLiteral("</h3><table cellspacing=\"2\">");
-    for (const KeyLine &line : Keys) {
-        html += QStringLiteral("<tr><td><b>") + tr(line.key).toHtmlEscaped() + QStringLiteral("</b></td><td>")
-              + tr(line.does).toHtmlEscaped() + QStringLiteral("</td></tr>");
-    }
-    html += QStringLiteral("</table>");
+          + QStringLiteral("</p><h3>") + QCoreApplication::translate("zv::HowToPlay", "Keys").toHtmlEscaped() + QStringLiteral("</h3>");
     return html;
 }
 
@@ -114,6 +116,47 @@ protected:
     }
 };
 
+// The keys after the prose, two columns as a table would draw them, but each key and what it
+// does one paragraph: a table would give a reader its cells run together with frame marks in
+// between. The key stands at the left, its meaning at a tab stop past the widest key, and a
+// meaning too long for the line wraps under itself.
+void appendKeys(QTextDocument *document, const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF keyMetrics(bold);
+    qreal widest = 0;
+    for (const KeyLine &line : Keys)
+        widest = std::max(widest, keyMetrics.horizontalAdvance(tr(line.key)));
+    // The table's cell spacing on either side of each cell.
+    constexpr qreal Spacing = 2;
+    const qreal column = std::ceil(widest) + Spacing;
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    // A table under the heading stood at its foot, without the heading's bottom margin.
+    QTextBlockFormat heading = cursor.blockFormat();
+    heading.setBottomMargin(0);
+    cursor.setBlockFormat(heading);
+    QTextBlockFormat row;
+    row.setTopMargin(Spacing);
+    row.setLeftMargin(column + Spacing);
+    row.setTextIndent(-column);
+    row.setTabPositions({QTextOption::Tab(column, QTextOption::LeftTab)});
+    QTextCharFormat keyFormat;
+    keyFormat.setFontWeight(QFont::Bold);
+    QTextCharFormat doesFormat;
+    doesFormat.setFontWeight(QFont::Normal);
+    for (const KeyLine &line : Keys) {
+        cursor.insertBlock(row, doesFormat);
+        cursor.insertText(tr(line.key), keyFormat);
+        cursor.insertText(QStringLiteral("\t") + tr(line.does), doesFormat);
+    }
+    // And the table's spacing under its last row.
+    QTextBlockFormat last = cursor.blockFormat();
+    last.setBottomMargin(Spacing);
+    cursor.setBlockFormat(last);
+}
+
 } // namespace
 
 HowToPlay::HowToPlay(QWidget *parent) : QDialog(parent)
@@ -125,6 +168,7 @@ HowToPlay::HowToPlay(QWidget *parent) : QDialog(parent)
     m_text = new HelpText(this);
     m_text->setObjectName(QStringLiteral("txtHowToPlay"));
     m_text->setHtml(helpHtml());
+    appendKeys(m_text->document(), m_text->font());
     m_text->setAccessibleName(tr("How to Play"));
     // The reader says the window's name and description as it opens, then the line at the
     // caret, at the top: so the first paragraph is heard first.
@@ -133,13 +177,10 @@ HowToPlay::HowToPlay(QWidget *parent) : QDialog(parent)
     // of 640 by 512 (a small one at twice the scale).
     constexpr int TextWidth = 560;
     // Measured on a copy: the view lays its own document out for the width it has now.
-    QTextDocument measured;
-    measured.setDefaultFont(m_text->font());
-    measured.setDocumentMargin(m_text->document()->documentMargin());
-    measured.setHtml(m_text->toHtml());
-    measured.setTextWidth(TextWidth);
+    const std::unique_ptr<QTextDocument> measured(m_text->document()->clone());
+    measured->setTextWidth(TextWidth);
     const int frame = 2 * m_text->frameWidth() + 4;
-    m_text->setFixedSize(TextWidth + frame, qCeil(measured.size().height()) + frame);
+    m_text->setFixedSize(TextWidth + frame, qCeil(measured->size().height()) + frame);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
