@@ -164,6 +164,8 @@ private:
     std::unique_ptr<QAccessible::ActivationObserver> m_readerWatch;
     // The coin toss's status, told once it is known whether the computer opens.
     QString m_tossStatus;
+    // The piece was chosen: the next status is the toss's.
+    bool m_tossComing = false;
 };
 
 } // namespace zv

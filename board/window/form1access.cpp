@@ -199,12 +199,15 @@ void Form1::renderForReader(BoardChange change, int index)
         nameScoresForTheMode();
         if (board.chooserVisible())
             m_keyboard->chooserShown();
+        m_tossComing = !board.chooserVisible() && state.GameOn;
         break;
     case BoardChange::Status:
         if (board.statusText().isEmpty())
             break;
-        if (state.GameOn && state.MovesAllowed && !board.chooserVisible() && boardEmpty(board)
-            && m_game.flow().playMode() != PlayMode::TwoPlayers) {
+        // The status that follows the choice is the toss's; a later one on the still empty
+        // board (a mode chosen before the first move) is not.
+        if (std::exchange(m_tossComing, false) && state.GameOn && state.MovesAllowed && !board.chooserVisible()
+            && boardEmpty(board) && m_game.flow().playMode() != PlayMode::TwoPlayers) {
             // The toss: whether the computer opens is known once the click has been handled.
             m_tossStatus = board.statusText();
             QMetaObject::invokeMethod(this, &Form1::tellTossWon, Qt::QueuedConnection);

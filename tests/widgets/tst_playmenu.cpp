@@ -6,6 +6,7 @@
 #include "board/window/howtoplay.h"
 #include "fakes/windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace zv;
@@ -47,6 +49,8 @@ private slots:
     void howToPlayClosesWithEscapeReturnAndItsButton_data();
     void howToPlayClosesWithEscapeReturnAndItsButton();
     void howToPlayNamesEveryKey();
+    void howToPlayIsADocumentReadInOrder_data();
+    void howToPlayIsADocumentReadInOrder();
 
 private:
     test::ScratchCurrentDir m_scratch;
@@ -283,6 +287,68 @@ void TestPlayMenu::howToPlayNamesEveryKey()
     // The reader finds the text by its name.
     auto *browser = help.findChild<QTextEdit *>(QStringLiteral("txtHowToPlay"));
     QCOMPARE(browser->accessibleName(), QStringLiteral("How to Play"));
+}
+
+void TestPlayMenu::howToPlayIsADocumentReadInOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const char *language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestPlayMenu::howToPlayIsADocumentReadInOrder()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("zorvane_") + language, QStringLiteral(ZV_QM_DIR)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    auto tr = [](const char *text) { return QCoreApplication::translate("zv::HowToPlay", text); };
+    HowToPlay help;
+    auto *view = help.findChild<QTextEdit *>(QStringLiteral("txtHowToPlay"));
+    QVERIFY(view);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(view);
+    // A read-only text a reader walks with the arrows, not a label read as one line.
+    QCOMPARE(reader->role(), QAccessible::EditableText);
+    QVERIFY(reader->state().readOnly);
+    QVERIFY(reader->state().focusable);
+    QVERIFY(view->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    QAccessibleTextInterface *text = reader->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->cursorPosition(), 0);
+    const QString whole = text->text(0, text->characterCount());
+    // Nothing a reader cannot say: no frame marks between the keys and what they do.
+    for (QChar c : {QChar(0xfdd0), QChar(0xfdd1), QChar(0xfffc), QChar(QChar::ParagraphSeparator)})
+        QVERIFY2(!whole.contains(c), qPrintable(whole));
+
+    // Every heading, paragraph, key and meaning in the order the window shows them, each on
+    // a line of its own but for a key and its meaning, which share one.
+    QStringList parts{tr("The game"),
+                      tr("Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a "
+                         "row, a column or a diagonal win; a full board with no line is a draw. A coin toss "
+                         "decides who opens."),
+                      tr("Who plays"),
+                      tr("The Play menu chooses the computer, an easy computer, an unbeatable computer or two "
+                         "players at one keyboard. The choice starts with the next New Game."),
+                      tr("The record"),
+                      tr("Beat the computer faster than the best time and your name is kept as the record. Only "
+                         "games against the computer count."),
+                      tr("Keys")};
+    const QStringList lines = whole.split(u'\n');
+    QCOMPARE(lines.mid(0, parts.size()), parts);
+    QStringList keys;
+    for (const char *key : {"Mouse", "Arrow keys", "Space or Enter", "1 to 9", "B or T", "Ctrl+N", "Ctrl+R", "Ctrl+I",
+                            "Ctrl+X or Ctrl+Q", "F10, Alt+O, Alt+P, Alt+H", "F1"})
+        keys.append(tr(key));
+    QCOMPARE(lines.size(), parts.size() + keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        QVERIFY2(lines.at(parts.size() + i).startsWith(keys.at(i) + u'\t'), qPrintable(lines.at(parts.size() + i)));
+    // The reader reads the window's title and description as it opens: the first paragraph.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&help)->text(QAccessible::Description),
+             parts.at(0) + QStringLiteral(". ") + parts.at(1));
 }
 
 QTEST_MAIN(TestPlayMenu)
