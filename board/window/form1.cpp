@@ -549,6 +549,8 @@ void Form1::closeEvent(QCloseEvent *event)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == menuBar() && event->type() == QEvent::Shortcut)
+        return menuLetterPressed(event);
     if (watched == SSFrame1 && event->type() == QEvent::MouseMove) {
         m_highlight.frameMoved();
         renderHighlight();

@@ -94,6 +94,8 @@ private:
     void tellTossWon();
     void tellStatus(const QString &text);
     void openMenuBar();
+    void openMenuByKeys(QMenu *menu);
+    bool menuLetterPressed(QEvent *event);
     bool userToMove() const;
     void nameScoresForTheMode();
 

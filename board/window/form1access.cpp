@@ -15,6 +15,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShortcutEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,6 +118,7 @@ void Form1::setUpKeyboardAndReader()
     m_menuKey->setShortcutContext(Qt::WindowShortcut);
     addAction(m_menuKey);
     connect(m_menuKey, &QAction::triggered, this, &Form1::openMenuBar);
+    menuBar()->installEventFilter(this);
 
     m_announcer = new Announcer(this);
     m_keyboard = new KeyboardPlay(SSFrame1, m_cells, Image1, Image2, m_announcer, this);
@@ -123,11 +127,48 @@ void Form1::setUpKeyboardAndReader()
 
 void Form1::openMenuBar()
 {
-    const QList<QAction *> entries = mnuOptions->actions();
-    menuBar()->setActiveAction(mnuOptions->menuAction());
-    // On its first entry, as Alt and a letter open it: the reader is told where it stands.
-    if (!entries.isEmpty())
-        mnuOptions->setActiveAction(entries.first());
+    openMenuByKeys(mnuOptions);
+}
+
+void Form1::openMenuByKeys(QMenu *menu)
+{
+    // The way that holds while a screen reader runs is the one of Alt alone, then the arrows:
+    // the menu bar takes the keyboard on its first menu, and the menu opens from there in an
+    // event of its own, on its first entry. A menu opened in the very event that gives the menu
+    // bar the keyboard, as Qt opens one for Alt and its letter, closes again at once under the
+    // reader, which holds each key for a moment. The menu bar watches the window for Alt.
+    QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altPressed);
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar(), &altReleased);
+    QMetaObject::invokeMethod(
+        this,
+        [this, menu = QPointer<QMenu>(menu)] {
+            QMenuBar *bar = menuBar();
+            if (!menu || !bar->hasFocus())
+                return;
+            const QList<QAction *> titles = bar->actions();
+            for (qsizetype i = 0; i < titles.size() && bar->activeAction() != menu->menuAction(); ++i) {
+                QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                QCoreApplication::sendEvent(bar, &right);
+            }
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &down);
+        },
+        Qt::QueuedConnection);
+}
+
+bool Form1::menuLetterPressed(QEvent *event)
+{
+    // Alt and a menu's letter reach the menu bar as its shortcut: opened the reader's way.
+    const QKeySequence pressed = static_cast<QShortcutEvent *>(event)->key();
+    for (QMenu *menu : {mnuOptions, mnuPlay, mnuHelp}) {
+        if (QKeySequence::mnemonic(menu->title()) == pressed) {
+            openMenuByKeys(menu);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form1::beforeBoardChange(BoardChange change)

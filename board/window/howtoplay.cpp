@@ -43,7 +43,7 @@ constexpr KeyLine Keys[] = {
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+R"), QT_TRANSLATE_NOOP("zv::HowToPlay", "the best record")},
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+I"), QT_TRANSLATE_NOOP("zv::HowToPlay", "who made the game")},
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "Ctrl+X or Ctrl+Q"), QT_TRANSLATE_NOOP("zv::HowToPlay", "quit")},
-    // F10 opens the first menu and the arrows the others, also while a screen reader runs.
+    // F10 opens the first menu and the arrows the others.
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "F10, Alt+O, Alt+P, Alt+H"),
      QT_TRANSLATE_NOOP("zv::HowToPlay", "open the Options, Play and Help menus")},
     {QT_TRANSLATE_NOOP("zv::HowToPlay", "F1"), QT_TRANSLATE_NOOP("zv::HowToPlay", "this window")},
