@@ -96,6 +96,7 @@ private:
     void openMenuBar();
     void openMenuByKeys(QMenu *menu);
     bool menuLetterPressed(QEvent *event);
+    void menuClosed();
     bool userToMove() const;
     void nameScoresForTheMode();
 
@@ -168,6 +169,8 @@ private:
     QString m_tossStatus;
     // The piece was chosen: the next status is the toss's.
     bool m_tossComing = false;
+    // A menu has just closed: the entry chosen in it runs now.
+    bool m_menuClosed = false;
 };
 
 } // namespace zv

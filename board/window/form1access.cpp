@@ -119,6 +119,8 @@ void Form1::setUpKeyboardAndReader()
     addAction(m_menuKey);
     connect(m_menuKey, &QAction::triggered, this, &Form1::openMenuBar);
     menuBar()->installEventFilter(this);
+    for (QMenu *menu : {mnuOptions, mnuPlay, mnuHelp})
+        connect(menu, &QMenu::aboutToHide, this, &Form1::menuClosed);
 
     m_announcer = new Announcer(this);
     m_keyboard = new KeyboardPlay(SSFrame1, m_cells, Image1, Image2, m_announcer, this);
@@ -302,8 +304,19 @@ void Form1::tellTossWon()
 void Form1::tellStatus(const QString &text)
 {
     // The status box changes its text without telling the reader (setUntoldText): this is
-    // the one time it is heard, wherever the focus is.
+    // the one time it is heard, wherever the focus is. But a menu entry chosen from the status
+    // box gives the focus back to it first, and the reader then reads the box with its new
+    // text already: told again, it would be heard twice.
+    if (m_menuClosed && txtMessage->hasFocus())
+        return;
     m_announcer->announce(SSPanel5->text(), text);
+}
+
+void Form1::menuClosed()
+{
+    m_menuClosed = true;
+    // The entry's command runs right after the menu has gone, in the same event.
+    QMetaObject::invokeMethod(this, [this] { m_menuClosed = false; }, Qt::QueuedConnection);
 }
 
 bool Form1::userToMove() const

@@ -9,8 +9,8 @@ reply, the reply as the last thing heard after a digit move, the winning line be
 With the accessibility bridge on: F10 opens the menu bar on its first menu and the arrows the
 others, as Alt and the menus' letters do (the keys How to Play and README name); How to Play
 is a read-only text that has the focus, read whole and in order through the text interface, in
-English, German and French; a mode chosen with the focus in the status box is told once and the
-box's own change not at all; each move is one message (the move with its reply or its turn);
+English, German and French; a mode's message is heard once: read in the status box the menu
+gives the focus back to, else told, and the box's own change never; each move is one message (the move with its reply or its turn);
 a digit move gives the played cell the focus, and the next arrow is heard from there; an arrow
 at the board's edge is answered by a cue; after a two-player win the status box says who won.
 Usage: test_screenreader.py BINARY OUTDIR
@@ -254,27 +254,35 @@ def help_in_language(session, reader, binary, lang):
     game.stop()
 
 
-def mode_told_once(session, reader, main, status, entry, said):
-    """A mode chosen by F10 with the focus in the status box: its message heard once."""
+def mode_told_once(session, reader, main, status, entry, said, in_status_box):
+    """A mode chosen by F10: its message heard once. From the status box the menu gives the
+    focus back to the box, which the reader reads with its new text: no notification besides.
+    From elsewhere one notification. The box's own change is never told."""
     x = session.x
     start = len(reader.events)
     x.key(main, "F10", "Right", *(["Down"] * entry), "Return")
     reader.wait(lambda: reader.text(status) == said, HANG_GUARD, lambda: f"the status box reads {reader.text(status)!r}")
-    reader.wait(lambda: any(said in text for _, text in told(reader, start)), HANG_GUARD,
-                lambda: f"the mode was not told: {told(reader, start)}")
+    if in_status_box:
+        focused_since(reader, start, lambda e: e.role == "text" and e.name == "Status Messages:",
+                      "the menu did not give the focus back to the status box")
+    else:
+        reader.wait(lambda: any(said in text for _, text in told(reader, start)), HANG_GUARD,
+                    lambda: f"the mode was not told: {told(reader, start)}")
     reader.pump(0.5)
     notified = [text for _, text in told(reader, start) if said in text]
     inserted = [e for e in reader.events[start:] if e.type == "object:text-changed:insert" and e.role == "text"]
-    if len(notified) != 1 or inserted:
+    if len(notified) != (0 if in_status_box else 1) or inserted:
         raise Failure(f"the mode's message was told {notified} and inserted {[e[:6] for e in inserted]}")
-    log(f"the mode's status told once with the focus in the status box: {notified[0]!r}")
+    log(f"the mode's status with the focus {'in the status box, read there' if in_status_box else 'away, told'}: "
+        f"{said!r}")
 
 
 def two_players_to_a_win(session, reader, main, cells, status):
     """Two players by digits: one message per move, and after the win the status box says who
     won, not whose turn it is."""
     x = session.x
-    mode_told_once(session, reader, main, status, 3, "Two players from the next New Game: Ball and Tube take turns")
+    mode_told_once(session, reader, main, status, 3, "Two players from the next New Game: Ball and Tube take turns",
+                   True)
     start = len(reader.events)
     x.key(main, "ctrl+n")
     reader.wait(lambda: "showing" in reader.states(named(reader, reader.fresh(cells[1]).get_parent(), "push button",
@@ -298,11 +306,8 @@ def two_players_to_a_win(session, reader, main, cells, status):
     reader.wait(lambda: (reader.text(status) or "").startswith(f"{opener} won in"), HANG_GUARD,
                 lambda: f"after {opener}'s win the status box reads {reader.text(status)!r}")
     log(f"two players: after the win the status box reads {reader.text(status)!r}")
-    start = len(reader.events)
-    x.key(main, "shift+Tab")
-    focused_since(reader, start, lambda e: e.role == "text" and e.name == "Status Messages:",
-                  "Shift+Tab from the board did not reach the status box")
-    mode_told_once(session, reader, main, status, 0, "The computer plays from the next New Game")
+    # The focus is on the board, where the win's box gave it back.
+    mode_told_once(session, reader, main, status, 0, "The computer plays from the next New Game", False)
 
 
 def heard_whole_game(session, reader, app, cells, status, game):

@@ -569,8 +569,13 @@ void TestAccessibility::anArrowAtTheEdgeIsAnsweredByACue()
 void TestAccessibility::statusBoxChangesAreToldOnceWhereverTheFocusIs_data()
 {
     QTest::addColumn<bool>("inStatusBox");
-    QTest::newRow("focus in the status box") << true;
-    QTest::newRow("focus on the board") << false;
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<bool>("notified");
+    QTest::newRow("focus in the status box") << true << false << true;
+    QTest::newRow("focus on the board") << false << false << true;
+    QTest::newRow("focus on the board, from the menu") << false << true << true;
+    // The menu gives the focus back to the box, which the reader then reads, new text and all.
+    QTest::newRow("focus in the status box, from the menu") << true << true << false;
 }
 
 void TestAccessibility::statusBoxChangesAreToldOnceWhereverTheFocusIs()
@@ -578,6 +583,8 @@ void TestAccessibility::statusBoxChangesAreToldOnceWhereverTheFocusIs()
     // The box's own change events, which a reader speaks where the focus is, are left out on
     // the bus (the end-to-end test hears none); the message is told once either way.
     QFETCH(bool, inStatusBox);
+    QFETCH(bool, fromMenu);
+    QFETCH(bool, notified);
     Fixture f;
     f.startPlaying();
     auto *status = f.control<QLineEdit>("txtMessage");
@@ -585,13 +592,22 @@ void TestAccessibility::statusBoxChangesAreToldOnceWhereverTheFocusIs()
     QCOMPARE(status->hasFocus(), inStatusBox);
     auto *announcer = f.control<Announcer>("announcer");
     const int before = announcer->count();
+    // An entry chosen in a menu runs as the menu closes.
+    if (fromMenu)
+        QVERIFY(QMetaObject::invokeMethod(f.control<QMenu>("mnuPlay"), "aboutToHide"));
     f.form.findChild<QAction *>(QStringLiteral("mnuEasy"))->trigger();
     const QString said = QStringLiteral("An easy computer plays from the next New Game");
     QCOMPARE(status->text(), said);
-    QCOMPARE(toldSince(announcer, before), QStringList{QStringLiteral("Status Messages:|") + said});
+    QCOMPARE(toldSince(announcer, before),
+             notified ? QStringList{QStringLiteral("Status Messages:|") + said} : QStringList());
     // What the reader reads from the box is the new text.
     QAccessibleTextInterface *text = f.reader(status)->textInterface();
     QCOMPARE(text->text(0, text->characterCount()), said);
+    // Once the menu's event is over, a status is told again.
+    QCoreApplication::processEvents();
+    const int later = announcer->count();
+    f.form.findChild<QAction *>(QStringLiteral("mnuComputer"))->trigger();
+    QCOMPARE(announcer->count(), later + 1);
 }
 
 void TestAccessibility::f10OpensTheFirstMenuOnItsFirstEntry()
