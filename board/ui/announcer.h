@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <deque>
@@ -51,7 +52,8 @@ public:
         Batch &operator=(const Batch &) = delete;
 
     private:
-        Announcer *m_announcer;
+        // A command may end the window that holds the announcer.
+        QPointer<Announcer> m_announcer;
     };
 
     // The last message, or null before the first; and how many were told.
