@@ -111,7 +111,7 @@ void Form1::setUpKeyboardAndReader()
     txtMessage->setFocus();
 
     // F10 opens the menu bar on its first menu, as on the desktop; the arrows go on from there.
-    // It works while a screen reader runs, which may take Alt with a letter for itself.
+    // It and Alt with a menu's letter open their menus the way that holds under a screen reader.
     m_menuKey = new QAction(this);
     m_menuKey->setObjectName(QStringLiteral("menuKey"));
     m_menuKey->setShortcut(QKeySequence(Qt::Key_F10));

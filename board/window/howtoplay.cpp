@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QtMath>
 
 #include <algorithm>
@@ -151,10 +152,10 @@ void appendKeys(QTextDocument *document, const QFont &font)
         cursor.insertText(tr(line.key), keyFormat);
         cursor.insertText(QStringLiteral("\t") + tr(line.does), doesFormat);
     }
-    // And the table's spacing under its last row.
-    QTextBlockFormat last = cursor.blockFormat();
-    last.setBottomMargin(Spacing);
-    cursor.setBlockFormat(last);
+    // And the table's spacing under its last row, which a last paragraph's margin does not give.
+    QTextFrameFormat page = document->rootFrame()->frameFormat();
+    page.setBottomMargin(page.bottomMargin() + Spacing);
+    document->rootFrame()->setFrameFormat(page);
 }
 
 } // namespace
