@@ -127,9 +127,11 @@ void Referee::announce(Line line, Piece kind)
     if (m_mode == PlayMode::TwoPlayers) {
         // Only the piece that just moved can make a line, so every line found names one winner.
         m_winner = kind;
-        m_dialogs.msgBox(playtext::wonIn(kind, timeText(m_state.ClockTicks), timeCount(m_state.ClockTicks)),
-                         StyleExclamation, playtext::winBoxTitle());
+        const QString won = playtext::wonIn(kind, timeText(m_state.ClockTicks), timeCount(m_state.ClockTicks));
+        m_dialogs.msgBox(won, StyleExclamation, playtext::winBoxTitle());
         m_state.GameOn = false;
+        // The status box said whose turn it was; after the box it says who won.
+        m_board.setStatusText(won);
     } else if (m_state.UserPiece == kind) {
         m_state.UserWon = true;
         const TimeCount count = timeCount(m_state.ClockTicks);

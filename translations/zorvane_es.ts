@@ -106,6 +106,10 @@
             <numerusform>Campeón: %1. Duración: %2 segundos. Fecha: %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Borde</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -517,8 +521,8 @@ Las teclas, el fichero del récord y el entorno se describen en la página de ma
         <translation>salir</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+R, Alt+A</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+O, Alt+R, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

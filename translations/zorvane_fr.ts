@@ -106,6 +106,10 @@
             <numerusform>Champion&#xa0;: %1. Temps écoulé&#xa0;: %2 secondes. Date&#xa0;: %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bord</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -517,8 +521,8 @@ Les touches, le fichier du record et l’environnement sont décrits dans la pag
         <translation>quitter</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+V, Alt+A</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+O, Alt+V, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

@@ -106,6 +106,10 @@
             <numerusform>Campione: %1. Durata: %2 secondi. Data: %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bordo</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -517,8 +521,8 @@ I tasti, il file del record e l’ambiente sono descritti nella pagina di manual
         <translation>uscire</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+G, Alt+A</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+O, Alt+G, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

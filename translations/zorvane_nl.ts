@@ -106,6 +106,10 @@
             <numerusform>Kampioen: %1. Verstreken tijd: %2 seconden. Datum: %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Rand</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -517,8 +521,8 @@ De toetsen, het recordbestand en de omgeving staan beschreven in de handleidingp
         <translation>afsluiten</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+S, Alt+H</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+O, Alt+S, Alt+H</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

@@ -108,6 +108,10 @@
             <numerusform>Mistrz: %1. Czas gry: %2 sekundy. Data: %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Krawędź</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -523,8 +527,8 @@ Klawisze, plik rekordu i zmienne środowiskowe opisuje strona podręcznika zorva
         <translation>zakończyć grę</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+G, Alt+P</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+O, Alt+G, Alt+P</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

@@ -106,6 +106,10 @@
             <numerusform>Campeão: %1. Duração: %2 segundos. Data: %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Borda</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -517,8 +521,8 @@ As teclas, o arquivo do recorde e o ambiente estão descritos na página de manu
         <translation>sair</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+O, Alt+J, Alt+A</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+O, Alt+J, Alt+A</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

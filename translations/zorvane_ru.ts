@@ -108,6 +108,10 @@
             <numerusform>Чемпион: %1. Время игры: %2 секунды. Дата: %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Край</translation>
+    </message>
 </context>
 <context>
     <name>zv::BestRecord</name>
@@ -523,8 +527,8 @@ The keys, the record file and the environment are described in the manual page z
         <translation>выйти из игры</translation>
     </message>
     <message>
-        <source>Alt+O, Alt+P, Alt+H</source>
-        <translation>Alt+И, Alt+П, Alt+С</translation>
+        <source>F10, Alt+O, Alt+P, Alt+H</source>
+        <translation>F10, Alt+И, Alt+П, Alt+С</translation>
     </message>
     <message>
         <source>open the Options, Play and Help menus</source>

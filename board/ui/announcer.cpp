@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 
 namespace zv {
 
@@ -54,6 +57,23 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     return nullptr;
 }
 
+// The parts of one command's messages as one text: the first as it is, each further one after
+// its title, as a reader would have said it ("Ball in Row 1, column 1. Computer's move: ...").
+QString joined(const QList<std::pair<QString, QString>> &messages)
+{
+    QString text;
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        const auto &[title, said] = messages.at(i);
+        QString part = said;
+        if (i > 0 && !title.isEmpty())
+            part = title + (title.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(": ")) + said;
+        if (!text.isEmpty())
+            text += QLatin1String(text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?') ? " " : ". ");
+        text += part;
+    }
+    return text;
+}
+
 } // namespace
 
 Announcement::Announcement(const QString &title, const QString &text, QObject *parent)
@@ -69,7 +89,69 @@ Announcer::Announcer(QObject *parent) : QObject(parent)
     Q_UNUSED(installed);
 }
 
+Announcer::~Announcer()
+{
+    if (m_batches > 0)
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
 void Announcer::announce(const QString &title, const QString &text)
+{
+    if (m_batches > 0) {
+        m_kept.append({title, text});
+        return;
+    }
+    tell(title, text);
+}
+
+Announcer::Batch::Batch(Announcer *announcer) : m_announcer(announcer)
+{
+    if (m_announcer)
+        m_announcer->open();
+}
+
+Announcer::Batch::~Batch()
+{
+    if (m_announcer)
+        m_announcer->close();
+}
+
+void Announcer::open()
+{
+    // A window that opens meanwhile (a box, a dialog) is read as it opens: what was kept is
+    // told before it.
+    if (m_batches++ == 0)
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+void Announcer::close()
+{
+    if (--m_batches > 0)
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    tellKept();
+}
+
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && !m_kept.isEmpty() && watched->isWidgetType()) {
+        const auto *window = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (window->isWindow() && type != Qt::ToolTip && type != Qt::Popup)
+            tellKept();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Announcer::tellKept()
+{
+    if (m_kept.isEmpty())
+        return;
+    const QList<std::pair<QString, QString>> kept = std::exchange(m_kept, {});
+    tell(kept.first().first, joined(kept));
+}
+
+void Announcer::tell(const QString &title, const QString &text)
 {
     auto *message = new Announcement(title, text, this);
     m_recent.push_back(message);

@@ -1,6 +1,8 @@
 #include "focusmark.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPen>
 #include <QWidget>
@@ -15,6 +17,35 @@ namespace {
 constexpr double MarkContrast = 3.0;
 
 bool keyboardIsInUse = false;
+
+// Marked buttons are painted as the style paints them, then marked; one filter serves them all.
+class ButtonMarker : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static ButtonMarker *instance()
+    {
+        static ButtonMarker *marker = new ButtonMarker(QCoreApplication::instance());
+        return marker;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *button = static_cast<QAbstractButton *>(watched);
+        if (!button->hasFocus() || !keyboardInUse())
+            return false;
+        static_cast<QObject *>(button)->event(event);
+        QPainter painter(button);
+        const QPalette &pal = button->palette();
+        paintFocusMark(painter, button->rect(),
+                       markColor(pal.color(QPalette::ButtonText), pal.color(QPalette::Button), pal), 3);
+        return true;
+    }
+};
 
 double channel(double value)
 {
@@ -69,6 +100,18 @@ void paintFocusMark(QPainter &painter, const QRect &area, const QColor &color, i
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area.adjusted(inset, inset, -inset - 1, -inset - 1));
     painter.restore();
+}
+
+void showFocusMark(QAbstractButton *button)
+{
+    button->removeEventFilter(ButtonMarker::instance());
+    button->installEventFilter(ButtonMarker::instance());
+}
+
+void showFocusMarks(QWidget *window)
+{
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        showFocusMark(button);
 }
 
 } // namespace zv

@@ -4,7 +4,9 @@
 #include <QPalette>
 #include <QRect>
 
+class QAbstractButton;
 class QPainter;
+class QWidget;
 
 namespace zv {
 
@@ -25,5 +27,11 @@ QColor markColor(const QColor &preferred, const QColor &background, const QPalet
 
 // A one-pixel frame `inset` pixels inside `area`.
 void paintFocusMark(QPainter &painter, const QRect &area, const QColor &color, int inset);
+
+// The mark on a push button the style draws (a box's, a dialog's), over the style's own faint
+// outline, as the game's own buttons draw it.
+void showFocusMark(QAbstractButton *button);
+// The same on every button a window holds now: a message box's, the name prompt's.
+void showFocusMarks(QWidget *window);
 
 } // namespace zv

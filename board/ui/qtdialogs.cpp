@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 
 #include "board/ui/dialogtype.h"
+#include "board/ui/focusmark.h"
 #include "board/ui/titlebar.h"
 #include "board/ui/windowhints.h"
 
@@ -369,6 +370,7 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
         }
         reuseButtonIcons(box.findChild<QDialogButtonBox *>());
     }
+    showFocusMarks(&box);
     box.takeShownSize();
     createOver(&box, parent);
     const int result = box.exec();
@@ -390,6 +392,7 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title, const Q
     TitledInputBox box(parent, title, prompt, defaultText);
     if (auto *entry = box.findChild<QLineEdit *>())
         entry->setMaxLength(maxLength);
+    showFocusMarks(&box);
     createOver(&box, parent);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }

@@ -45,6 +45,11 @@ QString noBestRecord()
     return QCoreApplication::translate("Reader", "No best record yet");
 }
 
+QString boardEdge()
+{
+    return QCoreApplication::translate("Reader", "Edge");
+}
+
 QString lineName(Line line)
 {
     const std::array<int, 3> cells = cellsOf(line);

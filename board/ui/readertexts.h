@@ -24,6 +24,8 @@ QString howToPlay();
 QString yourTurn();
 // The Records command with no record stored, which shows nothing.
 QString noBestRecord();
+// An arrow key against the board's edge, which leaves the cursor where it is.
+QString boardEdge();
 
 // "Row 1", "Column 3", "Diagonal from top left", "Diagonal from top right".
 QString lineName(Line line);

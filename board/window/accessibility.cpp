@@ -8,6 +8,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -208,6 +209,15 @@ void markAccessibleBoard(QWidget *frame)
 void hideFromAccessibility(QWidget *control)
 {
     control->setProperty(HiddenProperty, true);
+}
+
+void setUntoldText(QLineEdit *edit, const QString &text)
+{
+    // The handler stands in for the bridge while the text is set: the events of this one change
+    // (the text replaced, the caret at its end) go nowhere.
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
+    edit->setText(text);
+    QAccessible::installUpdateHandler(before);
 }
 
 } // namespace zv

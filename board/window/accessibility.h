@@ -1,5 +1,7 @@
 #pragma once
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace zv {
@@ -15,5 +17,10 @@ void installAccessibility();
 void markAccessibleBoard(QWidget *frame);
 // Leaves a control out of the tree: drawn lines, the invisible stand-in for the empty picture.
 void hideFromAccessibility(QWidget *control);
+
+// Sets a line edit's text without the change events Qt sends a reader: a reader speaks those
+// only while the line edit has the focus, and a message it is also told would be heard twice
+// there and once elsewhere. The text read from it is the new one at once.
+void setUntoldText(QLineEdit *edit, const QString &text);
 
 } // namespace zv

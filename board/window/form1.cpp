@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "board/ui/announcer.h"
 #include "board/ui/focusmark.h"
 #include "board/ui/linelayer.h"
 #include "board/ui/picture.h"
@@ -8,6 +9,7 @@
 #include "board/ui/twips.h"
 #include "board/ui/titlebar.h"
 #include "board/ui/windowhints.h"
+#include "board/window/accessibility.h"
 #include "board/window/boardcell.h"
 #include "board/window/howtoplay.h"
 #include "board/window/keyboardplay.h"
@@ -135,6 +137,7 @@ Form1::Form1(Game &game, QWidget *parent)
     // own guard against a second pass. It beats every quarter second, the game clock's tick, and
     // the hint's moment is counted in the same beats.
     Timer1 = m_game.clock().timer(250, [this] {
+        const Announcer::Batch told(m_announcer);
         m_commands.runAlways([this] {
             m_game.referee().tick();
             m_game.flow().hintBeat();
@@ -352,7 +355,11 @@ void Form1::command(Sender *sender, Signal signal, Command run)
 {
     // Clicks are kept from the window by a box's modality, but a reader's Press, a session's
     // request or a key of a box that is not modal are not: they go through the gate too.
-    connect(sender, signal, this, [this, run] { m_commands.run(run); });
+    // What one command tells the reader is told as one message.
+    connect(sender, signal, this, [this, run] {
+        const Announcer::Batch told(m_announcer);
+        m_commands.run(run);
+    });
 }
 
 void Form1::connectEvents()
@@ -435,7 +442,7 @@ void Form1::boardChanged(BoardChange change, int index)
             Timer1->start();
         break;
     case BoardChange::Status:
-        txtMessage->setText(board.statusText());
+        setUntoldText(txtMessage, board.statusText());
         break;
     case BoardChange::Scores:
         lblUser->setText(board.userCaption());
@@ -561,6 +568,8 @@ void Form1::closeEvent(QCloseEvent *event)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == menuBar() && event->type() == QEvent::Shortcut)
+        return menuLetterPressed(event);
     if (watched == SSFrame1 && event->type() == QEvent::MouseMove) {
         m_highlight.frameMoved();
         renderHighlight();

@@ -93,6 +93,11 @@ private:
     void readerConnected();
     void tellScore(QLabel *score, const QString &text);
     void tellTossWon();
+    void tellStatus(const QString &text);
+    void openMenuBar();
+    void openMenuByKeys(QMenu *menu);
+    bool menuLetterPressed(QEvent *event);
+    void menuClosed();
     bool userToMove() const;
     void nameScoresForTheMode();
 
@@ -133,6 +138,8 @@ private:
     QAction *mnuExit = nullptr;
     // Ctrl+Q is a second key for Exit, held by the window so the Options menu stays as it is.
     QAction *m_quitKey = nullptr;
+    // F10: the menu bar, on its first menu.
+    QAction *m_menuKey = nullptr;
 
     QMenu *mnuPlay = nullptr;
     std::array<QAction *, 4> m_playEntries{}; // by PlayMode
@@ -179,6 +186,10 @@ private:
     std::unique_ptr<QAccessible::ActivationObserver> m_readerWatch;
     // The coin toss's status, told once it is known whether the computer opens.
     QString m_tossStatus;
+    // The piece was chosen: the next status is the toss's.
+    bool m_tossComing = false;
+    // A menu has just closed: the entry chosen in it runs now.
+    bool m_menuClosed = false;
 };
 
 } // namespace zv

@@ -13,11 +13,18 @@
 #include "board/window/boardcell.h"
 #include "board/window/keyboardplay.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShortcutEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 
 #include <functional>
+#include <utility>
 
 namespace zv {
 
@@ -103,9 +110,67 @@ void Form1::setUpKeyboardAndReader()
     setTabOrder(SSCommand1, SSCommand2);
     txtMessage->setFocus();
 
-    m_keyboard = new KeyboardPlay(SSFrame1, m_cells, Image1, Image2, this);
+    // F10 opens the menu bar on its first menu, as on the desktop; the arrows go on from there.
+    // It and Alt with a menu's letter open their menus the way that holds under a screen reader.
+    m_menuKey = new QAction(this);
+    m_menuKey->setObjectName(QStringLiteral("menuKey"));
+    m_menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    m_menuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_menuKey);
+    connect(m_menuKey, &QAction::triggered, this, &Form1::openMenuBar);
+    menuBar()->installEventFilter(this);
+    for (QMenu *menu : {mnuOptions, mnuPlay, mnuHelp})
+        connect(menu, &QMenu::aboutToHide, this, &Form1::menuClosed);
+
     m_announcer = new Announcer(this);
+    m_keyboard = new KeyboardPlay(SSFrame1, m_cells, Image1, Image2, m_announcer, this);
     m_readerWatch = std::make_unique<ReaderWatch>([this] { readerConnected(); });
+}
+
+void Form1::openMenuBar()
+{
+    openMenuByKeys(mnuOptions);
+}
+
+void Form1::openMenuByKeys(QMenu *menu)
+{
+    // The way that holds while a screen reader runs is the one of Alt alone, then the arrows:
+    // the menu bar takes the keyboard on its first menu, and the menu opens from there in an
+    // event of its own, on its first entry. A menu opened in the very event that gives the menu
+    // bar the keyboard, as Qt opens one for Alt and its letter, closes again at once under the
+    // reader, which holds each key for a moment. The menu bar watches the window for Alt.
+    QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altPressed);
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar(), &altReleased);
+    QMetaObject::invokeMethod(
+        this,
+        [this, menu = QPointer<QMenu>(menu)] {
+            QMenuBar *bar = menuBar();
+            if (!menu || !bar->hasFocus())
+                return;
+            const QList<QAction *> titles = bar->actions();
+            for (qsizetype i = 0; i < titles.size() && bar->activeAction() != menu->menuAction(); ++i) {
+                QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                QCoreApplication::sendEvent(bar, &right);
+            }
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &down);
+        },
+        Qt::QueuedConnection);
+}
+
+bool Form1::menuLetterPressed(QEvent *event)
+{
+    // Alt and a menu's letter reach the menu bar as its shortcut: opened the reader's way.
+    const QKeySequence pressed = static_cast<QShortcutEvent *>(event)->key();
+    for (QMenu *menu : {mnuOptions, mnuPlay, mnuHelp}) {
+        if (QKeySequence::mnemonic(menu->title()) == pressed) {
+            openMenuByKeys(menu);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form1::beforeBoardChange(BoardChange change)
@@ -149,10 +214,8 @@ void Form1::renderForReader(BoardChange change, int index)
             }
             const bool mine = board.holds(index, state.UserPiece);
             // The computer opens after the toss: the toss is told first, without a turn.
-            if (!m_tossStatus.isEmpty()) {
-                m_announcer->announce(SSPanel5->text(), m_tossStatus);
-                m_tossStatus.clear();
-            }
+            if (!m_tossStatus.isEmpty())
+                tellStatus(std::exchange(m_tossStatus, {}));
             QString move = what;
             if (!mine && userToMove())
                 move += QStringLiteral(". ") + reader::yourTurn();
@@ -179,18 +242,25 @@ void Form1::renderForReader(BoardChange change, int index)
         nameScoresForTheMode();
         if (board.chooserVisible())
             m_keyboard->chooserShown();
+        m_tossComing = !board.chooserVisible() && state.GameOn;
         break;
     case BoardChange::Status:
         if (board.statusText().isEmpty())
             break;
-        if (state.GameOn && state.MovesAllowed && !board.chooserVisible() && boardEmpty(board)
-            && m_game.flow().playMode() != PlayMode::TwoPlayers) {
+        // The status that follows the choice is the toss's; a later one on the still empty
+        // board (a mode chosen before the first move) is not.
+        if (std::exchange(m_tossComing, false) && state.GameOn && state.MovesAllowed && !board.chooserVisible()
+            && boardEmpty(board) && m_game.flow().playMode() != PlayMode::TwoPlayers) {
             // The toss: whether the computer opens is known once the click has been handled.
             m_tossStatus = board.statusText();
             QMetaObject::invokeMethod(this, &Form1::tellTossWon, Qt::QueuedConnection);
             break;
         }
-        m_announcer->announce(SSPanel5->text(), board.statusText());
+        // A two-player win's status, set by the referee's pass after its box, repeats what the
+        // box has just said.
+        if (!(m_game.flow().playMode() == PlayMode::TwoPlayers && state.LineMade && !state.GameOn
+              && m_game.referee().passRunning()))
+            tellStatus(board.statusText());
         // A won game's status may come before the referee's next pass shows the new score: the
         // score is told with it, so that a record's dialog is read after both.
         tellScore(lblUser, QString::number(state.UserScore));
@@ -228,7 +298,25 @@ void Form1::tellTossWon()
     m_tossStatus.clear();
     if (userToMove())
         text += u' ' + reader::yourTurn();
+    tellStatus(text);
+}
+
+void Form1::tellStatus(const QString &text)
+{
+    // The status box changes its text without telling the reader (setUntoldText): this is
+    // the one time it is heard, wherever the focus is. But a menu entry chosen from the status
+    // box gives the focus back to it first, and the reader then reads the box with its new
+    // text already: told again, it would be heard twice.
+    if (m_menuClosed && txtMessage->hasFocus())
+        return;
     m_announcer->announce(SSPanel5->text(), text);
+}
+
+void Form1::menuClosed()
+{
+    m_menuClosed = true;
+    // The entry's command runs right after the menu has gone, in the same event.
+    QMetaObject::invokeMethod(this, [this] { m_menuClosed = false; }, Qt::QueuedConnection);
 }
 
 bool Form1::userToMove() const

@@ -3,12 +3,13 @@
 #include <QDialog>
 
 class QPushButton;
-class QTextBrowser;
+class QTextEdit;
 
 namespace zv {
 
 // The rules, the record and every key, in a small window beside the game: it blocks nothing,
-// so a player can read it while playing. Escape, Return or its button close it.
+// so a player can read it while playing. Escape, Return or its button close it. The text has
+// the focus as it opens, a read-only document a screen reader reads line by line.
 class HowToPlay : public QDialog
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QTextBrowser *m_text = nullptr;
+    QTextEdit *m_text = nullptr;
     QPushButton *m_close = nullptr;
 };
 

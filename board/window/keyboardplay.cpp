@@ -1,7 +1,9 @@
 #include "keyboardplay.h"
 
+#include "board/ui/announcer.h"
 #include "board/ui/focusmark.h"
 #include "board/ui/latinkey.h"
+#include "board/ui/readertexts.h"
 #include "board/window/boardcell.h"
 
 #include <QAccessible>
@@ -13,8 +15,8 @@
 namespace zv {
 
 KeyboardPlay::KeyboardPlay(QWidget *board, const std::array<BoardCell *, 9> &cells, PictureBox *ball,
-                           PictureBox *tube, QObject *parent)
-    : QObject(parent), m_board(board), m_cells(cells), m_ball(ball), m_tube(tube)
+                           PictureBox *tube, Announcer *announcer, QObject *parent)
+    : QObject(parent), m_board(board), m_cells(cells), m_ball(ball), m_tube(tube), m_announcer(announcer)
 {
     setObjectName(QStringLiteral("keyboardPlay"));
     // Whether the keyboard is in use is a matter of the whole program: a key anywhere (Ctrl+N in
@@ -43,12 +45,17 @@ bool KeyboardPlay::eventFilter(QObject *watched, QEvent *event)
             renderMarks();
         }
         const auto *key = static_cast<QKeyEvent *>(event);
+        // What the key's move makes the game tell comes after the focus the key gives.
         // A key the pictures leave alone bubbles up to the frame; only the board's own are board keys.
-        if (watched == m_board && m_board->hasFocus())
+        if (watched == m_board && m_board->hasFocus()) {
+            const Announcer::Batch told(m_announcer);
             return boardKeyPressed(boardKey(key->key(), key->modifiers(), latinKeyOf(*key)));
-        if (watched == m_ball || watched == m_tube)
+        }
+        if (watched == m_ball || watched == m_tube) {
+            const Announcer::Batch told(m_announcer);
             return chooserKeyPressed(static_cast<PictureBox *>(watched),
                                      chooserKey(key->key(), key->modifiers(), latinKeyOf(*key)));
+        }
         return false;
     }
     case QEvent::FocusIn:
@@ -77,8 +84,12 @@ bool KeyboardPlay::boardKeyPressed(const KeyCommand &command)
     switch (command.kind) {
     case KeyCommand::Move: {
         KeyboardCursor next = m_cursor;
-        if (next.move(command.direction))
+        if (next.move(command.direction)) {
             moveCursorTo(next.cell());
+        } else if (m_announcer) {
+            // The focus stays where it was, which a reader does not repeat: the key was taken.
+            m_announcer->announce(cellName(m_cursor.cell()), reader::boardEdge());
+        }
         return true;
     }
     case KeyCommand::PressCursor:
@@ -89,10 +100,10 @@ bool KeyboardPlay::boardKeyPressed(const KeyCommand &command)
         const bool couldTake = target->isEnabled();
         target->press();
         // Only a move that was played takes the cursor along; a key that did nothing moves nothing.
-        // The move has been told, and the computer's reply after it: telling the reader of
-        // the new focus now would make the player's own cell the last thing heard.
+        // The played cell takes the focus, so that the next arrow is heard from there; the
+        // move and the computer's reply are told after it, as the key's batch closes.
         if (couldTake && !target->isEnabled())
-            moveCursorTo(command.cell, Tell::Quietly);
+            moveCursorTo(command.cell);
         return true;
     }
     case KeyCommand::PickBall:
@@ -130,7 +141,7 @@ bool KeyboardPlay::pick(const KeyCommand &command)
     }
 }
 
-void KeyboardPlay::moveCursorTo(int n, Tell tell)
+void KeyboardPlay::moveCursorTo(int n)
 {
     BoardCell *before = cell(m_cursor.cell());
     m_cursor.moveTo(n);
@@ -146,8 +157,7 @@ void KeyboardPlay::moveCursorTo(int n, Tell tell)
     QAccessible::updateAccessibility(&left);
     QAccessibleStateChangeEvent arrived(after, selected);
     QAccessible::updateAccessibility(&arrived);
-    if (m_board->hasFocus() && tell == Tell::Focus)
-        tellCursorFocus();
+    tellCursorFocus();
 }
 
 void KeyboardPlay::renderMarks()

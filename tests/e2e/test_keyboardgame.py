@@ -60,8 +60,9 @@ def test(session, binary):
         return found[0] if found else None
 
     def drawn(since):
-        return any(e.type == "object:state-changed:showing" and e.role == "notification" and e.description == DRAW
-                   for e in reader.events[since:])
+        # Told at the end of the message of the move that filled the board.
+        return any(e.type == "object:state-changed:showing" and e.role == "notification"
+                   and (e.description or "").endswith(DRAW) for e in reader.events[since:])
 
     start = len(reader.events)
     x.key(main, "ctrl+n")

@@ -22,6 +22,7 @@ import time
 from desktop import Failure, log, run_test
 from desktop import layout
 from desktop.layout import Places
+from desktop.image import Image, parse_ppm
 from desktop.ocr import Ocr
 import boxes
 from desktop.titles import MAIN_TITLE
@@ -310,19 +311,62 @@ def press_for_box(x, game, main, keys, title):
     raise Failure(f"no window titled {title!r} after {keys} three times\n" + x.window_list())
 
 
+def unframed(ocr, picture):
+    """The picture with the keyboard's focus mark taken away: a frame around the focused
+    button's icon and word, which the OCR reads as a box and loses the word in. Every straight
+    dark run longer than a letter's stroke is painted white; the letters stay as they are."""
+    converted = subprocess.run(["convert", "png:-", "ppm:-"], input=picture.blob, capture_output=True, timeout=60)
+    if converted.returncode != 0:
+        raise Failure(f"ImageMagick cannot read {picture.path}: {converted.stderr.decode(errors='replace')}")
+    image = parse_ppm(converted.stdout)
+    width, height, data = image.width, image.height, bytearray(image.data)
+    longest_stroke = 16
+
+    def dark(x, y):
+        i = (y * width + x) * 3
+        return data[i] + data[i + 1] + data[i + 2] < 3 * 128
+
+    runs = []
+    for y in range(height):
+        x = 0
+        while x < width:
+            start = x
+            while x < width and dark(x, y):
+                x += 1
+            if x - start > longest_stroke:
+                runs.extend((i, y) for i in range(start, x))
+            x += 1
+    for x in range(width):
+        y = 0
+        while y < height:
+            start = y
+            while y < height and dark(x, y):
+                y += 1
+            if y - start > longest_stroke:
+                runs.extend((x, j) for j in range(start, y))
+            y += 1
+    for x, y in runs:
+        i = (y * width + x) * 3
+        data[i:i + 3] = b"\xff\xff\xff"
+    path = Image(width, height, bytes(data)).save_png(picture.path[:-4] + "-unframed.png")
+    return ocr.picture(path)
+
+
 def read_buttons(ocr, picture, buttons, language):
     """The buttons' words in the lower part of a box, the Picture read_box saved: Qt's own, in
     the player's language too. The row is read a few ways, its pictures and edges thresholded
-    away at different levels, as a button's underlined letter can spoil one reading."""
+    away at different levels, as a button's underlined letter can spoil one reading, and once
+    more without the focus mark's frame."""
     name = os.path.basename(picture.path)[:-4]
     ways = [["-gravity", "South", "-crop", "100%x35%+0+0", "+repage", "-resize", "400%", "-colorspace", "Gray",
              "-threshold", level] for level in ("40%", "55%", "70%")]
+    readings = [(picture, way) for way in ways] + [(unframed(ocr, picture), way) for way in ways]
     ocr.want(picture, ways[0], language, "6")
 
     def check():
         words, reads = set(), []
-        for way in ways:
-            read = ocr.text(picture, way, language, "6")
+        for shot, way in readings:
+            read = ocr.text(shot, way, language, "6")
             reads.append(read.split())
             words.update(re.sub(r"[^\w]", "", word) for word in boxes.normalise(read).split())
             if all(boxes.normalise(button) in words for button in buttons):

@@ -155,7 +155,14 @@ void TestPlayModes::winKeepsTheRecordAgainstTheDefaultComputerOnly()
     f.startIn(mode, 1);
     test::placeFrom(f.board(), "BB.TT....");
     f.dialogs.typed = {QStringLiteral("Ann")};
+    const QString statusBefore = f.board().statusText();
     f.game.flow().cellClick(3);
+    // With two players the status said whose turn it was: after the win it says who won. The
+    // default mode's status stays as the design has it (a record may rewrite it).
+    if (mode == PlayMode::TwoPlayers)
+        QCOMPARE(f.board().statusText(), text);
+    else if (!recordKept)
+        QCOMPARE(f.board().statusText(), statusBefore);
 
     QVERIFY(!f.dialogs.boxes.isEmpty());
     QCOMPARE(f.dialogs.boxes.first().text, text);
@@ -207,8 +214,11 @@ void TestPlayModes::lossIsTheOtherSidesWin()
     f.startIn(mode, two ? 2 : 1);
     test::placeFrom(f.board(), "B..TT.B..");
     f.random.draws = {ScriptedRandom::forCell(6)};
+    const QString statusBefore = f.board().statusText();
     f.game.flow().cellClick(two ? 6 : 8);
     f.game.referee().tick();
+    // Nothing about a next move once the game is over: who won, with two players.
+    QCOMPARE(f.board().statusText(), two ? text : statusBefore);
 
     QVERIFY(f.board().holds(6, Piece::Tube));
     QVERIFY(f.board().markerVisible(Line::B));

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
@@ -32,6 +33,8 @@ struct Fixture : test::WindowFixture
         game.flow().newGame();
         random.draws = {test::ScriptedRandom::forToss(toss), test::ScriptedRandom::forCell(1), 0.5};
         game.flow().choosePiece(Piece::Ball);
+        // The toss is told once it is known whether the computer opens.
+        QCoreApplication::processEvents();
     }
     // The reader's Press arrives from the bus and is run from the event loop.
     void press(QAccessibleInterface *iface)
@@ -40,6 +43,16 @@ struct Fixture : test::WindowFixture
         QCoreApplication::processEvents();
     }
 };
+
+// The messages told since `from` (the announcer's count then), as "title|text". The last few
+// are kept, which is all a step tells.
+QStringList toldSince(Announcer *announcer, int from)
+{
+    QStringList said;
+    for (Announcement *message : announcer->findChildren<Announcement *>())
+        said.append(message->title() + u'|' + message->text());
+    return said.mid(said.size() - (announcer->count() - from));
+}
 
 } // namespace
 
@@ -68,6 +81,13 @@ private slots:
     void howToPlayIsToldOncePerRun();
     void statusBoxReachedByTabSelectsNothing_data();
     void statusBoxReachedByTabSelectsNothing();
+    void aClickOrAKeyIsToldAsOneMessage();
+    void aDigitFocusesThePlayedCellBeforeTheMoveIsTold();
+    void anArrowAtTheEdgeIsAnsweredByACue_data();
+    void anArrowAtTheEdgeIsAnsweredByACue();
+    void statusBoxChangesAreToldOnceWhereverTheFocusIs_data();
+    void statusBoxChangesAreToldOnceWhereverTheFocusIs();
+    void f10OpensTheFirstMenuOnItsFirstEntry();
 };
 
 void TestAccessibility::eachCellIsAPressableButtonNamedByRowAndColumn_data()
@@ -474,6 +494,136 @@ void TestAccessibility::statusBoxReachedByTabSelectsNothing()
     QVERIFY(text);
     QCOMPARE(text->selectionCount(), 0);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Pick the PIECE you want to use in this game"));
+}
+
+void TestAccessibility::aClickOrAKeyIsToldAsOneMessage()
+{
+    Fixture f;
+    f.startPlaying();
+    auto *announcer = f.control<Announcer>("announcer");
+    const int before = announcer->count();
+    // The click runs the move, the referee's pass and the reply: one message for all of it.
+    QTest::mouseClick(f.cell(5), Qt::LeftButton);
+    const QStringList told = toldSince(announcer, before);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith(QLatin1String("Your move|Ball in Row 2, column 2. Computer's move: Tube in Row ")),
+             qPrintable(told.first()));
+    QVERIFY2(told.first().endsWith(QLatin1String(". Your turn")), qPrintable(told.first()));
+}
+
+void TestAccessibility::aDigitFocusesThePlayedCellBeforeTheMoveIsTold()
+{
+    // The order of the focus and the message is the bus's, which the end-to-end test reads;
+    // here: the played cell is the focused one, and the key told one message.
+    Fixture f;
+    f.startPlaying();
+    QWidget *board = f.control("SSFrame1");
+    QCOMPARE(QApplication::focusWidget(), board);
+    auto *announcer = f.control<Announcer>("announcer");
+    const int before = announcer->count();
+    QTest::keyClick(board, Qt::Key_1);
+    QCOMPARE(f.game.board().cell(1), CellContent::Ball);
+    QVERIFY(f.reader(f.cell(1))->state().focused);
+    QCOMPARE(f.reader(board)->focusChild()->object(), f.cell(1));
+    const QStringList told = toldSince(announcer, before);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith(QLatin1String("Your move|Ball in Row 1, column 1. Computer's move: ")),
+             qPrintable(told.first()));
+    // The arrow back toward where the cursor stood goes on from the played cell.
+    QTest::keyClick(board, Qt::Key_Right);
+    QVERIFY(f.reader(f.cell(2))->state().focused);
+}
+
+void TestAccessibility::anArrowAtTheEdgeIsAnsweredByACue_data()
+{
+    QTest::addColumn<int>("toward");
+    QTest::addColumn<int>("edgeCell");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("up") << int(Qt::Key_Up) << 2 << QStringLiteral("Row 1, column 2|Edge");
+    QTest::newRow("down") << int(Qt::Key_Down) << 8 << QStringLiteral("Row 3, column 2|Edge");
+    QTest::newRow("left") << int(Qt::Key_Left) << 4 << QStringLiteral("Row 2, column 1|Edge");
+    QTest::newRow("right") << int(Qt::Key_Right) << 6 << QStringLiteral("Row 2, column 3|Edge");
+}
+
+void TestAccessibility::anArrowAtTheEdgeIsAnsweredByACue()
+{
+    QFETCH(int, toward);
+    QFETCH(int, edgeCell);
+    QFETCH(QString, said);
+    Fixture f;
+    f.startPlaying();
+    QWidget *board = f.control("SSFrame1");
+    auto *announcer = f.control<Announcer>("announcer");
+    // From the centre one step reaches the edge's cell: its focus, and no message.
+    int before = announcer->count();
+    QTest::keyClick(board, Qt::Key(toward));
+    QVERIFY(f.reader(f.cell(edgeCell))->state().focused);
+    QCOMPARE(announcer->count(), before);
+    // The next step has nowhere to go: the cursor stays, and the cue says so.
+    before = announcer->count();
+    QTest::keyClick(board, Qt::Key(toward));
+    QCOMPARE(toldSince(announcer, before), QStringList{said});
+    QCOMPARE(f.control<KeyboardPlay>("keyboardPlay")->cursor().cell(), edgeCell);
+}
+
+void TestAccessibility::statusBoxChangesAreToldOnceWhereverTheFocusIs_data()
+{
+    QTest::addColumn<bool>("inStatusBox");
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<bool>("notified");
+    QTest::newRow("focus in the status box") << true << false << true;
+    QTest::newRow("focus on the board") << false << false << true;
+    QTest::newRow("focus on the board, from the menu") << false << true << true;
+    // The menu gives the focus back to the box, which the reader then reads, new text and all.
+    QTest::newRow("focus in the status box, from the menu") << true << true << false;
+}
+
+void TestAccessibility::statusBoxChangesAreToldOnceWhereverTheFocusIs()
+{
+    // The box's own change events, which a reader speaks where the focus is, are left out on
+    // the bus (the end-to-end test hears none); the message is told once either way.
+    QFETCH(bool, inStatusBox);
+    QFETCH(bool, fromMenu);
+    QFETCH(bool, notified);
+    Fixture f;
+    f.startPlaying();
+    auto *status = f.control<QLineEdit>("txtMessage");
+    (inStatusBox ? static_cast<QWidget *>(status) : f.control("SSFrame1"))->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(status->hasFocus(), inStatusBox);
+    auto *announcer = f.control<Announcer>("announcer");
+    const int before = announcer->count();
+    // An entry chosen in a menu runs as the menu closes.
+    if (fromMenu)
+        QVERIFY(QMetaObject::invokeMethod(f.control<QMenu>("mnuPlay"), "aboutToHide"));
+    f.form.findChild<QAction *>(QStringLiteral("mnuEasy"))->trigger();
+    const QString said = QStringLiteral("An easy computer plays from the next New Game");
+    QCOMPARE(status->text(), said);
+    QCOMPARE(toldSince(announcer, before),
+             notified ? QStringList{QStringLiteral("Status Messages:|") + said} : QStringList());
+    // What the reader reads from the box is the new text.
+    QAccessibleTextInterface *text = f.reader(status)->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), said);
+    // Once the menu's event is over, a status is told again.
+    QCoreApplication::processEvents();
+    const int later = announcer->count();
+    f.form.findChild<QAction *>(QStringLiteral("mnuComputer"))->trigger();
+    QCOMPARE(announcer->count(), later + 1);
+}
+
+void TestAccessibility::f10OpensTheFirstMenuOnItsFirstEntry()
+{
+    Fixture f;
+    auto *options = f.control<QMenu>("mnuOptions");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY_WITH_TIMEOUT(options->isVisible(), test::HangGuardMs);
+    QCOMPARE(options->activeAction(), f.form.findChild<QAction *>(QStringLiteral("mnuNew")));
+    // The arrows go on to the other menus, as from a menu opened by its letter.
+    QTest::keyClick(options, Qt::Key_Right);
+    auto *play = f.control<QMenu>("mnuPlay");
+    QTRY_VERIFY_WITH_TIMEOUT(play->isVisible(), test::HangGuardMs);
+    QVERIFY(!options->isVisible());
+    QTest::keyClick(play, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!play->isVisible(), test::HangGuardMs);
 }
 
 QTEST_MAIN(TestAccessibility)

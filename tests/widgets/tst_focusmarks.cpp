@@ -2,9 +2,12 @@
 // while the keyboard is in use, and at least 3:1 against what it covers, at 1x and 2x and in a
 // light and a dark palette.
 
+#include "board/msgboxstyle.h"
 #include "board/ui/focusmark.h"
 #include "board/ui/picturebox.h"
+#include "board/ui/qtdialogs.h"
 #include "board/window/form1.h"
+#include "board/window/howtoplay.h"
 #include "fakes/windowfixture.h"
 #include "referee/recordfile.h"
 #include "referee/ui/form2.h"
@@ -14,6 +17,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -81,6 +87,36 @@ Measure measure(const QImage &with, const QImage &without)
     return m;
 }
 
+// The mark of `shown` while `target` has the focus: none with the mouse, a frame of enough
+// contrast once a key is pressed, none again after a click. `tag` names the saved picture.
+void checkMark(QWidget *target, QWidget *shown, qreal scale, const QString &control, bool dark)
+{
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage withMouse = drawn(shown, scale);
+    // A key that plays nothing brings the keyboard into use.
+    QTest::keyClick(target, Qt::Key_Shift);
+    QVERIFY(keyboardInUse());
+    const QImage withKeys = drawn(shown, scale);
+    const Measure m = measure(withKeys, withMouse);
+    // Kept beside the test's output for a look by eye.
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/focusmarks-output");
+    QDir().mkpath(shots);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    withKeys.save(QStringLiteral("%1/%2.png").arg(shots, tag));
+    qInfo("%s at %gx in the %s palette: %d mark pixels, contrast %.2f:1", qPrintable(control), scale,
+          dark ? "dark" : "light", m.markPixels, m.contrast);
+    // A frame around the control: at least its perimeter, inset, in scaled pixels.
+    const int perimeter = 2 * (shown->width() + shown->height()) * scale;
+    QVERIFY2(m.markPixels >= perimeter / 2, qPrintable(QString::number(m.markPixels)));
+    QVERIFY2(m.contrast >= 3.0, qPrintable(QString::number(m.contrast)));
+
+    // A click takes the mark away again: the mouse player's drawing is the one before.
+    QTest::mouseClick(target->window(), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(!keyboardInUse());
+    QCOMPARE(drawn(shown, scale), withMouse);
+}
+
 } // namespace
 
 class TestFocusMarks : public QObject
@@ -90,6 +126,8 @@ private slots:
     void everyFocusableControlShowsAMarkOfEnoughContrast_data();
     void everyFocusableControlShowsAMarkOfEnoughContrast();
     void cursorFollowsTheHighlightOnADarkBoard();
+    void boxesAndHowToPlayShowTheMark_data();
+    void boxesAndHowToPlayShowTheMark();
 };
 
 void TestFocusMarks::everyFocusableControlShowsAMarkOfEnoughContrast_data()
@@ -184,6 +222,74 @@ void TestFocusMarks::cursorFollowsTheHighlightOnADarkBoard()
     dark.setColor(QPalette::Highlight, QColor(0x40, 0x40, 0x40));
     onDark.setPalette(dark);
     QCOMPARE(onDark.keyMarkColorHere(), QColor(Qt::white));
+}
+
+void TestFocusMarks::boxesAndHowToPlayShowTheMark_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("dark");
+    for (const char *control : {"How to Play text", "How to Play Close", "message box", "name prompt"}) {
+        for (qreal scale : {1.0, 2.0}) {
+            for (bool dark : {false, true})
+                QTest::addRow("%s %gx %s", control, scale, dark ? "dark" : "light") << QString::fromLatin1(control)
+                                                                                     << scale << dark;
+        }
+    }
+}
+
+void TestFocusMarks::boxesAndHowToPlayShowTheMark()
+{
+    QFETCH(QString, control);
+    QFETCH(qreal, scale);
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    auto restore = qScopeGuard([&] {
+        setKeyboardInUse(false);
+        QApplication::setPalette(before);
+    });
+    // The main window's keyboard play tells keys from clicks for the whole program.
+    test::WindowFixture f;
+    f.showActive();
+
+    if (control.startsWith(QLatin1String("How to Play"))) {
+        HowToPlay help(&f.form);
+        help.show();
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help, test::HangGuardMs));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &help, test::HangGuardMs);
+        QWidget *target = control.endsWith(QLatin1String("text"))
+                              ? static_cast<QWidget *>(help.findChild<QTextEdit *>(QStringLiteral("txtHowToPlay")))
+                              : help.findChild<QPushButton *>(QStringLiteral("cmdClose"));
+        QVERIFY(target);
+        checkMark(target, target, scale, control, dark);
+        return;
+    }
+
+    // The real boxes, measured while they are open, on the button the keyboard is on.
+    QtDialogs dialogs([&] { return &f.form; });
+    bool measured = false;
+    QTimer::singleShot(0, &f.form, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        auto closeBox = qScopeGuard([&] {
+            if (box)
+                box->close();
+        });
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box, test::HangGuardMs));
+        const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
+        QVERIFY(!buttons.isEmpty());
+        checkMark(buttons.first(), buttons.first(), scale, control, dark);
+        measured = !QTest::currentTestFailed();
+    });
+    if (control == QLatin1String("message box"))
+        dialogs.msgBox(QStringLiteral("Do you want to quit?"), StyleIconQuestion | StyleYesNo | StyleDefaultSecond,
+                       QStringLiteral("Give up"));
+    else
+        dialogs.inputBox(QStringLiteral("Your name"), QStringLiteral("Congratulations"), QString(), 20);
+    QVERIFY(measured);
 }
 
 QTEST_MAIN(TestFocusMarks)

@@ -6,6 +6,7 @@
 #include "board/window/howtoplay.h"
 #include "fakes/windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -13,7 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace zv;
@@ -47,6 +49,8 @@ private slots:
     void howToPlayClosesWithEscapeReturnAndItsButton_data();
     void howToPlayClosesWithEscapeReturnAndItsButton();
     void howToPlayNamesEveryKey();
+    void howToPlayIsADocumentReadInOrder_data();
+    void howToPlayIsADocumentReadInOrder();
 
 private:
     test::ScratchCurrentDir m_scratch;
@@ -145,31 +149,29 @@ void TestPlayMenu::twoPlayerMovesAreToldByThePiece()
     QCOMPARE(f.control<QLineEdit>("txtMessage")->text(), QStringLiteral("Tube won the coin toss. Tube to move."));
     QCOMPARE(f.announcer()->latest()->text(), QStringLiteral("Tube won the coin toss. Tube to move."));
 
-    // Each placement, then whose turn it is now.
+    // Each placement, then whose turn it is now, in one message.
     QTest::mouseClick(f.cell(5), Qt::LeftButton);
     const int count = f.announcer()->count();
     QTest::mouseClick(f.cell(1), Qt::LeftButton);
-    QCOMPARE(f.announcer()->count(), count + 2);
-    QCOMPARE(f.announcer()->latest()->title(), QStringLiteral("Status Messages:"));
-    QCOMPARE(f.announcer()->latest()->text(), QStringLiteral("Tube to move"));
-    // The messages are the announcer's children in the order told.
-    const QList<Announcement *> told = f.announcer()->findChildren<Announcement *>();
-    const Announcement *move = told.at(told.size() - 2);
-    QCOMPARE(move->title(), QStringLiteral("Ball's move"));
-    QVERIFY(move->text().startsWith(QLatin1String("Ball in ")));
+    QCOMPARE(f.announcer()->count(), count + 1);
+    QCOMPARE(f.announcer()->latest()->title(), QStringLiteral("Ball's move"));
+    QCOMPARE(f.announcer()->latest()->text(), QStringLiteral("Ball in Row 1, column 1. Status Messages: Tube to move"));
 
     // The Tube completes the middle row: the line is told by its piece, and with nobody to call
     // "you", no message says "Your turn".
-    for (int cell : {4, 2, 6})
+    for (int cell : {4, 2})
         QTest::mouseClick(f.cell(cell), Qt::LeftButton);
-    bool lineTold = false;
-    for (const Announcement *message : f.announcer()->findChildren<Announcement *>()) {
+    const int beforeLine = f.announcer()->count();
+    QTest::mouseClick(f.cell(6), Qt::LeftButton);
+    for (const Announcement *message : f.announcer()->findChildren<Announcement *>())
         QVERIFY2(!message->text().contains(QLatin1String("Your turn")), qPrintable(message->text()));
-        lineTold = lineTold
-                   || (message->title() == QLatin1String("Winning line")
-                       && message->text() == QLatin1String("Row 2, Tube's line"));
-    }
-    QVERIFY(lineTold);
+    QCOMPARE(f.announcer()->latest()->title(), QStringLiteral("Tube's move"));
+    QCOMPARE(f.announcer()->latest()->text(),
+             QStringLiteral("Tube in Row 2, column 3. Winning line: Row 2, Tube's line"));
+    // After its box the status says who won, which the box has said: no next move, and
+    // nothing told twice.
+    QVERIFY(f.control<QLineEdit>("txtMessage")->text().startsWith(QLatin1String("Tube won in")));
+    QCOMPARE(f.announcer()->count(), beforeLine + 1);
 }
 
 void TestPlayMenu::ctrlQAsksTheSameQuestionAsExit_data()
@@ -256,7 +258,7 @@ void TestPlayMenu::howToPlayClosesWithEscapeReturnAndItsButton()
     QVERIFY(help);
     help->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(help, test::HangGuardMs));
-    auto *text = help->findChild<QTextBrowser *>(QStringLiteral("txtHowToPlay"));
+    auto *text = help->findChild<QTextEdit *>(QStringLiteral("txtHowToPlay"));
     auto *button = help->findChild<QPushButton *>(QStringLiteral("cmdClose"));
     QVERIFY(text && button);
     QCOMPARE(button->text(), QStringLiteral("Close"));
@@ -284,8 +286,70 @@ void TestPlayMenu::howToPlayNamesEveryKey()
     for (const char *topic : {"Three in a row", "draw", "record", "unbeatable", "two players"})
         QVERIFY2(text.contains(QLatin1String(topic)), topic);
     // The reader finds the text by its name.
-    auto *browser = help.findChild<QTextBrowser *>(QStringLiteral("txtHowToPlay"));
+    auto *browser = help.findChild<QTextEdit *>(QStringLiteral("txtHowToPlay"));
     QCOMPARE(browser->accessibleName(), QStringLiteral("How to Play"));
+}
+
+void TestPlayMenu::howToPlayIsADocumentReadInOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const char *language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestPlayMenu::howToPlayIsADocumentReadInOrder()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("zorvane_") + language, QStringLiteral(ZV_QM_DIR)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    auto tr = [](const char *text) { return QCoreApplication::translate("zv::HowToPlay", text); };
+    HowToPlay help;
+    auto *view = help.findChild<QTextEdit *>(QStringLiteral("txtHowToPlay"));
+    QVERIFY(view);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(view);
+    // A read-only text a reader walks with the arrows, not a label read as one line.
+    QCOMPARE(reader->role(), QAccessible::EditableText);
+    QVERIFY(reader->state().readOnly);
+    QVERIFY(reader->state().focusable);
+    QVERIFY(view->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    QAccessibleTextInterface *text = reader->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->cursorPosition(), 0);
+    const QString whole = text->text(0, text->characterCount());
+    // Nothing a reader cannot say: no frame marks between the keys and what they do.
+    for (QChar c : {QChar(0xfdd0), QChar(0xfdd1), QChar(0xfffc), QChar(QChar::ParagraphSeparator)})
+        QVERIFY2(!whole.contains(c), qPrintable(whole));
+
+    // Every heading, paragraph, key and meaning in the order the window shows them, each on
+    // a line of its own but for a key and its meaning, which share one.
+    QStringList parts{tr("The game"),
+                      tr("Pick the Ball or the Tube, then take turns placing pieces on the nine cells. Three in a "
+                         "row, a column or a diagonal win; a full board with no line is a draw. A coin toss "
+                         "decides who opens."),
+                      tr("Who plays"),
+                      tr("The Play menu chooses the computer, an easy computer, an unbeatable computer or two "
+                         "players at one keyboard. The choice starts with the next New Game."),
+                      tr("The record"),
+                      tr("Beat the computer faster than the best time and your name is kept as the record. Only "
+                         "games against the computer count."),
+                      tr("Keys")};
+    const QStringList lines = whole.split(u'\n');
+    QCOMPARE(lines.mid(0, parts.size()), parts);
+    QStringList keys;
+    for (const char *key : {"Mouse", "Arrow keys", "Space or Enter", "1 to 9", "B or T", "Ctrl+N", "Ctrl+R", "Ctrl+I",
+                            "Ctrl+X or Ctrl+Q", "F10, Alt+O, Alt+P, Alt+H", "F1"})
+        keys.append(tr(key));
+    QCOMPARE(lines.size(), parts.size() + keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        QVERIFY2(lines.at(parts.size() + i).startsWith(keys.at(i) + u'\t'), qPrintable(lines.at(parts.size() + i)));
+    // The reader reads the window's title and description as it opens: the first paragraph.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&help)->text(QAccessible::Description),
+             parts.at(0) + QStringLiteral(". ") + parts.at(1));
 }
 
 QTEST_MAIN(TestPlayMenu)
