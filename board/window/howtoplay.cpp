@@ -1,6 +1,7 @@
 #include "howtoplay.h"
 
 #include "board/ui/focusmark.h"
+#include "board/ui/titlebar.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -131,9 +132,11 @@ void appendKeys(QTextDocument *document, const QFont &font)
     qreal widest = 0;
     for (const KeyLine &line : Keys)
         widest = std::max(widest, keyMetrics.horizontalAdvance(tr(line.key)));
-    // The table's cell spacing on either side of each cell.
-    constexpr qreal Spacing = 2;
-    const qreal column = std::ceil(widest) + Spacing;
+    // The spacing on either side of each key's row, set close so that the whole text still fits
+    // a screen of 640 by 512 (a small one at twice the scale) without a scroll.
+    constexpr qreal Spacing = 1;
+    // Two blanks between the widest key and its meaning, so that the two never run together.
+    const qreal column = std::ceil(widest + 2 * keyMetrics.horizontalAdvance(QLatin1Char(' ')));
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     // A table under the heading stood at its foot, without the heading's bottom margin.
@@ -167,6 +170,8 @@ HowToPlay::HowToPlay(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmHowToPlay"));
     setWindowTitle(tr("How to Play"));
     setModal(false);
+    // On a native Wayland desktop, the window's own title bar with only its close button.
+    TitleBar::addTo(this);
 
     m_text = new HelpText(this);
     m_text->setObjectName(QStringLiteral("txtHowToPlay"));

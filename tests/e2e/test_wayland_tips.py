@@ -181,8 +181,8 @@ def bar_rows(image, x, y, colour):
 
 def check_title_buttons(session, game, place):
     """Natively the game draws its own title bars, since Qt's offer minimize, maximize and close
-    on every window: the main window's offers minimize and close, a box's close alone. Both are
-    read off weston's screen; the box is the close confirmation."""
+    on every window: the main window's offers minimize and close, a box's and How to Play's
+    close alone. All are read off weston's screen; the box is the close confirmation."""
     x = session.x
     width = round(layout.client_size()[0] * place.scale)
     image = x.screenshot()
@@ -200,26 +200,33 @@ def check_title_buttons(session, game, place):
         session.screenshot("wayland-title-bar")
         raise Failure(f"the main window's title bar shows {main_buttons}: expected minimize and close alone")
 
-    x.run(["xdotool", "key", "ctrl+x"])
+    def other_bar(key, what):
+        """Opens a window of the game by `key` and reads its title bar's buttons, then closes it.
+        A click on the main window's title bar first: weston gives the keyboard back to no
+        window when one of ours closes."""
+        x.click(*probe)
+        x.run(["xdotool", "key", key])
 
-    def box_bar():
-        shot = x.screenshot()
-        found = [(px, py) for px, py in colour_pixels(shot, colour, *OUTPUT) if not top <= py <= bottom]
-        if len(found) < 200:
-            return None
-        xs, ys = [p[0] for p in found], [p[1] for p in found]
-        return shot, (min(xs), min(ys), max(xs), max(ys))
-    shot, (left, box_top, right, box_bottom) = x.wait_steady(
-        box_bar, HANG_GUARD, "the close confirmation shows no title bar of its own on weston's screen",
-        same=lambda a, b: a[1] == b[1])
-    box_buttons = bar_glyphs(shot, right - 60, box_top + 2, 60, box_bottom - box_top - 3, colour)
-    log(f"wayland: the close confirmation's title bar ({right - left + 1} px wide) shows {box_buttons}")
-    if box_buttons != ["cross"]:
-        session.screenshot("wayland-box-title-bar")
-        raise Failure(f"the close confirmation's title bar shows {box_buttons}: expected close alone")
-    x.run(["xdotool", "key", "Escape"])
-    x.wait(lambda: len([p for p in colour_pixels(x.screenshot(), colour, *OUTPUT) if not top <= p[1] <= bottom]) < 200,
-           HANG_GUARD, "the close confirmation stays after Escape")
+        def bar():
+            shot = x.screenshot()
+            found = [(px, py) for px, py in colour_pixels(shot, colour, *OUTPUT) if not top <= py <= bottom]
+            if len(found) < 200:
+                return None
+            xs, ys = [p[0] for p in found], [p[1] for p in found]
+            return shot, (min(xs), min(ys), max(xs), max(ys))
+        shot, (left, bar_top, right, bar_bottom) = x.wait_steady(
+            bar, HANG_GUARD, f"{what} shows no title bar of its own on weston's screen", same=lambda a, b: a[1] == b[1])
+        buttons = bar_glyphs(shot, right - 60, bar_top + 2, 60, bar_bottom - bar_top - 3, colour)
+        log(f"wayland: {what}'s title bar ({right - left + 1} px wide) shows {buttons}")
+        if buttons != ["cross"]:
+            session.screenshot(f"wayland-{key}-title-bar")
+            raise Failure(f"{what}'s title bar shows {buttons}: expected close alone")
+        x.run(["xdotool", "key", "Escape"])
+        x.wait(lambda: len([p for p in colour_pixels(x.screenshot(), colour, *OUTPUT) if not top <= p[1] <= bottom]) < 200,
+               HANG_GUARD, f"{what} stays after Escape")
+
+    other_bar("ctrl+x", "the close confirmation")
+    other_bar("F1", "How to Play")
     if not game.running():
         raise Failure("the game ended after No in the close confirmation")
 

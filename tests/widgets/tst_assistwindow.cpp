@@ -232,14 +232,14 @@ void TestAssistWindow::takeBackIsToldCellByCellThenByTheStatus()
     QVERIFY(f.board().holds(9, Piece::Tube));
     const int told = f.announcer()->count();
     f.press(Qt::Key_Z);
-    // On an empty board the status is told as the toss's is, once the key has been handled,
-    // with the turn it leaves.
+    // On an empty board as on the computer's opening: the status once, as it reads, not taken
+    // for the toss's.
     QCoreApplication::processEvents();
     const QString status = QStringLiteral("Status Messages:: Move taken back. This game can no longer set the best record.");
     QCOMPARE(f.toldSince(told),
              (QStringList{QStringLiteral("Taken back: Tube from Row 3, column 3"),
                           QStringLiteral("Taken back: Ball from Row 2, column 2"),
-                          computerOpens ? status : status + QStringLiteral(" Your turn")}));
+                          status}));
     // The cells read empty again and take a click; the opening piece stays.
     QCOMPARE(static_cast<BoardCell *>(f.cell(5))->contentName(), QStringLiteral("empty"));
     QVERIFY(f.cell(5)->isEnabled() && f.cell(9)->isEnabled());

@@ -342,6 +342,7 @@ void TestPlayMenu::howToPlayIsADocumentReadInOrder()
     QCOMPARE(lines.mid(0, parts.size()), parts);
     QStringList keys;
     for (const char *key : {"Mouse", "Arrow keys", "Space or Enter", "1 to 9", "B or T", "Ctrl+N", "Ctrl+R", "Ctrl+I",
+                            "Ctrl+Z, Ctrl+H, Ctrl+T",
                             "Ctrl+X or Ctrl+Q", "F10, Alt+O, Alt+P, Alt+H", "F1"})
         keys.append(tr(key));
     QCOMPARE(lines.size(), parts.size() + keys.size());
