@@ -2,7 +2,7 @@
 
 #include "app/language.h"
 
-#include "board/ui/fontloader.h"
+#include "widgets/fontloader.h"
 
 #include <algorithm>
 #include <csignal>

@@ -19,7 +19,7 @@ inline constexpr long NeededAddressSpaceMiB = 192;
 inline constexpr long NeededThreads = 8;
 // The main thread's stack, in KiB, with room to spare (the window came up at 96, not at 80,
 // where laying out the menu bar's text overran it). The other threads' stacks do not depend on
-// it (board/ui/fontloader.h).
+// it (widgets/fontloader.h).
 inline constexpr long NeededStackKiB = 256;
 
 // Raises each soft limit that is below the game's need (open files, address space, threads, the

@@ -1,6 +1,6 @@
 #include "app/startuphelper.h"
 
-#include "board/ui/fontloader.h"
+#include "widgets/fontloader.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>

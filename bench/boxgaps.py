@@ -26,7 +26,7 @@ import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "tests"))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
 from desktop import Failure, Session, log  # noqa: E402
 from desktop.board import LINES  # noqa: E402
 from desktop.player import Player, close_record  # noqa: E402

@@ -5,7 +5,7 @@
 //
 // Prints "font_setup_ms=T database_ms=D faces=FACE,FACE".
 
-#include "board/ui/threed.h"
+#include "widgets/threed.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -19,7 +19,7 @@ environment, e.g. QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 for the accessibility bridg
 last: what heaptrack then finds unfreed is what the games since N left behind (heaptrack_print
 -l lists it by call stack; two runs of different lengths tell growth from state).
 
-Runs in a private desktop of tests/desktop (Xvfb, openbox, a D-Bus session bus), the game in an
+Runs in a private desktop of tools/desktop (Xvfb, openbox, a D-Bus session bus), the game in an
 empty folder of its own; ends everything on the way out. Standard library only. Needs the game
 built in DIR (a Release or RelWithDebInfo build). Not part of ./test: 500 games take about
 40 minutes.
@@ -36,7 +36,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(ROOT, "tests"))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
 from desktop import Failure, Session  # noqa: E402
 from desktop.board import EMPTY, LINES, MINE, THEIRS, completing, forks, has_line, show  # noqa: E402
 from desktop.player import (BEST_RECORD, CONGRATULATIONS, NAME_PROMPT, WINNER, Announced,  # noqa: E402

@@ -31,11 +31,11 @@ Figures:
 after game 25, 60 and 500, and its growth from game 60 on (about 40 minutes). The soak (ten
 minutes of games and tips) runs only when asked for.
 
-Everything runs in one private desktop of the desktop toolkit (tests/desktop: Xvfb, openbox);
+Everything runs in one private desktop of the desktop toolkit (tools/desktop: Xvfb, openbox);
 each program has a home, a runtime folder and a D-Bus session bus of its own, and each start
 happens in a fresh empty folder. All of it, and whatever the programs' buses started, is ended
 and removed on the way out. The games are played by the toolkit's player
-(tests/desktop/player.py), whose timed cell click goes through bench/xprobe; its lines go to
+(tools/desktop/player.py), whose timed cell click goes through bench/xprobe; its lines go to
 player.log among the session's logs (kept with --keep).
 
 Needs the game, bench/barewindow, bench/xprobe, bench/fontsetup and bench/bench_opponent built
@@ -62,7 +62,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # leave no cache beside the sources
-sys.path.insert(0, os.path.join(ROOT, "tests"))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))  # the long evening's player
 from desktop import Failure, Session, layout  # noqa: E402
 from desktop.board import EMPTY, MINE, THEIRS, has_line  # noqa: E402

@@ -13,7 +13,7 @@ import sys
 
 sys.dont_write_bytecode = True  # leave no cache beside the sources
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "tests"))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
 from desktop import Failure, Session, log  # noqa: E402
 from desktop.board import EMPTY, THEIRS, completing  # noqa: E402
 from desktop.player import Player  # noqa: E402

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/ui/twips.h"
+#include "widgets/twips.h"
 
 #include <QColor>
 #include <QList>

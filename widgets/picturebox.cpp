@@ -1,7 +1,7 @@
 #include "picturebox.h"
 
-#include "board/ui/focusmark.h"
-#include "board/ui/picture.h"
+#include "widgets/focusmark.h"
+#include "widgets/picture.h"
 
 #include <QHash>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "qtdialogs.h"
 
-#include "board/ui/dialogtype.h"
-#include "board/ui/focusmark.h"
-#include "board/ui/titlebar.h"
-#include "board/ui/windowhints.h"
+#include "widgets/dialogtype.h"
+#include "widgets/focusmark.h"
+#include "widgets/titlebar.h"
+#include "widgets/windowhints.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "qtwaits.h"
 
-#include "board/ui/fontloader.h"
+#include "widgets/fontloader.h"
 
 #include <QEventLoop>
 #include <QThread>

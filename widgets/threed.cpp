@@ -1,6 +1,6 @@
 #include "threed.h"
 
-#include "board/ui/focusmark.h"
+#include "widgets/focusmark.h"
 
 #include <QFont>
 #include <QFontDatabase>

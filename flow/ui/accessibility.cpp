@@ -1,9 +1,9 @@
 #include "accessibility.h"
 
 #include "board/keyboardcursor.h"
-#include "board/ui/picturebox.h"
-#include "board/ui/readertexts.h"
-#include "board/window/boardcell.h"
+#include "widgets/picturebox.h"
+#include "board/readertexts.h"
+#include "flow/ui/boardcell.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/ui/picturebox.h"
+#include "widgets/picturebox.h"
 
 namespace zv {
 

@@ -1,19 +1,19 @@
 #include "form1.h"
 
-#include "board/ui/announcer.h"
-#include "board/ui/focusmark.h"
-#include "board/ui/linelayer.h"
-#include "board/ui/picture.h"
-#include "board/ui/picturebox.h"
-#include "board/ui/threed.h"
-#include "board/ui/twips.h"
-#include "board/ui/titlebar.h"
-#include "board/ui/windowhints.h"
-#include "board/window/accessibility.h"
-#include "board/window/boardcell.h"
-#include "board/window/howtoplay.h"
-#include "board/window/keyboardplay.h"
-#include "board/window/sessionend.h"
+#include "widgets/announcer.h"
+#include "widgets/focusmark.h"
+#include "widgets/linelayer.h"
+#include "widgets/picture.h"
+#include "widgets/picturebox.h"
+#include "widgets/threed.h"
+#include "widgets/twips.h"
+#include "widgets/titlebar.h"
+#include "widgets/windowhints.h"
+#include "flow/ui/accessibility.h"
+#include "flow/ui/boardcell.h"
+#include "flow/ui/howtoplay.h"
+#include "flow/ui/keyboardplay.h"
+#include "flow/ui/sessionend.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -61,7 +61,7 @@ namespace layout {
 #define ZV_CONTROL(name, parent, left, top, width, height) constexpr TwipsPlace name{left, top, width, height};
 #define ZV_GRID_LINE(name, x1, y1, x2, y2, width)
 #define ZV_MARKER(name, x1, y1, x2, y2, width)
-#include "board/window/form1layout.inc"
+#include "flow/ui/form1layout.inc"
 #undef ZV_CONTROL
 #undef ZV_GRID_LINE
 #undef ZV_MARKER
@@ -70,7 +70,7 @@ namespace layout {
 #define ZV_GRID_LINE(name, x1, y1, x2, y2, width) LinePlace<const char *>{#name, x1, y1, x2, y2, width},
 #define ZV_MARKER(name, x1, y1, x2, y2, width)
 constexpr LinePlace<const char *> GridLines[] = {
-#include "board/window/form1layout.inc"
+#include "flow/ui/form1layout.inc"
 };
 #undef ZV_GRID_LINE
 #undef ZV_MARKER
@@ -78,7 +78,7 @@ constexpr LinePlace<const char *> GridLines[] = {
 #define ZV_GRID_LINE(name, x1, y1, x2, y2, width)
 #define ZV_MARKER(name, x1, y1, x2, y2, width) LinePlace<Line>{Line::name, x1, y1, x2, y2, width},
 constexpr LinePlace<Line> Markers[] = {
-#include "board/window/form1layout.inc"
+#include "flow/ui/form1layout.inc"
 };
 #undef ZV_CONTROL
 #undef ZV_GRID_LINE

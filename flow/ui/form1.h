@@ -2,9 +2,9 @@
 
 #include "board/board.h"
 #include "board/hoverhighlight.h"
-#include "board/ui/controlform.h"
-#include "board/ui/twips.h"
-#include "board/window/commandgate.h"
+#include "widgets/controlform.h"
+#include "widgets/twips.h"
+#include "flow/commandgate.h"
 #include "flow/game.h"
 
 #include <QAccessible>

@@ -4,14 +4,14 @@
 #include "form1.h"
 
 #include "board/keyboardcursor.h"
-#include "board/ui/linelayer.h"
-#include "board/ui/picturebox.h"
-#include "board/ui/readertexts.h"
-#include "board/ui/threed.h"
-#include "board/window/accessibility.h"
-#include "board/ui/announcer.h"
-#include "board/window/boardcell.h"
-#include "board/window/keyboardplay.h"
+#include "widgets/linelayer.h"
+#include "widgets/picturebox.h"
+#include "board/readertexts.h"
+#include "widgets/threed.h"
+#include "flow/ui/accessibility.h"
+#include "widgets/announcer.h"
+#include "flow/ui/boardcell.h"
+#include "flow/ui/keyboardplay.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 #include "form1.h"
 
 #include "board/keyboardcursor.h"
-#include "board/ui/announcer.h"
-#include "board/window/boardcell.h"
-#include "board/window/statisticswindow.h"
+#include "widgets/announcer.h"
+#include "flow/ui/boardcell.h"
+#include "flow/ui/statisticswindow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "howtoplay.h"
 
-#include "board/ui/focusmark.h"
-#include "board/ui/titlebar.h"
+#include "widgets/focusmark.h"
+#include "widgets/titlebar.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

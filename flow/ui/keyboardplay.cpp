@@ -1,10 +1,10 @@
 #include "keyboardplay.h"
 
-#include "board/ui/announcer.h"
-#include "board/ui/focusmark.h"
-#include "board/ui/latinkey.h"
-#include "board/ui/readertexts.h"
-#include "board/window/boardcell.h"
+#include "widgets/announcer.h"
+#include "widgets/focusmark.h"
+#include "widgets/latinkey.h"
+#include "board/readertexts.h"
+#include "flow/ui/boardcell.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

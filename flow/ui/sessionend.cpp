@@ -1,6 +1,6 @@
 #include "sessionend.h"
 
-#include "board/window/commandgate.h"
+#include "flow/commandgate.h"
 #include "flow/game.h"
 
 #include <QEvent>

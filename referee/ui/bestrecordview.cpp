@@ -1,7 +1,7 @@
 #include "bestrecordview.h"
 
-#include "board/ui/announcer.h"
-#include "board/ui/readertexts.h"
+#include "widgets/announcer.h"
+#include "board/readertexts.h"
 #include "referee/ui/form2.h"
 
 namespace zv {

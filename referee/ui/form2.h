@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/ui/controlform.h"
+#include "widgets/controlform.h"
 
 #include <QList>
 #include <QWidget>

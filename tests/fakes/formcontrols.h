@@ -2,7 +2,7 @@
 
 // The main window's controls as a test finds them: by their object names.
 
-#include "board/ui/picturebox.h"
+#include "widgets/picturebox.h"
 
 #include <QByteArray>
 #include <QLatin1String>

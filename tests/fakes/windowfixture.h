@@ -3,7 +3,7 @@
 // The main window over a game whose ports the test scripts, with its best record in a folder of
 // the test's own.
 
-#include "board/window/form1.h"
+#include "flow/ui/form1.h"
 #include "fakes/formcontrols.h"
 #include "fakes/hangguard.h"
 #include "fakes/gamefixture.h"

@@ -3,10 +3,10 @@
 
 Each subsystem folder is two layers: its root (plain C++ over Qt Core, the `core` library) and
 its `ui/` sub-folder (widgets and Qt adapters, the `ui` library); `board/` has a third,
-`board/window/`, the main window, which stands above the widget kit of `board/ui/` as the other
+`flow/ui/`, the main window, which stands above the widget kit of `widgets/` as the other
 windows do. Includes run one way, from `app/` down to `board/`:
 
-    app -> board/window, referee/ui, tips/ui -> board/ui -> flow -> referee, opponent, tips -> board
+    app -> flow/ui, referee/ui, tips/ui -> widgets -> flow -> referee, opponent, tips -> board
 
 A file may include its own layer and any layer below; never one above, and never a sibling on
 its own level (referee and opponent know nothing of each other, nor do the three windows' layers).
@@ -28,8 +28,8 @@ LEVELS = {
     "board": 0,
     "opponent": 1, "referee": 1, "tips": 1,
     "flow": 2,
-    "board/ui": 3,
-    "board/window": 4, "referee/ui": 4, "tips/ui": 4,
+    "widgets": 3,
+    "flow/ui": 4, "referee/ui": 4, "tips/ui": 4,
     "app": 5,
 }
 # The layers whose files may include widgets: every sub-folder layer, and app.
@@ -86,17 +86,17 @@ def check(root: pathlib.Path, qtcore: pathlib.Path) -> list:
 def self_test(qtcore: pathlib.Path) -> int:
     """The check must see each kind of fault, and pass a tree that keeps the rules."""
     cases = {
-        "clean": ({"board/window/form1.h": '#include "flow/game.h"\n#include "board/ui/twips.h"\n#include <QWidget>\n',
-                   "board/window/form1.cpp": '#include "form1.h"\n#include "board/window/boardcell.h"\n',
+        "clean": ({"flow/ui/form1.h": '#include "flow/game.h"\n#include "widgets/twips.h"\n#include <QWidget>\n',
+                   "flow/ui/form1.cpp": '#include "form1.h"\n#include "flow/ui/boardcell.h"\n',
                    "flow/game.h": '#include "board/board.h"\n#include "referee/referee.h"\n#include <QString>\n',
-                   "referee/ui/form2.cpp": '#include "form2.h"\n#include "board/ui/threed.h"\n',
+                   "referee/ui/form2.cpp": '#include "form2.h"\n#include "widgets/threed.h"\n',
                    "tips/tipengine.h": '#include "tips/windowsystem.h"\n',
-                   "app/main.cpp": '#include "board/window/form1.h"\n#include "tips/ui/tips.h"\n'}, 0),
+                   "app/main.cpp": '#include "flow/ui/form1.h"\n#include "tips/ui/tips.h"\n'}, 0),
         "upwards": ({"board/board.h": '#include "flow/game.h"\n'}, 1),
         "sideways": ({"referee/referee.h": '#include "opponent/rules.h"\n'}, 1),
-        "main window beside another window": ({"board/window/form1.cpp": '#include "tips/ui/tips.h"\n'}, 1),
-        "widget kit on the main window": ({"board/ui/threed.cpp": '#include "board/window/form1.h"\n'}, 1),
-        "main window on the rules' own widgets": ({"board/window/form1.cpp": '#include "board/board.h"\n',
+        "main window beside another window": ({"flow/ui/form1.cpp": '#include "tips/ui/tips.h"\n'}, 1),
+        "widget kit on the main window": ({"widgets/threed.cpp": '#include "flow/ui/form1.h"\n'}, 1),
+        "main window on the rules' own widgets": ({"flow/ui/form1.cpp": '#include "board/board.h"\n',
                                                    "board/board.cpp": "#include <QWidget>\n"}, 1),
         "rules on widgets": ({"referee/bestrecord.cpp": "#include <QWidget>\n#include <QtWidgets/QLabel>\n"}, 2),
     }

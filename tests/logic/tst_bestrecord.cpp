@@ -1,6 +1,6 @@
 #include "board/board.h"
 #include "board/msgboxstyle.h"
-#include "board/ui/qtwaits.h"
+#include "widgets/qtwaits.h"
 #include "fakes/fakes.h"
 #include "fakes/recordfakes.h"
 #include "referee/bestrecord.h"

@@ -3,7 +3,7 @@
 // marks for translation present in every language, so a new one cannot ship in English alone.
 #include "board/playmode.h"
 #include "board/timecount.h"
-#include "board/ui/readertexts.h"
+#include "board/readertexts.h"
 #include "fakes/hangguard.h"
 
 #include <QCoreApplication>

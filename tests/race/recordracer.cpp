@@ -8,7 +8,7 @@
 //   recordracer hammer FOLDER              writes ever faster records until it is killed.
 
 #include "board/board.h"
-#include "board/ui/qtwaits.h"
+#include "widgets/qtwaits.h"
 #include "board/msgboxstyle.h"
 #include "fakes/fakes.h"
 #include "referee/bestrecord.h"

@@ -3,10 +3,10 @@
 // The offscreen platform has no accessibility bridge, so the events themselves are checked on
 // the real bus by the end-to-end test.
 
-#include "board/ui/picturebox.h"
-#include "board/ui/announcer.h"
-#include "board/window/form1.h"
-#include "board/window/keyboardplay.h"
+#include "widgets/picturebox.h"
+#include "widgets/announcer.h"
+#include "flow/ui/form1.h"
+#include "flow/ui/keyboardplay.h"
 #include "fakes/cellnames.h"
 #include "fakes/windowfixture.h"
 

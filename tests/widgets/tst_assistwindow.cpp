@@ -2,11 +2,11 @@
 // they are offered, their keys from every control, the hint's frame on the drawn cell, what the
 // screen reader is told, and the Statistics window as a table with its headers.
 
-#include "board/ui/announcer.h"
-#include "board/window/boardcell.h"
-#include "board/window/form1.h"
-#include "board/window/howtoplay.h"
-#include "board/window/statisticswindow.h"
+#include "widgets/announcer.h"
+#include "flow/ui/boardcell.h"
+#include "flow/ui/form1.h"
+#include "flow/ui/howtoplay.h"
+#include "flow/ui/statisticswindow.h"
 #include "fakes/boards.h"
 #include "fakes/windowfixture.h"
 

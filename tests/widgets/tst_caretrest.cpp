@@ -2,7 +2,7 @@
 // keyboard and mouse have been left alone; an idle window then wakes only for its own timers.
 // A test of real time: every bound in it is one that a busy machine only lengthens.
 
-#include "board/ui/caretrest.h"
+#include "widgets/caretrest.h"
 #include "fakes/hangguard.h"
 
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // what is under way has ended and then asks as always; everything else is refused. Afterwards
 // the player can go on.
 
-#include "board/ui/qtwaits.h"
-#include "board/window/sessionend.h"
+#include "widgets/qtwaits.h"
+#include "flow/ui/sessionend.h"
 #include "fakes/boards.h"
 #include "fakes/windowfixture.h"
 

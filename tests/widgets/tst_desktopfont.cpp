@@ -3,7 +3,7 @@
 // desktop's font (the menus, the boxes, How to Play, the status box) gets a sans-serif face,
 // not a monospaced one, which would push the status texts past the box. Run in a root that
 // holds only the package's dependencies, it tells whether those bring such faces.
-#include "board/ui/threed.h"
+#include "widgets/threed.h"
 #include "fakes/windowfixture.h"
 
 #include <QApplication>

@@ -3,11 +3,11 @@
 // light and a dark palette.
 
 #include "board/msgboxstyle.h"
-#include "board/ui/focusmark.h"
-#include "board/ui/picturebox.h"
-#include "board/ui/qtdialogs.h"
-#include "board/window/form1.h"
-#include "board/window/howtoplay.h"
+#include "widgets/focusmark.h"
+#include "widgets/picturebox.h"
+#include "widgets/qtdialogs.h"
+#include "flow/ui/form1.h"
+#include "flow/ui/howtoplay.h"
 #include "fakes/windowfixture.h"
 #include "referee/recordfile.h"
 #include "referee/ui/form2.h"

@@ -3,8 +3,8 @@
 // finished: the names the machine lacks still become aliases of their stand-in, found at the
 // first match.
 
-#include "board/ui/fontloader.h"
-#include "board/ui/threed.h"
+#include "widgets/fontloader.h"
+#include "widgets/threed.h"
 
 #include <QApplication>
 #include <QFontInfo>

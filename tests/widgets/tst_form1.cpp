@@ -1,12 +1,12 @@
 // The main window as a player meets it: its layout, menu, shortcuts, close confirmation,
 // hover frames and the referee timer.
 
-#include "board/ui/linelayer.h"
-#include "board/ui/picture.h"
-#include "board/ui/picturebox.h"
-#include "board/ui/threed.h"
-#include "board/window/form1.h"
-#include "board/window/sessionend.h"
+#include "widgets/linelayer.h"
+#include "widgets/picture.h"
+#include "widgets/picturebox.h"
+#include "widgets/threed.h"
+#include "flow/ui/form1.h"
+#include "flow/ui/sessionend.h"
 #include "fakes/windowfixture.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // Playing the main window from the keyboard: the focus order, the board's cursor, and keys that
 // do exactly what the matching clicks do.
 
-#include "board/ui/picturebox.h"
-#include "board/window/form1.h"
-#include "board/window/keyboardplay.h"
+#include "widgets/picturebox.h"
+#include "flow/ui/form1.h"
+#include "flow/ui/keyboardplay.h"
 #include "fakes/windowfixture.h"
 
 #include <QAction>

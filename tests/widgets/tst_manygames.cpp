@@ -3,10 +3,10 @@
 // game shares, more games add no live object, no interface for the screen reader and no
 // announced message: what a game makes, it lets go of.
 
-#include "board/ui/announcer.h"
-#include "board/window/form1.h"
-#include "board/ui/picturebox.h"
-#include "board/ui/qtdialogs.h"
+#include "widgets/announcer.h"
+#include "flow/ui/form1.h"
+#include "widgets/picturebox.h"
+#include "widgets/qtdialogs.h"
 #include "fakes/fakes.h"
 #include "fakes/formcontrols.h"
 #include "fakes/recordfakes.h"

@@ -1,8 +1,8 @@
 // The window's pictures come drawn from the build; a size the build did not draw is drawn from
 // the SVG once and kept.
 
-#include "board/ui/picture.h"
-#include "board/ui/picturebox.h"
+#include "widgets/picture.h"
+#include "widgets/picturebox.h"
 
 #include <QIcon>
 #include <QImage>

@@ -2,8 +2,8 @@
 // message) reaches the screen in the boxes, the Best Record dialog, the name prompt and the tip.
 // Each of them shows it as plain text: markup in it neither draws nor loads a picture.
 
-#include "board/ui/qtdialogs.h"
-#include "board/ui/threed.h"
+#include "widgets/qtdialogs.h"
+#include "widgets/threed.h"
 #include "fakes/modalbox.h"
 #include "referee/recordfile.h"
 #include "referee/ui/form2.h"

@@ -1,9 +1,9 @@
 // The Play and Help menus, Ctrl+Q and the How to Play window, on the main window as a player
 // meets them; the Options menu and everything of the default mode stay as they were.
 
-#include "board/ui/announcer.h"
-#include "board/window/form1.h"
-#include "board/window/howtoplay.h"
+#include "widgets/announcer.h"
+#include "flow/ui/form1.h"
+#include "flow/ui/howtoplay.h"
 #include "fakes/windowfixture.h"
 
 #include <QAccessible>

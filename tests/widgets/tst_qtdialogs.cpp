@@ -1,7 +1,7 @@
 // The Qt message box and input box as the player meets them: wide enough for the whole text
 // (wrapped when long) and for the whole title with the title bar's buttons.
 
-#include "board/ui/qtdialogs.h"
+#include "widgets/qtdialogs.h"
 #include "fakes/modalbox.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The Qt input box takes no more characters than it is told to: the best record's name box
 // stops at what "record.dat" reads back whole.
 
-#include "board/ui/qtdialogs.h"
+#include "widgets/qtdialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>

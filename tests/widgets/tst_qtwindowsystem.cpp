@@ -1,6 +1,6 @@
-#include "board/ui/threed.h"
+#include "widgets/threed.h"
 #include "tips/ui/autosizelabel.h"
-#include "board/ui/controlform.h"
+#include "widgets/controlform.h"
 #include "tips/ui/frmtip.h"
 #include "tips/ui/qtwindowsystem.h"
 #include "tips/ui/tips.h"

@@ -131,4 +131,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPictures)
-#include "tst_pictures.moc"
+#include "tst_svgcolours.moc"

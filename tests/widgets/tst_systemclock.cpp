@@ -2,7 +2,7 @@
 // their period, and never again once stopped. A test of real time: its bounds are ones that a
 // busy machine only lengthens.
 
-#include "board/ui/systemclock.h"
+#include "board/systemclock.h"
 #include "fakes/hangguard.h"
 
 #include <QElapsedTimer>

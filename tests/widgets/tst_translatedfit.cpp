@@ -4,7 +4,7 @@
 // runs at 1x and, as tst_translatedfit_2x, at QT_SCALE_FACTOR=2, where the faces are drawn
 // unhinted and so are a little wider or narrower than at 1x.
 #include "board/playmode.h"
-#include "board/window/form1.h"
+#include "flow/ui/form1.h"
 #include "fakes/windowfixture.h"
 #include "referee/recordfile.h"
 #include "referee/ui/form2.h"

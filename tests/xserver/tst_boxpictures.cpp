@@ -3,7 +3,7 @@
 // show, whether or not hicolor, that session's icon theme, has pictures by their names.
 
 #include "board/msgboxstyle.h"
-#include "board/ui/qtdialogs.h"
+#include "widgets/qtdialogs.h"
 #include "xserver/ownxserver.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 // another client gives answered with the window's own, and a maximized or full-screen state
 // asked back from the window manager with a _NET_WM_STATE remove message.
 
-#include "board/ui/windowhints.h"
+#include "widgets/windowhints.h"
 #include "fakes/hangguard.h"
 #include "e2e/xcbclient.h"
 #include "xserver/ownxserver.h"

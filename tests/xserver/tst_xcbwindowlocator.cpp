@@ -3,8 +3,8 @@
 // wrong: it reparents our window into a frame of its own and moves the frame, and sends no
 // synthetic ConfigureNotify, so the toolkit keeps believing the window where it put it.
 
-#include "board/ui/controlform.h"
-#include "board/ui/threed.h"
+#include "widgets/controlform.h"
+#include "widgets/threed.h"
 #include "tips/ui/qtwindowsystem.h"
 #include "tips/ui/xcbwindowlocator.h"
 #include "xserver/ownxserver.h"

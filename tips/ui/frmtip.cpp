@@ -1,6 +1,6 @@
 #include "tips/ui/frmtip.h"
 
-#include "board/ui/threed.h"
+#include "widgets/threed.h"
 #include "tips/ui/autosizelabel.h"
 
 #include <QColor>

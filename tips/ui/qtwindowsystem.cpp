@@ -1,8 +1,8 @@
 #include "tips/ui/qtwindowsystem.h"
 
-#include "board/ui/threed.h"
-#include "board/ui/twips.h"
-#include "board/ui/controlform.h"
+#include "widgets/threed.h"
+#include "widgets/twips.h"
+#include "widgets/controlform.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,7 +11,7 @@ and ImageMagick (scripts/deps.sh test installs them).
     image.py    screenshots as pixels: PPM reading, colour runs, sharpness of a redrawn picture.
     ocr.py      Ocr: texts read off pictures with tesseract, the readings of a test made in
                 passes (one run of it for many pictures) and its checks run once they are in.
-    layout.py   the main window's layout, parsed from board/window/form1layout.inc (the table the
+    layout.py   the main window's layout, parsed from flow/ui/form1layout.inc (the table the
                 game is built from), and Places: screen points on a shown window at any scale.
     board.py    BoardReader: cells, piece chooser, red markers and scores read from a screenshot.
     titles.py   the titles of the game's windows and boxes, written once.
@@ -27,7 +27,7 @@ Writing a new real-window test
 A test is a Python file in tests/e2e/ named test_*.py; CMake registers each with the label
 e2e, a timeout and its output folder build/tests/e2e-output/<name>/, and runs it as
 
-    PYTHONPATH=tests:tests/e2e python3 tests/e2e/test_thing.py BINARY OUTDIR
+    PYTHONPATH=tools:tests/e2e python3 tests/e2e/test_thing.py BINARY OUTDIR
 
 (the environment comes from tests/CMakeLists.txt, with PYTHONDONTWRITEBYTECODE=1, so that no
 cache is left beside the sources).

@@ -1,5 +1,5 @@
 """The main window's layout, read from the table the game is built from
-(board/window/form1layout.inc), and the places on the real window that follow from it; and the
+(flow/ui/form1layout.inc), and the places on the real window that follow from it; and the
 Best Record dialog's, from its table (referee/ui/form2layout.inc).
 
     from desktop import layout
@@ -17,7 +17,7 @@ import re
 from .failure import Failure
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-TABLE = os.path.join(ROOT, "board", "window", "form1layout.inc")
+TABLE = os.path.join(ROOT, "flow", "ui", "form1layout.inc")
 TWIPS_PER_PIXEL = 15  # at 96 DPI
 
 Control = collections.namedtuple("Control", "name parent left top width height")
