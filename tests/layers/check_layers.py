@@ -1,22 +1,25 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes against the layers of the tree.
+"""Fails when a source file includes against the layers of the tree, or when HACKING.md states
+an include direction the tree does not have.
 
-Each subsystem folder is two layers: its root (plain C++ over Qt Core, the `core` library) and
-its `ui/` sub-folder (widgets and Qt adapters, the `ui` library); `board/` has a third,
-`flow/ui/`, the main window, which stands above the widget kit of `widgets/` as the other
-windows do. Includes run one way, from `app/` down to `board/`:
+A subsystem folder's root is plain C++ over Qt Core (the `core` library); its `ui/` sub-folder
+is that subsystem's window; `widgets/` is the kit the windows share; `app/` builds and wires
+them. HACKING.md states which layer includes which, as one line that starts with "Includes run
+one way:", for example
 
-    app -> flow/ui, referee/ui, tips/ui -> widgets -> flow -> referee, opponent, tips -> board
+    `app → flow/ui, referee/ui; flow/ui → flow, widgets; flow → board; widgets → board`
 
-A file may include its own layer and any layer below; never one above, and never a sibling on
-its own level (referee and opponent know nothing of each other, nor do the three windows' layers).
-A file at a folder's root includes no Qt header that is not Qt Core's, so the rules never depend
-on widgets.
+Each "A, B → C, D" says that A and B include C and D. A file may include its own layer and
+whatever its layer reaches through the stated arrows; nothing else (a layer above, or a sibling
+such as another window). Every stated arrow must have an include behind it, so the line never
+claims a dependency the code lost. A file at a folder's root includes no Qt header that is not
+Qt Core's, so the rules never depend on widgets.
 
 Usage: check_layers.py SOURCE_DIR QT_CORE_INCLUDE_DIRS
-       check_layers.py --self-test QT_CORE_INCLUDE_DIRS
+       check_layers.py --self-test SOURCE_DIR QT_CORE_INCLUDE_DIRS
 QT_CORE_INCLUDE_DIRS is Qt Core's include path as CMake lists it (";" between folders); the one
-named QtCore is used.
+named QtCore is used. The self-test plants faults in scratch trees under the rules of
+SOURCE_DIR's HACKING.md.
 """
 
 import pathlib
@@ -24,28 +27,51 @@ import re
 import sys
 import tempfile
 
-LEVELS = {
-    "board": 0,
-    "opponent": 1, "referee": 1, "tips": 1,
-    "flow": 2,
-    "widgets": 3,
-    "flow/ui": 4, "referee/ui": 4, "tips/ui": 4,
-    "app": 5,
-}
-# The layers whose files may include widgets: every sub-folder layer, and app.
-WIDGET_LAYERS = {name for name in LEVELS if "/" in name} | {"app"}
-SOURCES = (".h", ".cpp")
+SOURCES = (".h", ".cpp", ".inc")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 ANGLED = re.compile(r'^\s*#\s*include\s+<(Q[A-Za-z0-9_/]*)>')
+STATED = re.compile(r"Includes run one way:\s*`([^`]+)`")
 
 
-def layer_of(relative: pathlib.PurePosixPath):
+def read_rules(hacking_text: str) -> dict:
+    """The stated arrows, as {layer: set of layers it includes directly}."""
+    match = STATED.search(hacking_text.replace("\n", " "))
+    if not match:
+        raise ValueError('HACKING.md has no line "Includes run one way: `...`"')
+    rules = {}
+    for clause in match.group(1).split(";"):
+        sides = [side.strip() for side in clause.split("→")]
+        if len(sides) != 2:
+            raise ValueError(f"cannot read the arrow in {clause.strip()!r}")
+        sources, targets = ({name.strip() for name in side.split(",") if name.strip()} for side in sides)
+        for source in sources:
+            rules.setdefault(source, set()).update(targets)
+        for target in targets:
+            rules.setdefault(target, set())
+    return rules
+
+
+def reach(rules: dict) -> dict:
+    """What each layer may include: the arrows followed as far as they go."""
+    reached = {}
+    for layer in rules:
+        seen, todo = set(), list(rules[layer])
+        while todo:
+            name = todo.pop()
+            if name not in seen:
+                seen.add(name)
+                todo.extend(rules[name])
+        if layer in seen:
+            raise ValueError(f"the stated arrows go round in a circle through {layer}")
+        reached[layer] = seen
+    return reached
+
+
+def layer_of(relative: pathlib.PurePosixPath, rules: dict):
     parts = relative.parts
-    if not parts or parts[0] not in {name.split("/")[0] for name in LEVELS}:
-        return None
-    if len(parts) > 2 and f"{parts[0]}/{parts[1]}" in LEVELS:
+    if len(parts) > 2 and f"{parts[0]}/{parts[1]}" in rules:
         return f"{parts[0]}/{parts[1]}"
-    return parts[0]
+    return parts[0] if parts and parts[0] in rules else None
 
 
 def qt_core_has(header: str, qtcore: pathlib.Path) -> bool:
@@ -54,52 +80,67 @@ def qt_core_has(header: str, qtcore: pathlib.Path) -> bool:
     return "/" not in name and (qtcore / name).is_file()
 
 
-def check(root: pathlib.Path, qtcore: pathlib.Path) -> list:
+def check(root: pathlib.Path, qtcore: pathlib.Path, rules: dict) -> list:
     faults = []
+    reached = reach(rules)
+    # The layers whose files may include widgets: the windows, the kit, and app.
+    widget_layers = {name for name in rules if "/" in name} | {"widgets", "app"}
+    used = set()
     # Only the layers' own folders: the build trees beside them change while tests run.
-    tops = sorted({name.split("/")[0] for name in LEVELS})
+    tops = sorted({name.split("/")[0] for name in rules})
     for path in sorted(p for top in tops if (root / top).is_dir() for p in (root / top).rglob("*")):
         if path.suffix not in SOURCES or not path.is_file():
             continue
         relative = pathlib.PurePosixPath(path.relative_to(root).as_posix())
-        layer = layer_of(relative)
-        if layer is None:
-            continue  # tests, bench and assets may reach any layer
+        layer = layer_of(relative, rules)
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             where = f"{relative}:{number}"
             if match := QUOTED.match(line):
                 target = pathlib.PurePosixPath(match.group(1))
                 if len(target.parts) == 1:
                     target = relative.parent / target  # beside the including file
-                target_layer = layer_of(target)
+                target_layer = layer_of(target, rules)
                 if target_layer is None or target_layer == layer:
                     continue
-                if LEVELS[target_layer] >= LEVELS[layer]:
+                used.add((layer, target_layer))
+                if target_layer not in reached[layer]:
                     faults.append(f"{where}: {layer} includes {match.group(1)} of {target_layer}, "
-                                  f"which is not below it")
-            elif (match := ANGLED.match(line)) and layer not in WIDGET_LAYERS:
+                                  f"which the stated direction does not let it reach")
+            elif (match := ANGLED.match(line)) and layer not in widget_layers:
                 if not qt_core_has(match.group(1), qtcore):
                     faults.append(f"{where}: the rules include <{match.group(1)}>, which is not Qt Core's")
+    for layer, targets in sorted(rules.items()):
+        for target in sorted(targets - {t for s, t in used if s == layer}):
+            faults.append(f"HACKING.md: the arrow {layer} → {target} has no include behind it")
     return faults
 
 
-def self_test(qtcore: pathlib.Path) -> int:
-    """The check must see each kind of fault, and pass a tree that keeps the rules."""
-    cases = {
-        "clean": ({"flow/ui/form1.h": '#include "flow/game.h"\n#include "widgets/twips.h"\n#include <QWidget>\n',
-                   "flow/ui/form1.cpp": '#include "form1.h"\n#include "flow/ui/boardcell.h"\n',
-                   "flow/game.h": '#include "board/board.h"\n#include "referee/referee.h"\n#include <QString>\n',
-                   "referee/ui/form2.cpp": '#include "form2.h"\n#include "widgets/threed.h"\n',
-                   "tips/tipengine.h": '#include "tips/windowsystem.h"\n',
-                   "app/main.cpp": '#include "flow/ui/form1.h"\n#include "tips/ui/tips.h"\n'}, 0),
-        "upwards": ({"board/board.h": '#include "flow/game.h"\n'}, 1),
-        "sideways": ({"referee/referee.h": '#include "opponent/rules.h"\n'}, 1),
-        "main window beside another window": ({"flow/ui/form1.cpp": '#include "tips/ui/tips.h"\n'}, 1),
-        "widget kit on the main window": ({"widgets/threed.cpp": '#include "flow/ui/form1.h"\n'}, 1),
-        "main window on the rules' own widgets": ({"flow/ui/form1.cpp": '#include "board/board.h"\n',
-                                                   "board/board.cpp": "#include <QWidget>\n"}, 1),
-        "rules on widgets": ({"referee/bestrecord.cpp": "#include <QWidget>\n#include <QtWidgets/QLabel>\n"}, 2),
-    }
+def self_test(rules: dict, qtcore: pathlib.Path) -> int:
+    """The check must pass a tree that keeps the rules and see each kind of fault, among them an
+    include planted upwards against every stated arrow."""
+    clean = {}
+    for layer, targets in rules.items():
+        for target in targets:
+            name = f"{layer}/from_{layer.replace('/', '_')}.h"
+            clean[name] = clean.get(name, "") + f'#include "{target}/to_{target.replace("/", "_")}.h"\n'
+    clean["board/board.h"] = "#include <QString>\n#include <QtCore/QObject>\n"
+    cases = {"clean": (clean, 0)}
+    for layer, targets in sorted(rules.items()):
+        for target in sorted(targets):
+            cases[f"{target} up to {layer}"] = (
+                {**clean, f"{target}/planted.cpp": f'#include "{layer}/anything.h"\n'}, 1)
+    windows = sorted(name for name in rules if name.endswith("/ui"))
+    if len(windows) >= 2:
+        cases["one window on another"] = (
+            {**clean, f"{windows[0]}/planted.cpp": f'#include "{windows[1]}/anything.h"\n'}, 1)
+    roots = sorted(name for name in rules if "/" not in name and name not in {"widgets", "app"})
+    cases["rules on widgets"] = (
+        {**clean, f"{roots[0]}/planted.cpp": "#include <QWidget>\n#include <QtWidgets/QLabel>\n"}, 2)
+    stated, target = next((layer, sorted(t)[0]) for layer, t in sorted(rules.items()) if t)
+    cases[f"the arrow {stated} → {target} without an include"] = (
+        {name: text for name, text in clean.items()
+         if name != f"{stated}/from_{stated.replace('/', '_')}.h"}, len(rules[stated]))
+
     failed = 0
     for name, (files, expected) in cases.items():
         with tempfile.TemporaryDirectory() as scratch:
@@ -107,10 +148,19 @@ def self_test(qtcore: pathlib.Path) -> int:
             for relative, text in files.items():
                 (root / relative).parent.mkdir(parents=True, exist_ok=True)
                 (root / relative).write_text(text, encoding="utf-8")
-            found = check(root, qtcore)
+            found = check(root, qtcore, rules)
         if len(found) != expected:
             print(f"self-test '{name}': expected {expected} faults, found {len(found)}: {found}")
             failed += 1
+    bad_rules = {"a → b; b → a": ValueError, "no arrow here": ValueError}
+    for text, error in bad_rules.items():
+        try:
+            reach(read_rules(f"Includes run one way: `{text}`"))
+        except error:
+            continue
+        print(f"self-test: the stated direction {text!r} was read without complaint")
+        failed += 1
+    print(f"{len(cases) + len(bad_rules)} self-test cases, {failed} failed")
     return failed
 
 
@@ -122,19 +172,27 @@ def qt_core_dir(listed: str):
 
 
 def main(argv) -> int:
-    if len(argv) != 3:
+    testing = len(argv) == 4 and argv[1] == "--self-test"
+    if len(argv) != 3 and not testing:
         print(__doc__)
         return 2
-    qtcore = qt_core_dir(argv[2])
+    root = pathlib.Path(argv[-2])
+    qtcore = qt_core_dir(argv[-1])
     if qtcore is None:
-        print(f"no folder of Qt Core headers in {argv[2]}")
+        print(f"no folder of Qt Core headers in {argv[-1]}")
         return 2
-    if argv[1] == "--self-test":
-        return 1 if self_test(qtcore) else 0
-    faults = check(pathlib.Path(argv[1]), qtcore)
+    try:
+        rules = read_rules((root / "HACKING.md").read_text(encoding="utf-8"))
+        reach(rules)
+    except (OSError, ValueError) as error:
+        print(f"the include direction: {error}")
+        return 2
+    if testing:
+        return 1 if self_test(rules, qtcore) else 0
+    faults = check(root, qtcore, rules)
     for fault in faults:
         print(fault)
-    print(f"{len(faults)} include(s) against the layers")
+    print(f"{len(faults)} fault(s) against the include direction")
     return 1 if faults else 0
 
 
