@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/randomgenerator.h"
 #include "opponent/opponent.h"
+#include "opponent/perfectplay.h"
 #include "opponent/rules.h"
 
 #include <benchmark/benchmark.h>
@@ -113,7 +114,7 @@ void BM_PickPerfect(benchmark::State &s, const char *cells)
     FrozenClock clock;
     for (auto _ : s) {
         Board board = start;
-        Opponent(board, state, random, clock).pickPerfect();
+        playPerfect(board, state, random, clock);
         benchmark::DoNotOptimize(board);
     }
 }

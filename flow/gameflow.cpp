@@ -1,6 +1,7 @@
 #include "gameflow.h"
 
 #include "opponent/opponent.h"
+#include "opponent/perfectplay.h"
 #include "referee/referee.h"
 
 #include <QCoreApplication>
@@ -122,7 +123,7 @@ void GameFlow::placeReply()
         m_opponent.RandomPiece();
         return;
     case PlayMode::UnbeatableComputer:
-        m_opponent.pickPerfect();
+        playPerfect(m_board, m_state, m_random, m_clock);
         return;
     case PlayMode::Computer:
     case PlayMode::TwoPlayers:

@@ -21,22 +21,6 @@ void Opponent::Pick()
     RandomPiece();
 }
 
-void Opponent::pickPerfect()
-{
-    if (m_state.CpuPiece == Piece::None || m_board.isFull())
-        return;
-    const std::vector<int> cells = bestCells(m_board, m_state.CpuPiece);
-    if (cells.empty())
-        return;
-    m_random.randomize(m_clock.secondsSinceMidnight());
-    const double v = static_cast<double>(cells.size()) * m_random.rnd();
-    // Kept among the cells even if a generator strays outside [0, 1) or gives NaN.
-    std::size_t i = 0;
-    if (v >= 0.0)
-        i = std::min(cells.size() - 1, static_cast<std::size_t>(v));
-    m_board.place(cells[i], m_state.CpuPiece);
-}
-
 void Opponent::RandomPiece()
 {
     bool placed = false;

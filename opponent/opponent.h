@@ -15,9 +15,6 @@ public:
 
     void Pick();
     void RandomPiece();
-    // One of the best cells of the whole game tree, drawn with the game's generator, so that
-    // games against it differ.
-    void pickPerfect();
 
     // Tries before RandomPiece gives up on the generator and takes the lowest empty cell; with
     // a sound generator that is never reached (one empty cell: (8/9)^1000, about 1e-51).

@@ -1,5 +1,6 @@
 #include "perfectplay.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -105,6 +106,22 @@ std::vector<int> bestCells(const Board &board, Piece mover)
             best.push_back(n);
     }
     return best;
+}
+
+void playPerfect(Board &board, const GameState &state, Random &random, Clock &clock)
+{
+    if (state.CpuPiece == Piece::None || board.isFull())
+        return;
+    const std::vector<int> cells = bestCells(board, state.CpuPiece);
+    if (cells.empty())
+        return;
+    random.randomize(clock.secondsSinceMidnight());
+    const double v = static_cast<double>(cells.size()) * random.rnd();
+    // Kept among the cells even if a generator strays outside [0, 1) or gives NaN.
+    std::size_t i = 0;
+    if (v >= 0.0)
+        i = std::min(cells.size() - 1, static_cast<std::size_t>(v));
+    board.place(cells[i], state.CpuPiece);
 }
 
 } // namespace zv

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/clock.h"
+#include "board/random.h"
 
 #include <vector>
 
@@ -10,6 +12,10 @@ namespace zv {
 // The cells where `mover` does best: the soonest win, else a draw, else the latest loss. A line
 // of either piece ends the game, as the referee's scan does.
 std::vector<int> bestCells(const Board &board, Piece mover);
+
+// The unbeatable computer's move for state.CpuPiece: one of the best cells, drawn with the
+// game's generator so that games against it differ.
+void playPerfect(Board &board, const GameState &state, Random &random, Clock &clock);
 
 // A line of this piece on the board.
 bool hasLine(const Board &board, Piece piece);

@@ -4,6 +4,7 @@
 #include "fakes/boards.h"
 #include "fakes/gamefixture.h"
 #include "opponent/opponent.h"
+#include "opponent/perfectplay.h"
 #include "opponent/rules.h"
 
 #include <QtTest>
@@ -64,8 +65,7 @@ void collectPerfectReplies(const Board &board, Piece cpu, std::set<int> &replies
         test::ScriptedRandom random;
         random.draws = {(k + 0.5) / CellCount};
         test::FixedClock clock;
-        Opponent opponent(tried, state, random, clock);
-        opponent.pickPerfect();
+        playPerfect(tried, state, random, clock);
         int placed = 0;
         for (int n = 1; n <= CellCount; ++n) {
             if (board.isEmpty(n) && !tried.isEmpty(n)) {
