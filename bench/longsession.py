@@ -118,8 +118,10 @@ class LongPlayer(Player):
                     self.x.wait_window(WINNER, 10)
                     raise Announced()
                 if EMPTY not in board:
-                    # A full board may still hold the computer's last line: the referee's next tick.
-                    if self.x.wait_window(WINNER, 0.6, absent_ok=True):
+                    # My last move may have made a line as it filled the board: the referee's
+                    # next tick announces it. Without a line no box can come.
+                    if has_line(board, MINE):
+                        self.x.wait_window(WINNER)
                         raise Announced()
                     self.outcomes["drawn"] += 1
                     return "drawn"

@@ -672,7 +672,9 @@ def meet_game(session, app):
             if EMPTY not in board or has_line(board, THEIRS):
                 break
             board = player.move(board, choose_fairly(board, player.random), mine)
-        if session.x.wait_window(WINNER, 0.6, absent_ok=True):
+        # A line on the board is announced by the referee's next tick; without one no box comes.
+        if has_line(board, MINE) or has_line(board, THEIRS):
+            session.x.wait_window(WINNER)
             raise Announced()
     except Announced:
         if player.finish(mine) == "won":

@@ -20,6 +20,7 @@ from desktop.atspi import Reader, run_reader_test  # noqa: E402
 from desktop.board import LINES  # noqa: E402
 from desktop.player import Player  # noqa: E402
 from desktop.titles import CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE, WINNER  # noqa: E402
+from desktop.x import HANG_GUARD  # noqa: E402
 from records import expect_kept, quit_game  # noqa: E402
 from test_recordlock import hold_the_lock  # noqa: E402
 
@@ -82,7 +83,7 @@ class WaitingPlayer(Player):
             if x.find_windows(GIVE_UP):
                 raise Failure("'Give up' opened inside the wait for the lock")
             return x.find_window(RECORD_FILE)
-        box = x.wait(stop_box, 15, lambda: "the stop box never came")
+        box = x.wait(stop_box, HANG_GUARD, lambda: "the stop box never came")
         if x.find_windows(CONGRATULATIONS):
             self.fail("'Congratulations' shows although the record could not be stored")
         x.answer(box, "Return")
