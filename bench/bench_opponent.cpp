@@ -106,7 +106,7 @@ BENCHMARK(BM_RandomPieceOneEmptyCell);
 
 // The unbeatable computer searches the whole remaining tree: its first reply, with eight empty
 // cells, is the largest search a game asks of it.
-void BM_PickPerfect(benchmark::State &s, const char *cells)
+void BM_PlayPerfect(benchmark::State &s, const char *cells)
 {
     const Board start = boardFrom(cells);
     const GameState state = computerBall();
@@ -118,8 +118,8 @@ void BM_PickPerfect(benchmark::State &s, const char *cells)
         benchmark::DoNotOptimize(board);
     }
 }
-BENCHMARK_CAPTURE(BM_PickPerfect, first_reply_eight_empty, "....T....");
-BENCHMARK_CAPTURE(BM_PickPerfect, mid_game, NoRuleMidGame);
+BENCHMARK_CAPTURE(BM_PlayPerfect, first_reply_eight_empty, "....T....");
+BENCHMARK_CAPTURE(BM_PlayPerfect, mid_game, NoRuleMidGame);
 
 } // namespace
 

@@ -974,8 +974,8 @@ def figure_moves(tools, runs):
     # The target is the game's own computer's; the unbeatable one searches the whole tree and is
     # shown beside it, with no target of its own.
     wanted = {k: v for k, v in figures.items()
-              if k.startswith(("Pick", "RandomPiece")) and not k.startswith("PickPerfect")}
-    perfect = {k: v for k, v in figures.items() if k.startswith("PickPerfect")}
+              if k.startswith(("Pick", "RandomPiece")) and not k.startswith("PlayPerfect")}
+    perfect = {k: v for k, v in figures.items() if k.startswith("PlayPerfect")}
     worst = max(wanted.values())
     parts = " ".join(f"{name}={value:.3f}" for name, value in wanted.items())
     shown = " ".join(f"{name}={value:.3f}" for name, value in perfect.items())
