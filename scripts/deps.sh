@@ -21,6 +21,9 @@ test_packages=(
     at-spi2-core gir1.2-atspi-2.0 python3-gi
     libsm-dev libice-dev
     fluxbox icewm x11-xserver-utils
+    # The boxes' place under GNOME's managers and KWin; KWin draws no frame without Breeze's
+    # decoration, which kwin-x11 does not pull in.
+    metacity mutter kwin-x11 kwin-style-breeze
 )
 
 wanted=("${build_packages[@]}")

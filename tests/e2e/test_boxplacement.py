@@ -17,10 +17,9 @@ kwin_x11, weston)
 
 import os
 import re
-import shutil
 import sys
 
-from desktop import X, Failure, Session, Skip, log, run_test
+from desktop import X, Failure, Session, log, run_test
 from desktop.player import Player, check_form2_place, close_record
 from desktop.titles import BEST_RECORD, CONGRATULATIONS, GIVE_UP, MAIN_TITLE, NAME_PROMPT, RECORD_FILE, WINNER
 from desktop.weston import WestonSession
@@ -39,64 +38,22 @@ GAME_SCALES = (1, 3)  # the scales at which games are played to reach the boxes 
 BUTTONLESS_RECORD = ("metacity", "mutter", "kwin_x11")
 
 
-# --- starting a window manager --------------------------------------------------------------
-# One function, so that it can join the toolkit's table of window managers: starts `name` in
-# the session and returns once it manages windows and answers a question for a frame; a Skip
-# with the reason when it is not installed.
-
-def start_manager(session, name):
-    commands = {
-        "openbox": ["openbox", "--sm-disable"],
-        "metacity": ["metacity", "--sm-disable", "--no-composite"],
-        "mutter": ["mutter", "--x11", "--sm-disable"],
-        "kwin_x11": ["kwin_x11", "--no-kactivities", "--lock"],
-    }
-    if name not in commands:
-        raise Failure(f"no window manager called {name!r} in the table")
-    if not shutil.which(commands[name][0]):
-        raise Skip(f"not installed: {commands[name][0]} (Debian's package of the window manager {name})")
-    x = session.x
-    env = dict(session.env)
-    # Settings from memory, not from a dconf service the bus would start and leave behind.
-    env.update(GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1")
-    if name == "kwin_x11":
-        env.update(KDE_FULL_SESSION="", QT_QPA_PLATFORM="xcb", KWIN_COMPOSE="N")
-    session.spawn(commands[name], f"{name}.log", env=env, what=f"{name} on {session.display}",
-                  ready=lambda: x.run(["wmctrl", "-m"], check=False).returncode == 0, timeout=2 * HANG_GUARD)
-    # Named is not yet at work: one that answers a question for a frame does so once it is.
-    probe = session.env.get("ZV_WM_READY")
-    if probe and "_NET_REQUEST_FRAME_EXTENTS" in x.output(["xprop", "-root", "_NET_SUPPORTED"], check=False):
-        result = x.run([probe, str(int(HANG_GUARD))], timeout=2 * HANG_GUARD, check=False)
-        if result.returncode != 0:
-            raise Failure(f"{name} on {session.display} never answered a question for a frame: "
-                          f"{result.stderr.decode(errors='replace').strip()}")
-    log(f"{name} manages {session.display}: {x.output(['wmctrl', '-m']).splitlines()[0]}")
-
-
-class ManagerSession(Session):
-    """The session with the window manager named instead of openbox."""
-
-    def __init__(self, outdir=None, *, manager="openbox", **options):
-        options.setdefault("screen", SCREEN)
-        super().__init__(outdir, **options)
-        self.manager = manager
-
-    def required_tools(self):
-        return [tool for tool in super().required_tools() if tool != "openbox"]
-
-    def start_window_manager(self):
-        start_manager(self, self.manager)
+def manager_session(outdir=None, *, manager="openbox", **options):
+    """The session with the window manager named (desktop.managers), on a screen with room."""
+    options.setdefault("screen", SCREEN)
+    return Session(outdir, window_manager=manager, **options)
 
 
 class WestonBoxSession(WestonSession):
     """weston with XWayland: the game is an X client of weston's XWayland server, and the boxes
     are measured in its X tree, where weston's X window manager frames them."""
 
-    manager = "weston"
-
     def __init__(self, outdir=None, **options):
         options.pop("manager", None)
         super().__init__(outdir, **options)
+
+    def window_manager_name(self):
+        return "weston"
 
 
 # --- measuring ---------------------------------------------------------------------------------
@@ -213,12 +170,13 @@ class BoxPlayer(Player):
             check_form2_place(x, dialog)
         steady_outer(x, dialog, "Best Record")
         actions = x.prop(dialog, "_NET_WM_ALLOWED_ACTIONS").split("=")[-1].strip()
-        log(f"{self.session.manager}: Best Record allows {actions}")
-        if self.session.manager in BUTTONLESS_RECORD:
+        manager = self.session.window_manager_name()
+        log(f"{manager}: Best Record allows {actions}")
+        if manager in BUTTONLESS_RECORD:
             offered = [name for name in ("MINIMIZE", "MAXIMIZE_HORZ", "CLOSE") if f"_NET_WM_ACTION_{name}" in actions]
             if offered:
                 self.session.screenshot(f"best-record-{self.scale}x")
-                raise Failure(f"{self.session.manager} offers {', '.join(offered)} on Best Record: {actions}")
+                raise Failure(f"{manager} offers {', '.join(offered)} on Best Record: {actions}")
         if self.scale == 1:
             close_record(x, self.scale)
         else:
@@ -227,7 +185,7 @@ class BoxPlayer(Player):
 
 
 def test(session, binary):
-    manager = session.manager
+    manager = session.window_manager_name()
     weston = isinstance(session, WestonBoxSession)
     if weston:
         # The X display the game and its boxes are on is weston's XWayland; no games are played
@@ -256,5 +214,5 @@ def test(session, binary):
 
 if __name__ == "__main__":
     named = sys.argv[3] if len(sys.argv) > 3 else "openbox"
-    sys.exit(run_test(test, sys.argv[1:3], session_class=WestonBoxSession if named == "weston" else ManagerSession,
+    sys.exit(run_test(test, sys.argv[1:3], session_class=WestonBoxSession if named == "weston" else manager_session,
                       manager=named))

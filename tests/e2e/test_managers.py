@@ -19,7 +19,7 @@ from desktop import Failure, Session, Skip, log, managers, run_test
 from desktop.titles import MAIN_TITLE
 from desktop.x import HANG_GUARD
 
-ROWS = ("openbox", "xfwm4", "metacity", "fluxbox", "icewm", "kwin_x11")
+ROWS = ("openbox", "xfwm4", "metacity", "mutter", "fluxbox", "icewm", "kwin_x11")
 REQUESTS = (
     ("maximize", ["-b", "add,maximized_vert,maximized_horz"]),
     ("fullscreen", ["-b", "add,fullscreen"]),

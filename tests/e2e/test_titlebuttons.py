@@ -1,45 +1,23 @@
 #!/usr/bin/env python3
-"""The title bars offer only the buttons each window asks for, read off the screen under xfwm4,
-a window manager that draws its buttons from the window's hints: the main window has minimize
-and close and no maximize; the Best Record dialog has none of the three (its Ok button closes
-it). The window manager's allowed actions say the same. (Openbox draws minimize and close on
-every window whatever its hints, and maximize beside minimize: see README.)
+"""The title bars offer only the buttons each window asks for, read off the screen under xfwm4
+(desktop.managers starts it), a window manager that draws its buttons from the window's hints:
+the main window has minimize and close and no maximize; the Best Record dialog has none of the
+three (its Ok button closes it). The window manager's allowed actions say the same. (Openbox
+draws minimize and close on every window whatever its hints, and maximize beside minimize: see
+README.)
 Usage: test_titlebuttons.py BINARY OUTDIR
 """
 
-import glob
 import os
 import sys
 
-from desktop import Failure, Session, log, run_test
+from desktop import Failure, log, run_test
 from desktop.titles import BEST_RECORD, MAIN_TITLE
 from desktop.x import HANG_GUARD
 
 RECORD = b'9999,"01-01-2000","Old"\r\n'
 BUTTONS_WIDTH = 80  # the right end of a title bar where xfwm4 puts its buttons
 MAXIMIZE = ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT")
-# xfwm4's settings daemon, from Debian's xfconf, in the machine's multiarch folder.
-XFCONFD = (glob.glob("/usr/lib/*/xfce4/xfconf/xfconfd") or ["xfconfd"])[0]
-
-
-class Xfwm4Session(Session):
-    """The session with xfwm4, without its compositor, instead of openbox."""
-
-    def required_tools(self):
-        return [tool for tool in super().required_tools() if tool != "openbox"] + ["xfwm4", "dbus-send", XFCONFD]
-
-    def start_window_manager(self):
-        # xfwm4 reads its settings from xfconfd on the session bus. Started by the bus, xfconfd
-        # would outlive the session; started here, the session ends it.
-        def serving():
-            reply = self.x.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
-                                "org.freedesktop.DBus.NameHasOwner", "string:org.xfce.Xfconf"], check=False, text=True)
-            return "boolean true" in reply.stdout
-
-        self.spawn([XFCONFD], "xfconfd.log", what="xfconfd", ready=serving)
-        self.spawn(["xfwm4", "--compositor=off", "--sm-client-disable"], "xfwm4.log", what=f"xfwm4 on {self.display}",
-                   ready=lambda: "Xfwm4" in self.x.run(["wmctrl", "-m"], check=False, text=True).stdout,
-                   timeout=2 * HANG_GUARD)
 
 
 def glyphs(image, left, top, width, height):
@@ -123,4 +101,4 @@ def test(session, binary):
 
 
 if __name__ == "__main__":
-    sys.exit(run_test(test, session_class=Xfwm4Session))
+    sys.exit(run_test(test, window_manager="xfwm4"))

@@ -18,8 +18,8 @@ and ImageMagick (scripts/deps.sh test installs them).
     player.py   Player: plays to a win through the pointer and the screen; move strategies; the
                 Best Record dialog as a player meets it.
     weston.py   WestonSession: weston with XWayland as the compositor inside the session's Xvfb.
-    managers.py the window managers a session can run by name (openbox, xfwm4, metacity, fluxbox,
-                IceWM, kwin_x11): start one and wait until it is at work, skip when it cannot
+    managers.py the window managers a session can run by name (openbox, xfwm4, metacity, mutter,
+                fluxbox, IceWM, kwin_x11): start one and wait until it is at work, skip when it cannot
                 start, and sync(session) to know it has handled what was asked of it.
 
 Writing a new real-window test

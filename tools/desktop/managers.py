@@ -15,8 +15,8 @@ sync(session) returns once the manager has handled every request made before it.
 start(session, name) starts the manager in a session whose display is up (Session does it
 itself for window_manager=NAME) and returns once the manager is at work: it has framed a window
 of its own, and, where it answers a window's question for its frame before the map
-(tells_frame: openbox, xfwm4, metacity, IceWM; fluxbox names the question and never answers it,
-KWin does neither), it has answered one. A manager that is not installed, or that ends before it manages a window (one
+(tells_frame: openbox, xfwm4, metacity, mutter, IceWM; fluxbox names the question and never
+answers it, KWin does neither, so the probe must not wait for an answer there), it has answered one. A manager that is not installed, or that ends before it manages a window (one
 that needs what Xvfb lacks), is a Skip with the reason; one that runs but never manages is a
 Failure.
 """
@@ -89,10 +89,13 @@ MANAGERS = {manager.name: manager for manager in (
     Manager("xfwm4", ("xfwm4", "--compositor=off", "--sm-client-disable"), "xfwm4", needs=("dbus-send", XFCONFD),
             prepare=_xfwm4_settings, tells_frame=True),
     Manager("metacity", ("metacity", "--sm-disable", "--no-composite"), "metacity", env=_GSETTINGS, tells_frame=True),
+    Manager("mutter", ("mutter", "--x11", "--sm-disable"), "mutter", env=_GSETTINGS, tells_frame=True),
     Manager("fluxbox", ("fluxbox",), "fluxbox", prepare=_fluxbox_settings),
     Manager("icewm", ("icewm",), "icewm", prepare=_icewm_settings, tells_frame=True),
-    # Without compositing, which needs OpenGL that Xvfb does not offer.
-    Manager("kwin_x11", ("kwin_x11", "--replace"), "kwin-x11",
+    # Without compositing, which needs OpenGL that Xvfb does not offer; without asking the bus
+    # for an activity manager, which a desktop that has one installed would start on the
+    # session's bus and leave behind. (--replace only matters where another manager runs.)
+    Manager("kwin_x11", ("kwin_x11", "--no-kactivities"), "kwin-x11",
             env={"KWIN_COMPOSE": "N", "QT_QPA_PLATFORM": "xcb", **_GSETTINGS}),
 )}
 
