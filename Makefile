@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's two commands for those who have make: `make run` builds and starts the game,
 # `make test` builds and runs every test. Both install the Debian packages they need first; the
 # scripts ./run and ./test do the work, so a machine without make can call them directly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws an SVG picture at build time at the pixel sizes given, in one of two forms:
 //   raw  the window's pictures, so that start-up and every repaint copy ready bitmaps instead of
 //        parsing and drawing vector art. Each bitmap is written as OUTDIR/NAME-WxH, raw

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor that any Qt Widgets program of the game's size pays: a main window with a menu bar
 // and a 621x351 client area, nothing else. Its client area repaints itself on every click, so
 // the same probe that times the game's reply can time the shortest possible reply.

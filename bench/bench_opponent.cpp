@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of the computer's reply. Every Pick and RandomPiece iteration starts from a fresh copy of
 // the board, so BM_BoardCopy is the floor to subtract.
 

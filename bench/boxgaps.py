@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The first record on a slow disk: how long the player waits from one box to the next, and how
 long the window thread is kept from its events meanwhile.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where a bare Qt Widgets window's start-up goes on this machine, above the raw floor.
 
     bench/breakdown.py [--build DIR] [--rounds N] [--seed S] [--keep DIR]

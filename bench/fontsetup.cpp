@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the window's font set-up in a fresh process: the faces the windows ask for, as they
 // ask for them (MS Sans Serif with its stand-ins, Arial), from the request to a loaded face with
 // its metrics. The font database itself, which any Qt window loads for its first text, is timed

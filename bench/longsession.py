@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A long evening at the game: whole games one after another through the real window, as the
 desktop toolkit's player plays them (pointer and screenshots only), with the game's memory read
 after chosen game counts. Prints one line per reading on standard output:

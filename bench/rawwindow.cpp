@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The raw floor under the window figures: a plain xcb client that opens a top-level window of
 // the bare window's size, names its process as Qt does (so the probe knows it as the started
 // program's), and paints it in two colours at its first expose. No toolkit, no fonts, no

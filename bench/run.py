@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the game the way a player meets it, against a bare Qt Widgets window of the same
 size and, where they are installed, four peer games, all measured in the same run; prints the
 run's seed first (seed=N), then one line per figure on standard output, each with its ratio to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into the game by bench/boxgaps.py: a disk under load, whose every fsync and
 // fdatasync takes ZV_SLOW_SYNC_MS milliseconds longer than the real one.
 

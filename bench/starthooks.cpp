@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a Qt program's start-up goes, seen from inside the unchanged program: preloaded
 // (LD_PRELOAD) into it, this library stands in front of the library calls the start-up is made
 // of, times each on the monotonic clock from the launch that bench/xprobe hands in

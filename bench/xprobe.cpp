@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small X client that times what the player sees, from outside the program: the game ships
 // with no hook for measuring. It watches the server's Damage reports, so a figure ends when
 // pixels actually reached the window, not when a poll happened to look.

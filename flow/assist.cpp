@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Take back and hint: the two helps a player can ask for during a game. Either one leaves the
 // game winnable but keeps it from the best record.
 

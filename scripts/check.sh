@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The edit-build-test loop: builds only what one group of tests needs, in build/, and runs that
 # group side by side. A group is a test folder's label, or a test's name:
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building (deps.sh build) or also testing (deps.sh test)
 # needs. Quiet and quick when everything is there already; otherwise one line per step.
 set -euo pipefail

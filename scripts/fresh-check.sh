@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's commands from a fresh clone of this checkout's HEAD on a fresh minimal
 # Debian 12 (debootstrap --variant=minbase, git and sudo added), the way a new contributor
 # meets them, and says how long each took:

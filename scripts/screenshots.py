@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the software centre's screenshots from the real window, at scale 1, in English: a game
 in progress (game.png) and the Best Record dialog (record.png), each with the window manager's
 frame, in a private desktop of the test toolkit (Xvfb and openbox). The metadata names them

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The end of ./test: what each CTest run skipped and why, and what failed with its first
 message, read from the runs' logs (BUILD/Testing/Temporary/LastTest.log).
 

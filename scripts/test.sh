@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and its tests and runs them all; before that it builds the tests once with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs them too, and fuzzes the record file
 # reader. Exits non-zero on any failure or sanitizer report, and ends with a summary of the skips

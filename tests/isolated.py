@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs one test in surroundings of its own, so that it gives the same verdict on any machine:
 a fresh home, runtime folder (mode 0700) and configuration folder, no session bus (a test that
 wants one starts its own), no display, Wayland socket, session manager, Qt or XDG setting and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every test runs through tests/isolated.py, which gives it a home, runtime and configuration
 # folder of its own, no session bus, display or desktop setting of whoever runs it, and one
 # locale, and skips it with the reason when something it needs is missing (CTest counts exit

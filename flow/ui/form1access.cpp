@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's keyboard play and what it tells the screen reader. Everything here is a
 // second way into the same controls the mouse uses; none of it changes what a click does.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Play menu's helps below the opponents: take back, hint, and the run's statistics. None of
 // them is reached unless the player asks for it, so the game without them stays as it was.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the game binary with each kind of command line and checks how it ends: the exit code, the
 // stream that speaks and its first lines. A game that ignored its options would open a window
 // and never end, which the timeout catches.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every box the player meets, read off the real screen: the close confirmation, the
 Information box, the win and loss boxes, the name prompt, "Congratulations" and each error box
 of the best record. Each is screenshotted with its window manager's frame and read back with

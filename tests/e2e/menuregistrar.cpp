@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The part of a desktop's global menu that a program looks for: the menu registrar's name on the
 // session bus. It prints "ready" once it holds the name, and a line for every window whose menu a
 // program hands to it.

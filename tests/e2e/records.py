@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the real-window tests of the record file share: the old record they put in place, the
 end of the game as a player quits it, and the folder found as it was left."""
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small X session manager for the end-to-end tests: the game registers with it as with a
 // desktop's, and the test ends the session the way a logout does.
 //

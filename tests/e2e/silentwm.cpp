@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window manager of the tests that never tells a frame beforehand: it frames every window it
 // maps in a border and a title strip, places the frame so that the window stands where it asked
 // to (north-west gravity), grants every move and resize, and writes _NET_FRAME_EXTENTS only once

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Take back, Hint and Statistics on the real window, in a folder whose record.dat holds a slow
 record: Ctrl+T opens the Statistics window, which is read from the accessibility tree (a table
 with row and column headers) and stays open; each game against the default computer takes a

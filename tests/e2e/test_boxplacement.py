@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every box the game opens stands centred over the main window, frames included, under the
 window manager named, at scale 1, 2 and 3: the close confirmation ("Give up"), the Information
 box, a stop box of the best record (a record file that cannot be read), and, reached by playing

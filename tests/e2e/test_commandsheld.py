@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Nothing runs inside a box or a wait, through the real window and the real event paths.
 
 A screen reader's Press on New Game while the win box is open: the click arrives from the bus,

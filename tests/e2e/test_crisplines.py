@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The board's lines are drawn in whole pixels, at scale 1 and 2: read across every grid line and
 across the red marker a finished game leaves, a row or column of the screen holds only the
 line's colour and the background, the line's run exactly its width (twice that at scale 2);

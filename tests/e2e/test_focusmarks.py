@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Focus marks on the real window, at scale 1 and 2: Tab walks the status box, the board, New
 Game and Quit, and Ctrl+R opens Best Record with its Ok; each focused control shows a mark whose
 colour stands out at least 3:1 from the pixels it covers, measured between a screenshot taken

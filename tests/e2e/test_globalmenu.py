@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Under a desktop's global menu the menu bar stays in the window, where the window's layout has
 it: with a menu registrar of our own (menuregistrar.cpp) on the session bus, the main window
 still has its menu bar above the board, the menu opens there by its key, and the game hands no

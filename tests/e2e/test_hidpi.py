@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """HiDPI: with a scale factor of 2 the window keeps its twips layout in twice as many pixels,
 still centred, and draws its pictures afresh at that size. Screenshots of both scales, with
 the piece chooser shown, land in the output folder for a look at their sharpness.

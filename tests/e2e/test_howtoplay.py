@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The How to Play window and the new menus on the real screen, at 96 DPI and with
 QT_SCALE_FACTOR=2: F1 and Help > How to Play open the window over the game (its middle inside the
 game's window, as README says), Escape and Return close it; the Play and Help menus open by Alt+P and Alt+H and read whole by OCR (tesseract), as

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How the desktop knows the real window: task bars link it to its menu entry by the class in
 WM_CLASS, which must be the entry's StartupWMClass. The game is given its display by Qt's own
 -display option while DISPLAY names a display nobody serves, so the window shows only if the

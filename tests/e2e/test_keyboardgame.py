@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole game from the keyboard alone, with xdotool keys and no pointer, followed as a screen
 reader follows it: Ctrl+N puts the focus on the Ball picture, B picks it and puts the focus on
 the board's cursor cell (whose thick frame is seen on the screen), arrows walk the cursor and

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game in the player's language, read off the real screen with OCR: under German and
 French every box, the Options menu and the main window's captions are in that language (Qt's
 own buttons and shortcut names too, the system's reason in an error box, and the record's date

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real main window under a window manager: it maps centred by its outer size, keeps the
 twips layout at 96 DPI, cannot be maximized or resized, and every way of closing it asks
 "Give up" first: No keeps the game running, Yes ends it with status 0 and nothing left over.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The main window under every window manager Debian packs that starts on Xvfb (desktop.managers):
 its outer frame opens centred on the screen within 1 px, and it keeps its fixed size and its
 place (within 2 px: fluxbox may put its frame back a border's width off) through a request to

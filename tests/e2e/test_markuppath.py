@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A folder whose path holds markup, through the real window. Records (Ctrl+R) where record.dat
 cannot be read shows the error box with the path as typed, in the box's own plain letters: no
 huge red word, no picture, and nothing named in the path is opened (a pipe named in an <img>

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The piece keys under a keyboard layout of another script, on the real window: with the
 Russian layout active (the US one second, as a Russian desktop has them), the game in English
 takes the Tube by the key that carries T on a Latin layout, which types "е" here, and the Ball

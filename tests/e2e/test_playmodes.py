@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Play menu through the real window, in an empty folder: Alt+P picks a mode and the status
 box says so; two players play a game to a win by clicks and another by keys, turn by turn as
 the status box says, with the scores named for the pieces; then one game against the easy and

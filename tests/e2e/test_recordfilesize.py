@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A new record under a file-size limit of 0 (ulimit -f 0), through the real window: a write past
 the limit would end the game with SIGXFSZ halfway through the record. The game is played until
 it is won, the name is given, and then the stop box titled "Best Record file" shows instead of

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A new record on a full disk, through the real window (needs root for the small tmpfs the
 test mounts and unmounts): the game is played until it is won, the name is given, and then the
 stop box titled "Best Record file" shows instead of "Congratulations"; the win is still counted,

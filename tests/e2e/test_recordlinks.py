@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What stands under the name record.dat, through the real window. Records (Ctrl+R) with a link
 to a pipe, or to a device when the test may make one, shows nothing and leaves the window
 answering at once; with a link to a record elsewhere it shows the Best Record dialog. A link

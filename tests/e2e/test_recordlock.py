@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The record's lock, through the real window, in a folder holding an old record.
 
 A stranger (another user where the test runs as root, else another process of ours) holds every

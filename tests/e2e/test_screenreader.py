@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game as a screen reader meets it on the AT-SPI bus: the nine cells are pressable buttons
 named by row and column that say what they hold, the status box and the scores are named, the
 drawn lines are not in the tree, and a cell pressed through its action takes the user's piece

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The software centre's screenshots, made by scripts/screenshots.py from the real window: the
 two pictures the metadata names exist, at scale 1 (a frame around the window's own size), and
 show the window: the board's teal grid in the game, the record's champion in the dialog.

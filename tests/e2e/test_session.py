@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The private desktop itself: it serves a display managed by openbox and a session bus of its
 own, gives a home, a 0700 runtime folder and an empty working folder, and leaves nothing
 behind; a process that slips out of its care (a daemon forked free of its parent) fails the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The end of the desktop session reaches the game as a logout does, through a small X session
 manager of our own (sessionmanager.cpp): when the session lets the game talk to the player the
 close confirmation asks, No keeps the session and the game, Yes ends the game; a session that

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Under a window manager that tells no frame before it maps a window, whether it names
 _NET_REQUEST_FRAME_EXTENTS among what it supports and leaves it unanswered or does not name it,
 the main window opens centred by its own size where it asked to be, and stays there: it asks

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game starts under a small stack limit of the shell, through the real window: with a soft
 limit of 64 KiB (ulimit -S -s 64) its window opens and it ends cleanly through the close
 confirmation, printing nothing. Every thread it starts has a stack of its own size; the main

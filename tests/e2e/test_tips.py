@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Hover tips on a real desktop: resting the pointer on New Game brings a pale-yellow tip just
 below and right of the pointer, the main window stays the active one, leaving the button
 hides the tip, and a board cell gets none.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The title bars offer only the buttons each window asks for, read off the screen under xfwm4
 (desktop.managers starts it), a window manager that draws its buttons from the window's hints:
 the main window has minimize and close and no maximize; the Best Record dialog has none of the

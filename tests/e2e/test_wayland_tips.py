@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Hover tips under a real Wayland compositor: weston runs on its X11 back-end inside the
 session's Xvfb, with XWayland, so that moving Xvfb's pointer moves weston's. The game runs twice,
 once as it starts in a Wayland session that offers XWayland (both WAYLAND_DISPLAY and DISPLAY

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Whole games through the real window, in an empty folder: play from what the screen shows
 until a game is won, give the record holder's name, see "Congratulations" and "Best Record",
 quit through "Give up"; record.dat then holds the record line. A second run in the same

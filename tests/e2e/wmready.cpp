@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Waits until the window manager is at work: it has framed a window (set WM_STATE on a probe
 // window mapped for it), and, with --frame, it answers a window's question for its frame
 // (_NET_REQUEST_FRAME_EXTENTS), which a manager that answers it at all (openbox) does only once

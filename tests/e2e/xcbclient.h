@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the tests' small X programs share: an atom by name, and the screen of the display they

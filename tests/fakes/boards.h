@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Boards drawn as text for the tests: "B" Ball, "T" Tube, "." empty, cells 1 to 9 in row order.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line format of "record.dat" (referee/recordline) over arbitrary bytes: a record only when
 // the first line holds one, never a negative time, and a record written back out reads back as
 // the file would keep it. The same bytes taken as a name and a date of any characters must also

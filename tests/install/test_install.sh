@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks what a desktop finds there: the validators'
 # verdict on the menu entry and the metadata, and that every name they refer to is installed.
 # Usage: test_install.sh CMAKE BUILD_DIR WORK_DIR APP_ID ICON_SIZE...

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The configure step of the game to install needs none of the test machinery: in a copy of the
 # source tree without tests/, `cmake --preset release` as README gives it, and a plain configure
 # with testing off, must both succeed with Python 3 ruled out (a package that asks for it fails

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a source file includes against the layers of the tree, or when HACKING.md states
 an include direction the tree does not have.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Take back and hint: what each does to the board, the line scan, the clock and the status box,
 // when each is refused, and that a game helped by either is won but never sets the best record.
 

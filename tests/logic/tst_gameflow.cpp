@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The piece choice with its coin toss, the user's move and whole games through the rules.
 
 #include "fakes/boards.h"

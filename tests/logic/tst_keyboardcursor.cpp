@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's keyboard cursor and what each key means to the board and to the piece chooser.
 
 #include "board/keyboardcursor.h"

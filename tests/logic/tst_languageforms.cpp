@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the player reads of times, dates and the system's reasons in each language the game
 // speaks: the game's own forms under English (as record.dat writes them), the language's under
 // the others, and the months named when spoken in every one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game makes of the limits it starts under: a soft limit below what it needs is raised
 // to the need and no further, one above is left as the player set it, a hard limit below the
 // need ends it; a file-size limit makes a write fail instead of ending the game. Each row runs

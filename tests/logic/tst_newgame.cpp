@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board model's start-up state and what New Game makes of every game state.
 
 #include "fakes/boards.h"

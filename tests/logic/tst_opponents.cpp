@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The easy and the unbeatable computer: what each takes, through the flow of a real game where
 // it matters and over every game the unbeatable one can be led into.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keys that pick a piece, in each language the game speaks: the first letters of the
 // pieces' names there, never the same key for both and never a key the board already uses,
 // named so in the texts that tell them, and reached by where the key sits under a layout that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four ways to play, side by side: what the choice, New Game, a win, a loss and a draw show
 // and write in each. Against the default computer everything is as it always was.
 

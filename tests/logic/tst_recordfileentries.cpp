@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the file layer does with each kind of thing that can stand under the name "record.dat":
 // for reading, for the first record's empty file and for a record, the outcome, what is left on
 // disk, and that no call waits. Each call runs in a child process with a time limit, so a call

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record file is the same in every language: the game's translation and the C library's
 // locale set as a player's desktop sets them, the bytes written are those written under C
 // (time, date, the default name, the encoding of a typed one), and a record written under one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two copies of the game in one folder, each a separate process over the core library: the
 // faster time always ends up in "record.dat", and a copy killed while writing leaves nothing
 // that the next write does not clear away.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The referee pass: the line scan and its announcements, draws, outcomes and the clock.
 
 #include "fakes/boards.h"

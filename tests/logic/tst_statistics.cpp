@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run's statistics per opponent: games played, won, lost and drawn, the longest run of wins
 // and the fastest win, counted as the referee ends each game and as New Game gives one up.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every translation of the game, message by message: finished, with the English text's
 // placeholders, its blanks at either end and its menu accelerator; and every text the code
 // marks for translation present in every language, so a new one cannot ship in English alone.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a copy of the source tree, the way the README tells players to,
 # and checks what it would put on their system: the exact list of files, a binary that does not
 # look for libraries in relative folders, valid desktop files, and lintian's verdict.

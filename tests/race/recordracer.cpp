@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One copy of the game's best record, without a window, for the tests that race two of them
 // over one folder.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the main window through Qt's accessibility layer: the cells,
 // the pictures, the scores and the status box, their states and actions, and what is announced.
 // The offscreen platform has no accessibility bridge, so the events themselves are checked on

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Take back, hint and the statistics on the main window: where they sit in the Play menu, when
 // they are offered, their keys from every control, the hint's frame on the drawn cell, what the
 // screen reader is told, and the Statistics window as a table with its headers.

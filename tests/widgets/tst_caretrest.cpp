@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text caret blinks while the player is at work and rests, shown but still, once the
 // keyboard and mouse have been left alone; an idle window then wakes only for its own timers.
 // A test of real time: every bound in it is one that a busy machine only lengthens.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One thing at a time: while a referee pass, a box or a wait for the record is under way, no
 // command that arrives runs inside it, whichever way it comes (the window manager's close, the
 // session's end, a key, a menu entry, a screen reader's Press, a click). A close is held until

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces the window is drawn in, on whatever fonts the machine has: the game's own controls
 // ask for the design's face by name and get a proportional stand-in, and what takes the
 // desktop's font (the menus, the boxes, How to Play, the status box) gets a sans-serif face,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The focus mark of every control the keyboard reaches, measured on its drawn pixels: drawn only
 // while the keyboard is in use, and at least 3:1 against what it covers, at 1x and 2x and in a
 // light and a dark palette.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's faces when a helper thread reads fontconfig's configuration while the application
 // object is being made, as the game does it, and the first font question may come before it has
 // finished: the names the machine lacks still become aliases of their stand-in, found at the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as a player meets it: its layout, menu, shortcuts, close confirmation,
 // hover frames and the referee timer.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing the main window from the keyboard: the focus order, the board's cursor, and keys that
 // do exactly what the matching clicks do.
 

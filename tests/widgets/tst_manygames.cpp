@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long sitting: game after game through the main window, with the real message and input
 // boxes and the real Best Record dialog, holds steady. Once the first games have loaded what every
 // game shares, more games add no live object, no interface for the screen reader and no

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's pictures come drawn from the build; a size the build did not draw is drawn from
 // the SVG once and kept.
 

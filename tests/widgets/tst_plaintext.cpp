@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text from outside the program (a path, a name or a date from the record file, a system
 // message) reaches the screen in the boxes, the Best Record dialog, the name prompt and the tip.
 // Each of them shows it as plain text: markup in it neither draws nor loads a picture.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Play and Help menus, Ctrl+Q and the How to Play window, on the main window as a player
 // meets them; the Options menu and everything of the default mode stay as they were.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt message box and input box as the player meets them: wide enough for the whole text
 // (wrapped when long) and for the whole title with the title bar's buttons.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt input box takes no more characters than it is told to: the best record's name box
 // stops at what "record.dat" reads back whole.
 

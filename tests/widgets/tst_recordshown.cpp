@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Best Record dialog in the player's language: a winner who gave no name is shown as the
 // language's word for "Anonymous" (the record file keeps the English word), the seconds take
 // the plural form their count asks, and the reader's summary says the same. Under English

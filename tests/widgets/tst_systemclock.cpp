@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The system clock's timers, the beat of the referee timer: they tick only while started, at
 // their period, and never again once stopped. A test of real time: its bounds are ones that a
 // busy machine only lengthens.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every language's texts fit the controls the English layout gives them: a status text longer
 // than the status box would scroll its beginning out of sight, a label wider than its place is
 // cut, a button caption touches its edges. English, the layout's own, is the first row. The test

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures on the game's boxes in a session without a desktop, on a real X server through
 // the platform's own theme: the box's icon and its buttons' icons are the ones Qt's own boxes
 // show, whether or not hicolor, that session's icon theme, has pictures by their names.

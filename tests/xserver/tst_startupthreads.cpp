@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The threads that the start-up helper leaves behind (Qt's session bus thread, started by the
 // helper's first use of the bus) run on the process's own processors, not on the ones the helper
 // was kept to while the main thread built the window.

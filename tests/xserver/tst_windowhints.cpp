@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The X11 window hints on a real X server with no window manager: the centre gravity that the
 // first map asks for once the frame is not told, written before the window manager can read the
 // size hints and with the server let go by the end of the show; and the fixed size kept, a size

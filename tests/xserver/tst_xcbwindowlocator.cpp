@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The X server's hit test on a real X server: an Xvfb of the test's own, started and ended around
 // the test, with no window manager. The test plays the window manager that gets the toolkit
 // wrong: it reparents our window into a frame of its own and moves the frame, and sends no

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop toolkit: real-window tests and benchmarks drive the shipped game through it.
 
 Standard library only; the X work is done by Xvfb, openbox, xdotool, xwininfo, xprop, wmctrl

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The screen reader's side of a session: an AT-SPI accessibility bus inside the session, and a
 client that reads the game's accessible tree, presses actions and hears events, as a screen
 reader does.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The board reader: tells from a screenshot what each cell of the main window holds, whether
 the piece chooser shows, which red markers are drawn and how the score labels look. It learns
 the looks from the screen itself (an empty cell right after New Game, the Ball and the Tube

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots as plain pixels: a PPM reader and the few measures the tests take of pictures."""
 
 import struct

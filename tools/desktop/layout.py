@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The main window's layout, read from the table the game is built from
 (flow/ui/form1layout.inc), and the places on the real window that follow from it; and the
 Best Record dialog's, from its table (referee/ui/form2layout.inc).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window managers a real-window test can put on its desktop, by name.
 
     with Session(outdir, window_manager="fluxbox") as session:   # or any name in MANAGERS

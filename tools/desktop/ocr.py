@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Text read off pictures with tesseract, many pictures to one run of it.
 
 A test takes a Picture (a file's bytes as they are when taken) and asks for its readings as it

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The player: plays the real game as a person would, clicking with the pointer and reading the
 board from screenshots, with no help from inside the program; the real-window tests and the
 bench play through it. Also the strategies it chooses moves by, and the Best Record dialog as

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for one test: a fresh Xvfb screen managed by openbox (or another window
 manager of desktop.managers, by name), with a D-Bus session bus, a home, a runtime folder and
 an empty working folder nobody else uses.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The titles of the game's windows and boxes, as the window manager lists them: the one table
 that the real-window tests and the bench look windows up by."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A Wayland desktop for one test: weston on its X11 back-end as the only client of the
 session's Xvfb, instead of openbox, with XWayland, so that xdotool moving Xvfb's pointer moves
 weston's, and X clients of weston's XWayland and native Wayland clients meet one compositor.

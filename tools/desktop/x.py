@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The X helpers: find windows, wait for them, click and type like a person, read the screen.
 
 xdotool, xwininfo, xprop, wmctrl and ImageMagick's import do the X work; every call runs with
