@@ -43,7 +43,7 @@ bool hasProperty(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property)
 
 // Calls `again` every tenth of a second until a property change on `window` makes `done` true,
 // at most until `deadline`.
-bool waitFor(xcb_connection_t *c, xcb_window_t window, Clock::time_point deadline, const std::function<void()> &again,
+bool waitFor(xcb_connection_t *c, const xcb_window_t &window, Clock::time_point deadline, const std::function<void()> &again,
              const std::function<bool()> &done)
 {
     constexpr auto interval = std::chrono::milliseconds(100);
@@ -94,12 +94,21 @@ int main(int argc, char *argv[])
         return window;
     };
 
-    // A mapped window gets WM_STATE from the manager that frames it, also from one that starts
-    // after the window was mapped.
-    const xcb_window_t framed = probe();
-    xcb_map_window(c, framed);
+    // A mapped window gets WM_STATE from the manager that frames it. One mapped while openbox
+    // is still starting can be passed over for good (a few times in a hundred on a busy
+    // machine), so a window not framed within a second is replaced by a fresh one.
     const xcb_atom_t wmState = atom(c, "WM_STATE");
-    const bool managed = waitFor(c, framed, deadline, [] {}, [&] { return hasProperty(c, framed, wmState); });
+    xcb_window_t framed = XCB_WINDOW_NONE;
+    int calls = 0;
+    auto mapAnother = [&] {
+        if (calls++ % 10 != 0)
+            return;
+        if (framed != XCB_WINDOW_NONE)
+            xcb_destroy_window(c, framed);
+        framed = probe();
+        xcb_map_window(c, framed);
+    };
+    const bool managed = waitFor(c, framed, deadline, mapAnother, [&] { return hasProperty(c, framed, wmState); });
     xcb_destroy_window(c, framed);
     if (!managed) {
         std::fprintf(stderr, "wmready: no window manager framed a window within %d s\n", seconds);
