@@ -3,6 +3,8 @@
 
 #include "dialogtype.h"
 
+#include "widgets/xcbreply.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
@@ -19,19 +21,8 @@ namespace zv {
 
 namespace {
 
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template<typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using xcb::internAtom;
+using xcb::Reply;
 
 // A window's one-window property (_NET_SUPPORTING_WM_CHECK), or none.
 xcb_window_t windowProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name)

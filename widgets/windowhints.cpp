@@ -3,6 +3,8 @@
 
 #include "windowhints.h"
 
+#include "widgets/xcbreply.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCursor>
 #include <QEvent>
@@ -76,19 +78,8 @@ private:
     bool m_released = false;
 };
 
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template<typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using xcb::internAtom;
+using xcb::Reply;
 
 xcb_connection_t *qtConnection()
 {
