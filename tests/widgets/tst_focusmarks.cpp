@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -47,6 +48,42 @@ QPalette darkPalette()
     dark.setColor(QPalette::HighlightedText, Qt::white);
     return dark;
 }
+
+// Each control's rows at 1x and 2x, in a light and a dark palette.
+void addMarkRows(std::initializer_list<const char *> controls)
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("dark");
+    for (const char *control : controls) {
+        for (qreal scale : {1.0, 2.0}) {
+            for (bool dark : {false, true})
+                QTest::addRow("%s %gx %s", control, scale, dark ? "dark" : "light") << QString::fromLatin1(control)
+                                                                                     << scale << dark;
+        }
+    }
+}
+
+// The row's palette while the row runs; then the light one again, and the mouse in use.
+class RowPalette
+{
+public:
+    explicit RowPalette(bool dark) : m_before(QApplication::palette())
+    {
+        if (dark)
+            QApplication::setPalette(darkPalette());
+    }
+    ~RowPalette()
+    {
+        setKeyboardInUse(false);
+        QApplication::setPalette(m_before);
+    }
+    RowPalette(const RowPalette &) = delete;
+    RowPalette &operator=(const RowPalette &) = delete;
+
+private:
+    const QPalette m_before;
+};
 
 // The control as drawn into an image of the given scale.
 QImage drawn(QWidget *control, qreal scale)
@@ -135,16 +172,7 @@ private slots:
 
 void TestFocusMarks::everyFocusableControlShowsAMarkOfEnoughContrast_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<qreal>("scale");
-    QTest::addColumn<bool>("dark");
-    for (const char *control : {"txtMessage", "Image7", "Image1", "Image2", "SSCommand1", "SSCommand2", "Form2 Ok"}) {
-        for (qreal scale : {1.0, 2.0}) {
-            for (bool dark : {false, true})
-                QTest::addRow("%s %gx %s", control, scale, dark ? "dark" : "light") << QString::fromLatin1(control)
-                                                                                     << scale << dark;
-        }
-    }
+    addMarkRows({"txtMessage", "Image7", "Image1", "Image2", "SSCommand1", "SSCommand2", "Form2 Ok"});
 }
 
 void TestFocusMarks::everyFocusableControlShowsAMarkOfEnoughContrast()
@@ -152,13 +180,7 @@ void TestFocusMarks::everyFocusableControlShowsAMarkOfEnoughContrast()
     QFETCH(QString, control);
     QFETCH(qreal, scale);
     QFETCH(bool, dark);
-    const QPalette before = QApplication::palette();
-    if (dark)
-        QApplication::setPalette(darkPalette());
-    auto restore = qScopeGuard([&] {
-        setKeyboardInUse(false);
-        QApplication::setPalette(before);
-    });
+    const RowPalette palette(dark);
 
     test::WindowFixture f;
     f.showActive();
@@ -229,16 +251,7 @@ void TestFocusMarks::cursorFollowsTheHighlightOnADarkBoard()
 
 void TestFocusMarks::boxesAndHowToPlayShowTheMark_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<qreal>("scale");
-    QTest::addColumn<bool>("dark");
-    for (const char *control : {"How to Play text", "How to Play Close", "message box", "name prompt"}) {
-        for (qreal scale : {1.0, 2.0}) {
-            for (bool dark : {false, true})
-                QTest::addRow("%s %gx %s", control, scale, dark ? "dark" : "light") << QString::fromLatin1(control)
-                                                                                     << scale << dark;
-        }
-    }
+    addMarkRows({"How to Play text", "How to Play Close", "message box", "name prompt"});
 }
 
 void TestFocusMarks::boxesAndHowToPlayShowTheMark()
@@ -246,13 +259,7 @@ void TestFocusMarks::boxesAndHowToPlayShowTheMark()
     QFETCH(QString, control);
     QFETCH(qreal, scale);
     QFETCH(bool, dark);
-    const QPalette before = QApplication::palette();
-    if (dark)
-        QApplication::setPalette(darkPalette());
-    auto restore = qScopeGuard([&] {
-        setKeyboardInUse(false);
-        QApplication::setPalette(before);
-    });
+    const RowPalette palette(dark);
     // The main window's keyboard play tells keys from clicks for the whole program.
     test::WindowFixture f;
     f.showActive();
