@@ -14,6 +14,7 @@ import os
 import sys
 
 from desktop import Failure, log, run_test
+from desktop.image import glyph_boxes
 from desktop.titles import BEST_RECORD, MAIN_TITLE
 from desktop.x import HANG_GUARD
 
@@ -35,20 +36,8 @@ def glyphs(image, left, top, width, height):
     def dark(x, y):
         return sum(image.pixel(x, y)) < sum(background) - 240
 
-    columns = [x for x in range(left, left + width) if any(dark(x, y) for y in range(top, top + height))]
-    clusters = []
-    for x in columns:
-        if clusters and x - clusters[-1][-1] <= 2:
-            clusters[-1].append(x)
-        else:
-            clusters.append([x])
     found = []
-    for cluster in clusters:
-        x0, x1 = cluster[0], cluster[-1]
-        rows = [y for y in range(top, top + height) if any(dark(x, y) for x in range(x0, x1 + 1))]
-        y0, y1 = rows[0], rows[-1]
-        corners = all(dark(x, y) for x in (x0, x1) for y in (y0, y1))
-        centre = dark((x0 + x1) // 2, (y0 + y1) // 2)
+    for x0, y0, x1, y1, corners, centre in glyph_boxes(left, top, width, height, dark):
         if y1 - y0 <= 2 and x1 - x0 >= 4:
             found.append("bar")
         elif corners and not centre and y1 - y0 >= 4:

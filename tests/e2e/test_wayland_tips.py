@@ -22,6 +22,7 @@ import sys
 import time
 
 from desktop import Failure, Skip, X, layout, log, run_test
+from desktop.image import glyph_boxes
 from desktop.titles import MAIN_TITLE
 from desktop.weston import OUTPUT, WestonSession
 from desktop.x import HANG_GUARD
@@ -146,20 +147,8 @@ def bar_glyphs(image, left, top, width, height, colour):
     def ink(x, y):
         return sum(abs(a - b) for a, b in zip(image.pixel(x, y), colour)) > 200
 
-    columns = [x for x in range(left, left + width) if any(ink(x, y) for y in range(top, top + height))]
-    clusters = []
-    for x in columns:
-        if clusters and x - clusters[-1][-1] <= 2:
-            clusters[-1].append(x)
-        else:
-            clusters.append([x])
     found = []
-    for cluster in clusters:
-        x0, x1 = cluster[0], cluster[-1]
-        rows = [y for y in range(top, top + height) if any(ink(x, y) for x in range(x0, x1 + 1))]
-        y0, y1 = rows[0], rows[-1]
-        corners = all(ink(x, y) for x in (x0, x1) for y in (y0, y1))
-        centre = ink((x0 + x1) // 2, (y0 + y1) // 2)
+    for x0, y0, x1, y1, corners, centre in glyph_boxes(left, top, width, height, ink):
         if y1 - y0 <= 2 and x1 - x0 >= 4:
             found.append("bar")
         elif corners and not centre and y1 - y0 >= 4:

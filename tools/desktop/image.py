@@ -134,3 +134,25 @@ def sharpness(one, two, x, y, width, height):
 def drawn_afresh(ratio, blockiness):
     """The verdict on sharpness(): a drawing made at the new size, not a bitmap enlarged."""
     return ratio >= 0.8 and blockiness <= 0.4
+
+
+def glyph_boxes(left, top, width, height, ink):
+    """The pictures drawn in a strip, left to right, by the pixels `ink(x, y)` calls drawn: one
+    per run of inked columns (a gap of up to two pixels stays inside one), as its box
+    (x0, y0, x1, y1), whether its four corners are inked and whether its centre is."""
+    columns = [x for x in range(left, left + width) if any(ink(x, y) for y in range(top, top + height))]
+    clusters = []
+    for x in columns:
+        if clusters and x - clusters[-1][-1] <= 2:
+            clusters[-1].append(x)
+        else:
+            clusters.append([x])
+    boxes = []
+    for cluster in clusters:
+        x0, x1 = cluster[0], cluster[-1]
+        rows = [y for y in range(top, top + height) if any(ink(x, y) for x in range(x0, x1 + 1))]
+        y0, y1 = rows[0], rows[-1]
+        corners = all(ink(x, y) for x in (x0, x1) for y in (y0, y1))
+        centre = ink((x0 + x1) // 2, (y0 + y1) // 2)
+        boxes.append((x0, y0, x1, y1, corners, centre))
+    return boxes
