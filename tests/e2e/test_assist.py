@@ -23,7 +23,7 @@ use_system_python()
 
 import boxes  # noqa: E402
 from desktop import Failure, layout, log  # noqa: E402
-from desktop.atspi import Reader, choose, held, run_reader_test  # noqa: E402
+from desktop.atspi import Reader, cell_number, choose, held, run_reader_test  # noqa: E402
 from desktop.titles import MAIN_TITLE, NAME_PROMPT, WINNER  # noqa: E402
 from desktop.x import HANG_GUARD  # noqa: E402
 
@@ -32,17 +32,11 @@ DRAW = "Nobody won this game, you are playing good"
 FIRST_TAKE_BACK = "Move taken back. This game can no longer set the best record."
 STATISTICS = "Statistics"
 SLOW_RECORD = b'99.5,"12-19-1996","Slow"\r\n'
-CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 ROWS = ["The computer", "The easy computer", "The unbeatable computer", "Two players"]
 COLUMNS = ["Played", "Won", "Lost", "Drawn", "Longest run of wins", "Fastest win (seconds)"]
 # The hint's frame, as the game draws it.
 HINT_GREEN = (0, 160, 0)
 MAX_GAMES = 30
-
-
-def cell_number(name):
-    match = CELL_NAME.match(name or "")
-    return (int(match.group(1)) - 1) * 3 + int(match.group(2)) if match else None
 
 
 def told(reader, since):
@@ -62,8 +56,7 @@ def test(session, binary):
     main = x.wait_window(MAIN_TITLE)
     places = layout.Places(x.geometry(main))
     app = reader.wait_application(game.pid, HANG_GUARD)
-    cells = {cell_number(reader.name(c)): c
-             for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, HANG_GUARD)}
+    cells = reader.wait_cells(app, HANG_GUARD)
     status = reader.wait_all(app, lambda o: o.get_role_name() == "text" and o.get_name() == "Status Messages:", 1,
                              HANG_GUARD, "no status box")[0]
 

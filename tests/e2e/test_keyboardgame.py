@@ -10,7 +10,6 @@ as a notification.
 Usage: test_keyboardgame.py BINARY OUTDIR
 """
 
-import re
 import sys
 
 from desktop.atspi import use_system_python  # noqa: E402
@@ -18,18 +17,12 @@ from desktop.atspi import use_system_python  # noqa: E402
 use_system_python()
 
 from desktop import Failure, layout, log  # noqa: E402
-from desktop.atspi import Reader, choose, game_over, held, run_reader_test  # noqa: E402
+from desktop.atspi import Reader, cell_number, choose, game_over, held, run_reader_test  # noqa: E402
 from desktop.titles import MAIN_TITLE, WINNER  # noqa: E402
 from desktop.x import HANG_GUARD  # noqa: E402
 
 DRAW = "Nobody won this game, you are playing good"
-CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 KEY_MARK = (0, 0, 192)  # the cursor's thick frame, inside the thin hover frame
-
-
-def cell_number(name):
-    match = CELL_NAME.match(name or "")
-    return (int(match.group(1)) - 1) * 3 + int(match.group(2)) if match else None
 
 
 
@@ -46,8 +39,7 @@ def test(session, binary):
     main = x.wait_window(MAIN_TITLE)
     reader = Reader(session)
     app = reader.wait_application(game.pid, HANG_GUARD)
-    cells = {cell_number(reader.name(c)): c
-             for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, HANG_GUARD)}
+    cells = reader.wait_cells(app, HANG_GUARD)
     reader.listen("object:state-changed:focused", "object:state-changed:showing", running=cells[5])
 
     def focused_since(start, match, what):

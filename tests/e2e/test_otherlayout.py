@@ -9,7 +9,6 @@ screen reader finds it.
 Usage: test_otherlayout.py BINARY OUTDIR
 """
 
-import re
 import shutil
 import sys
 
@@ -18,19 +17,13 @@ from desktop.atspi import use_system_python  # noqa: E402
 use_system_python()
 
 from desktop import Failure, log  # noqa: E402
-from desktop.atspi import Reader, held, run_reader_test  # noqa: E402
+from desktop.atspi import Reader, cell_number, held, run_reader_test  # noqa: E402
 from desktop.titles import MAIN_TITLE  # noqa: E402
 from desktop.x import HANG_GUARD  # noqa: E402
 
 SKIP = 77
-CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 # The keysyms the Russian layout gives the two keys, and the piece each must take.
 PICKS = [("Cyrillic_ie", "Tube"), ("Cyrillic_i", "Ball")]
-
-
-def cell_number(name):
-    match = CELL_NAME.match(name or "")
-    return (int(match.group(1)) - 1) * 3 + int(match.group(2)) if match else None
 
 
 def test(session, binary):
@@ -40,8 +33,7 @@ def test(session, binary):
     main = x.wait_window(MAIN_TITLE)
     reader = Reader(session)
     app = reader.wait_application(game.pid, HANG_GUARD)
-    cells = {cell_number(reader.name(c)): c
-             for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, HANG_GUARD)}
+    cells = reader.wait_cells(app, HANG_GUARD)
     reader.listen("object:state-changed:focused", running=cells[5])
 
     def focused_since(start, match, what):

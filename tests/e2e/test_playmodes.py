@@ -29,13 +29,7 @@ CHOSEN = {
     "e": "An easy computer plays from the next New Game",
     "u": "An unbeatable computer plays from the next New Game",
 }
-CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 TOSS = re.compile(r"^(Ball|Tube) won the coin toss\. (Ball|Tube) to move\.$")
-
-def cell_number(name):
-    match = CELL_NAME.match(name or "")
-    return (int(match.group(1)) - 1) * 3 + int(match.group(2)) if match else None
-
 
 def other(piece):
     return "Tube" if piece == "Ball" else "Ball"
@@ -50,8 +44,7 @@ def test(session, binary):
     places = layout.Places(x.geometry(main))
     reader = Reader(session)
     app = reader.wait_application(game.pid, HANG_GUARD)
-    cells = {cell_number(reader.name(c)): c
-             for c in reader.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, HANG_GUARD)}
+    cells = reader.wait_cells(app, HANG_GUARD)
     status = reader.wait_all(app, lambda o: o.get_role_name() == "text", 1, HANG_GUARD, "no status box")[0]
 
     def status_text():

@@ -31,7 +31,6 @@ from desktop.atspi import Reader, held, run_reader_test  # noqa: E402
 from desktop.titles import MAIN_TITLE  # noqa: E402
 from desktop.x import HANG_GUARD  # noqa: E402
 
-CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
 HOW_TO_PLAY = ("Ctrl+N starts a new game. On the board the arrow keys move, Space places your piece, "
                "1 to 9 place it in that cell.")
 LINE = re.compile(r"^(Row [123]|Column [123]|Diagonal from top (left|right)), (your|the computer's) line$")
@@ -44,18 +43,6 @@ HELP = {
     "de_DE.UTF-8": (["Das Spiel", "Wer spielt", "Der Rekord", "Tasten"], "Wähle die Kugel oder den Ring"),
     "fr_FR.UTF-8": (["Le jeu", "Qui joue", "Le record", "Touches"], None),
 }
-
-
-def cells_of(reader, app):
-    cells = reader.wait_all(app, lambda o: bool(CELL_NAME.match(o.get_name() or "")), 9, HANG_GUARD,
-                            "the nine cells named 'Row R, column C' never appeared")
-    by_number = {}
-    for cell in cells:
-        row, column = map(int, CELL_NAME.match(reader.name(cell)).groups())
-        by_number[(row - 1) * 3 + column] = cell
-    if sorted(by_number) != list(range(1, 10)):
-        raise Failure(f"cells found: {sorted(by_number)}")
-    return by_number
 
 
 def contents(reader, cells):
@@ -85,7 +72,7 @@ def test(session, binary):
     app = reader.wait_application(game.pid, HANG_GUARD)
     reader.wait(lambda: told(reader), HANG_GUARD, "nothing was told at start-up")
 
-    cells = cells_of(reader, app)
+    cells = reader.wait_cells(app, HANG_GUARD)
     for n, cell in cells.items():
         role, what, actions = reader.role(cell), reader.description(cell), reader.actions(cell)
         log(f"cell {n}: {role} '{reader.name(cell)}' holds {what!r}, actions {actions}")

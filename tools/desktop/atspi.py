@@ -24,6 +24,7 @@ because QT_LINUX_ACCESSIBILITY_ALWAYS_ON is set for everything in the session.
 import collections
 import ctypes
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -120,6 +121,16 @@ def game_over(board):
             or any(len({board[n] for n in line}) == 1 and board[line[0]] != "empty" for line in LINES.values()))
 
 
+# A board cell's accessible name.
+CELL_NAME = re.compile(r"^Row ([123]), column ([123])$")
+
+
+def cell_number(name):
+    """The cell (1 to 9, row by row) that an accessible name names, or None."""
+    match = CELL_NAME.match(name or "")
+    return (int(match.group(1)) - 1) * 3 + int(match.group(2)) if match else None
+
+
 def held(description):
     """What a cell's description says it holds: "empty", "Ball" or "Tube" (a taken cell reads
     "taken by Ball")."""
@@ -203,6 +214,15 @@ class Reader:
 
     def find_all(self, root, match):
         return [obj for obj in self.walk(root) if obj is not None and match(obj)]
+
+    def wait_cells(self, app, timeout):
+        """The board's nine cells by number, once the tree holds all nine."""
+        found = self.wait_all(app, lambda o: cell_number(o.get_name()) is not None, 9, timeout,
+                              "the nine cells named 'Row R, column C' never appeared")
+        cells = {cell_number(self.name(cell)): cell for cell in found}
+        if sorted(cells) != list(range(1, 10)):
+            raise Failure(f"cells found: {sorted(cells)}")
+        return cells
 
     def wait_all(self, root, match, count, timeout, what=None):
         def found():
