@@ -9,17 +9,10 @@
 set -uo pipefail
 
 cmake=$1 source_dir=$2 work=$3
+. "$(dirname "$0")/../sourcecopy.sh"
 
 rm -rf "$work"
-mkdir -p "$work/src"
-# The files of the checkout, not what earlier builds left in it.
-if [[ $(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) -ef $source_dir ]]; then
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
-        tar --null -T - -cf -) | tar -xf - -C "$work/src"
-else
-    tar -C "$source_dir" --exclude=./.git --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$work/src"
-fi
+copy_tree "$source_dir" "$work/src"
 [[ -f $work/src/CMakeLists.txt && -d $work/src/tests ]] || { echo "FAIL: the copy of the tree is incomplete" >&2; exit 1; }
 rm -rf "$work/src/tests"
 

@@ -8,6 +8,7 @@
 set -uo pipefail
 
 source_dir=$1 work=$2 version=$3
+. "$(dirname "$0")/../sourcecopy.sh"
 
 # dh finds the overrides in debian/rules through make.
 for tool in make dpkg-buildpackage dh lintian readelf desktop-file-validate appstreamcli; do
@@ -21,16 +22,7 @@ status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
 rm -rf "$work"
-mkdir -p "$work/src"
-# The files of the checkout, not what earlier builds left in it.
-if [[ $(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) -ef $source_dir ]]; then
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
-        tar --null -T - -cf -) | tar -xf - -C "$work/src"
-else
-    tar -C "$source_dir" --exclude=./.git --exclude='./build*' --exclude='./obj-*' \
-        --exclude=./debian/.debhelper --exclude=./debian/zorvane -cf - . | tar -xf - -C "$work/src"
-fi
+copy_tree "$source_dir" "$work/src"
 [[ -f $work/src/debian/control ]] || { echo "FAIL: the copy of the tree has no debian/control" >&2; exit 1; }
 
 echo "== dpkg-buildpackage -us -uc -b"
