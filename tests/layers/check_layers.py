@@ -27,7 +27,9 @@ SOURCE_DIR's HACKING.md.
 import pathlib
 import re
 import sys
-import tempfile
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+from scratchtree import failed_cases  # noqa: E402
 
 SOURCES = (".h", ".cpp", ".inc")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -143,17 +145,7 @@ def self_test(rules: dict, qtcore: pathlib.Path) -> int:
         {name: text for name, text in clean.items()
          if name != f"{stated}/from_{stated.replace('/', '_')}.h"}, len(rules[stated]))
 
-    failed = 0
-    for name, (files, expected) in cases.items():
-        with tempfile.TemporaryDirectory() as scratch:
-            root = pathlib.Path(scratch)
-            for relative, text in files.items():
-                (root / relative).parent.mkdir(parents=True, exist_ok=True)
-                (root / relative).write_text(text, encoding="utf-8")
-            found = check(root, qtcore, rules)
-        if len(found) != expected:
-            print(f"self-test '{name}': expected {expected} faults, found {len(found)}: {found}")
-            failed += 1
+    failed = failed_cases(cases, lambda root: check(root, qtcore, rules))
     bad_rules = {"a → b; b → a": ValueError, "no arrow here": ValueError}
     for text, error in bad_rules.items():
         try:

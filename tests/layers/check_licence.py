@@ -9,7 +9,9 @@ Usage: check_licence.py SOURCE_DIR
 
 import pathlib
 import sys
-import tempfile
+
+sys.dont_write_bytecode = True  # leave no cache beside the sources
+from scratchtree import failed_cases  # noqa: E402
 
 LINES = ("SPDX-FileCopyrightText: ", "SPDX-License-Identifier: GPL-3.0-or-later")
 # Build folders and what a package build leaves are not sources; the fuzz seeds are data.
@@ -59,17 +61,7 @@ def self_test() -> int:
         "a build folder and a seed are not sources": (
             {"build/x.cpp": "int x;\n", "tests/fuzz/seeds/x.py": "1\n"}, 0),
     }
-    failed = 0
-    for name, (files, expected) in cases.items():
-        with tempfile.TemporaryDirectory() as scratch:
-            root = pathlib.Path(scratch)
-            for relative, text in files.items():
-                (root / relative).parent.mkdir(parents=True, exist_ok=True)
-                (root / relative).write_text(text, encoding="utf-8")
-            found = check(root)
-        if len(found) != expected:
-            print(f"self-test '{name}': expected {expected} faults, found {len(found)}: {found}")
-            failed += 1
+    failed = failed_cases(cases, check)
     print(f"{len(cases)} self-test cases, {failed} failed")
     return failed
 
